@@ -1,0 +1,414 @@
+#include "common/calculator_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "common/platform_services.h"
+
+namespace zorva {
+
+// ---------------------------------------------------------------- geometry
+
+int twipsToPixels(int twips)
+{
+    double dpi = 96.0;
+    if (auto* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInchX();
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    // Edges converted on their own, so neighbouring controls meet as designed.
+    const int l = twipsToPixels(left), t = twipsToPixels(top);
+    return QRect(l, t, twipsToPixels(left + width) - l, twipsToPixels(top + height) - t);
+}
+
+void registerFontSubstitutes()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+// ---------------------------------------------------------------- failure modes
+
+double finite(double x)
+{
+    if (!std::isfinite(x)) throw StepFailure{};
+    return x;
+}
+
+float finite(float x)
+{
+    if (!std::isfinite(x)) throw StepFailure{};
+    return x;
+}
+
+double divide(double a, double b)
+{
+    if (b == 0.0) throw StepFailure{};
+    return finite(a / b);
+}
+
+float divide(float a, float b)
+{
+    if (b == 0.0f) throw StepFailure{};
+    return finite(a / b);
+}
+
+// ---------------------------------------------------------------- text of controls
+
+QString textOf(const QWidget* c)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->text();
+    if (auto* cb = qobject_cast<const QComboBox*>(c)) return cb->currentText();
+    if (auto* l = qobject_cast<const QLabel*>(c)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(c)) return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(c)) return g->title();
+    return {};
+}
+
+void setTextOf(QWidget* c, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        e->setText(text);
+        e->setCursorPosition(0);
+    } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        cb->setEditText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(c)) {
+        l->setText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        b->setText(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+        g->setTitle(text);
+    }
+}
+
+std::optional<double> valueOf(const QWidget* c) { return parseDouble(textOf(c).toStdString()); }
+std::optional<float> valueOfSingle(const QWidget* c) { return parseFloat(textOf(c).toStdString()); }
+
+double num(const QWidget* c)
+{
+    auto v = valueOf(c);
+    if (!v) throw StepFailure{};
+    return *v;
+}
+
+float numSingle(const QWidget* c)
+{
+    auto v = valueOfSingle(c);
+    if (!v) throw StepFailure{};
+    return *v;
+}
+
+void write(QWidget* c, double value)
+{
+    setTextOf(c, QString::fromStdString(formatDouble(finite(value))));
+}
+
+void writeSingle(QWidget* c, float value)
+{
+    setTextOf(c, QString::fromStdString(formatFloat(finite(value))));
+}
+
+// ---------------------------------------------------------------- the window
+
+CalculatorWindow::CalculatorWindow(const char* name, QWidget* parent)
+    : CalculatorWindow(windowFrame(name), parent)
+{
+}
+
+CalculatorWindow::CalculatorWindow(const WindowFrame& frame, QWidget* parent)
+    : QWidget(parent, Qt::Window), frame_(frame)
+{
+    init();
+}
+
+void CalculatorWindow::init()
+{
+    registerFontSubstitutes();
+    setObjectName(QString::fromLatin1(frame_.name));
+    setWindowTitle(QString::fromLatin1(frame_.caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (frame_.resizable) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    const QSize client(twipsToPixels(frame_.clientWidthTw), twipsToPixels(frame_.clientHeightTw));
+    if (frame_.resizable)
+        resize(client);
+    else
+        setFixedSize(client);
+    if (frame_.centred) {
+        if (auto* screen = QGuiApplication::primaryScreen()) {
+            const QRect avail = screen->availableGeometry();
+            move(avail.center() - QPoint(client.width() / 2, client.height() / 2));
+        }
+    }
+    installEnterKeyHandling();
+}
+
+void CalculatorWindow::setClientSizeTwips(int widthTw, int heightTw)
+{
+    const QSize client(twipsToPixels(widthTw), twipsToPixels(heightTw));
+    if (frame_.resizable)
+        resize(client);
+    else
+        setFixedSize(client);
+}
+
+void CalculatorWindow::message(const QString& text)
+{
+    services().message(this, text, QStringLiteral("ZORVA"));
+}
+
+void CalculatorWindow::message(const QString& text, const QString& caption)
+{
+    services().message(this, text, caption);
+}
+
+void CalculatorWindow::printImage()
+{
+    ensurePolished();
+    const QImage image = grab().toImage();
+    const QString failure = services().printImage(image, windowTitle());
+    if (!failure.isEmpty()) message(QStringLiteral("Printing failed. ") + failure);
+}
+
+QStringList standardCalculatorPaths()
+{
+    return {QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE"),
+            QStringLiteral("c:\\WINDOWS\\SYSTEM32\\CALC.EXE")};
+}
+
+QStringList hostCalculatorPaths()
+{
+    return {QStringLiteral("/usr/bin/gnome-calculator"), QStringLiteral("/usr/bin/kcalc"),
+            QStringLiteral("/usr/bin/galculator"), QStringLiteral("/usr/bin/mate-calc"),
+            QStringLiteral("/usr/bin/qalculate-gtk"), QStringLiteral("/usr/bin/xcalc")};
+}
+
+void CalculatorWindow::launchCalculator() { launchCalculator(standardCalculatorPaths()); }
+
+void CalculatorWindow::launchCalculator(const QStringList& windowsPaths)
+{
+    // One calculator, from the first path that starts. The Windows paths are
+    // drive-absolute there; elsewhere they would be names relative to the
+    // working directory, so the host's own calculators are tried instead.
+#ifdef Q_OS_WIN
+    const QStringList& paths = windowsPaths;
+#else
+    Q_UNUSED(windowsPaths);
+    const QStringList paths = hostCalculatorPaths();
+#endif
+    for (const QString& path : paths)
+        if (services().startProgram(path)) return;
+}
+
+void CalculatorWindow::closeAll() { services().endProgram(); }
+
+void CalculatorWindow::selectOption(QRadioButton* option) { setOption(option, true); }
+
+void CalculatorWindow::setOption(QRadioButton* option, bool selected)
+{
+    option->setChecked(selected);
+}
+
+// ---------------------------------------------------------------- builders
+
+namespace {
+template <typename W>
+W* placed(W* w, const char* name, Twips r)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(twipsRect(r.left, r.top, r.width, r.height));
+    w->show();
+    return w;
+}
+}  // namespace
+
+QLineEdit* CalculatorWindow::box(const char* name, Twips r, const QString& text, QWidget* in)
+{
+    auto* e = placed(new QLineEdit(container(in)), name, r);
+    e->setText(text);
+    e->setCursorPosition(0);
+    return e;
+}
+
+QLineEdit* CalculatorWindow::hiddenBox(const char* name, Twips r, const QString& text, QWidget* in)
+{
+    auto* e = box(name, r, text, in);
+    e->hide();
+    return e;
+}
+
+QComboBox* CalculatorWindow::combo(const char* name, Twips r, const QStringList& items, const QString& text,
+                                   QWidget* in)
+{
+    auto* c = new QComboBox(container(in));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(items);
+    c->setEditText(text);
+    // A combo's height comes from its font; only the width and place are designed.
+    placed(c, name, r);
+    return c;
+}
+
+QLabel* CalculatorWindow::label(const char* name, Twips r, const QString& caption, QWidget* in)
+{
+    auto* l = placed(new QLabel(caption, container(in)), name, r);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* CalculatorWindow::button(const char* name, Twips r, const QString& caption, QWidget* in)
+{
+    auto* b = placed(new QPushButton(caption, container(in)), name, r);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* CalculatorWindow::calculateButton(const char* name, Twips r, const QString& caption, QWidget* in)
+{
+    auto* b = button(name, r, caption, in);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, kCalculateFace);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+    setDefaultButton(b);
+    return b;
+}
+
+QRadioButton* CalculatorWindow::option(const char* name, Twips r, const QString& caption, bool selected,
+                                       QWidget* in)
+{
+    auto* o = placed(new QRadioButton(caption, container(in)), name, r);
+    // Exclusivity is managed here, per container, so that a group may also be
+    // left with no option selected.
+    o->setAutoExclusive(false);
+    o->setChecked(selected);
+    connect(o, &QRadioButton::toggled, o, [o](bool on) {
+        if (!on) return;
+        for (QObject* sibling : o->parent()->children())
+            if (auto* other = qobject_cast<QRadioButton*>(sibling); other && other != o && other->isChecked())
+                other->setChecked(false);
+    });
+    // A click on a selected option keeps it selected.
+    connect(o, &QRadioButton::clicked, o, [o] { o->setChecked(true); });
+    return o;
+}
+
+QCheckBox* CalculatorWindow::check(const char* name, Twips r, const QString& caption, QWidget* in)
+{
+    return placed(new QCheckBox(caption, container(in)), name, r);
+}
+
+QGroupBox* CalculatorWindow::frameBox(const char* name, Twips r, const QString& caption, QWidget* in)
+{
+    return placed(new QGroupBox(caption, container(in)), name, r);
+}
+
+QFrame* CalculatorWindow::line(const char* name, int x1, int y1, int x2, int y2, QWidget* in)
+{
+    auto* f = new QFrame(container(in));
+    f->setObjectName(QString::fromLatin1(name));
+    const bool horizontal = y1 == y2;
+    f->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+    f->setFrameShadow(QFrame::Plain);
+    const QRect r = horizontal ? twipsRect(std::min(x1, x2), y1, std::abs(x2 - x1), 15)
+                               : twipsRect(x1, std::min(y1, y2), 15, std::abs(y2 - y1));
+    f->setGeometry(r.adjusted(0, 0, horizontal ? 0 : 1, horizontal ? 1 : 0));
+    f->show();
+    return f;
+}
+
+void CalculatorWindow::onClick(QAbstractButton* b, std::function<void()> handler)
+{
+    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { stopMode(handler); });
+}
+
+void CalculatorWindow::onSelected(QRadioButton* o, std::function<void()> handler)
+{
+    connect(o, &QRadioButton::toggled, this, [handler = std::move(handler)](bool on) {
+        if (on) stopMode(handler);
+    });
+}
+
+QPushButton* CalculatorWindow::printButton(const char* name, Twips r, const QString& caption)
+{
+    auto* b = button(name, r, caption);
+    onClick(b, [this] { printImage(); });
+    return b;
+}
+
+QPushButton* CalculatorWindow::calculatorButton(const char* name, Twips r, const QString& caption)
+{
+    auto* b = button(name, r, caption);
+    onClick(b, [this] { launchCalculator(); });
+    return b;
+}
+
+QPushButton* CalculatorWindow::closeAllButton(const char* name, Twips r, const QString& caption)
+{
+    auto* b = button(name, r, caption);
+    onClick(b, [this] { closeAll(); });
+    return b;
+}
+
+// ---------------------------------------------------------------- Enter key
+
+namespace {
+class EnterKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || qobject_cast<QDialog*>(widget->window())) return false;
+        if (auto* b = qobject_cast<QPushButton*>(widget)) {
+            // Enter on a focused command button presses it.
+            if (b->isEnabled()) b->click();
+            return true;
+        }
+        const bool editor = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
+        if (!editor) return false;
+        auto* window = qobject_cast<CalculatorWindow*>(widget->window());
+        if (!window || !window->defaultButton()) return false;
+        QPushButton* def = window->defaultButton();
+        if (def->isEnabled()) def->click();
+        return true;
+    }
+};
+}  // namespace
+
+void installEnterKeyHandling()
+{
+    static QPointer<EnterKeyFilter> filter;
+    if (filter || !qApp) return;
+    filter = new EnterKeyFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace zorva

@@ -1,0 +1,184 @@
+// The calculator window kit: the frame, the builders that lay out controls from
+// twips, reading and writing numbers in boxes, the failure modes of a handler,
+// and the standard buttons' actions.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "common/window_frames.h"
+
+namespace zorva {
+
+// ---------------------------------------------------------------- geometry
+
+// Twips to pixels by the screen's logical dpi (1440 twips per inch).
+int twipsToPixels(int twips);
+QRect twipsRect(int left, int top, int width, int height);
+struct Twips {
+    int left, top, width, height;
+};
+
+// The program's colours, given as red, green, blue.
+inline const QColor kCalculateFace{192, 255, 255};
+
+// Registers stand-ins for the fonts the windows name, once per process.
+void registerFontSubstitutes();
+
+// ---------------------------------------------------------------- failure modes
+
+// Thrown by a step that cannot be evaluated: a box that holds no number, a
+// division by zero, an overflow.
+struct StepFailure {};
+
+// Skip mode: each step is abandoned on its own failure and the handler goes on.
+// A decision whose test fails runs the branch that the test guards.
+class SkipMode {
+public:
+    template <typename F>
+    void operator()(F&& step)
+    {
+        try {
+            step();
+        } catch (const StepFailure&) {
+        }
+    }
+    template <typename F>
+    bool test(F&& condition)
+    {
+        try {
+            return condition();
+        } catch (const StepFailure&) {
+            return true;
+        }
+    }
+};
+
+// Stop mode (and no mode): the first failing step ends the handler; what was
+// done stays done. Returns false when a step failed.
+template <typename F>
+bool stopMode(F&& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const StepFailure&) {
+        return false;
+    }
+}
+
+// A result that is infinite or not a number fails its step.
+double finite(double x);
+float finite(float x);
+// a / b, failing the step on a zero divisor or a result that is not finite.
+double divide(double a, double b);
+float divide(float a, float b);
+
+// ---------------------------------------------------------------- text of controls
+
+// The text of a box, combo box, label, button, option or check box.
+QString textOf(const QWidget* control);
+void setTextOf(QWidget* control, const QString& text);
+
+// Reading a number from a control: nothing for a blank or non-numeric text.
+std::optional<double> valueOf(const QWidget* control);
+std::optional<float> valueOfSingle(const QWidget* control);
+// The same, failing the step where there is no number.
+double num(const QWidget* control);
+float numSingle(const QWidget* control);
+// Writing a number: 15 significant digits (double) or 7 (single). A value that
+// is not finite fails the step and the box keeps its text.
+void write(QWidget* control, double value);
+void writeSingle(QWidget* control, float value);
+
+// ---------------------------------------------------------------- the window
+
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of the frame table, by its name.
+    explicit CalculatorWindow(const char* name, QWidget* parent = nullptr);
+    // A window with a frame of its own (help pages, print-preview pages, shell).
+    explicit CalculatorWindow(const WindowFrame& frame, QWidget* parent = nullptr);
+
+    const WindowFrame& frame() const { return frame_; }
+
+    // The button that Enter in any box or combo edit of the window presses.
+    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+    QPushButton* defaultButton() const { return defaultButton_; }
+
+    // Changes the client area (the engineer cannot; a window's own button may).
+    void setClientSizeTwips(int widthTw, int heightTw);
+
+    // Standard actions.
+    void message(const QString& text);
+    void message(const QString& text, const QString& caption);
+    void printImage();   // the client area on the default printer, one job
+    void launchCalculator();
+    void launchCalculator(const QStringList& windowsPaths);
+    void closeAll();
+
+    // Selects an option button from code, clearing the others of its group; its
+    // handler runs only when the selection changes.
+    static void selectOption(QRadioButton* option);
+    // Clears an option button from code (an Open may leave a group with none).
+    static void setOption(QRadioButton* option, bool selected);
+
+protected:
+    // Builders: rectangles in twips relative to the container (the window itself
+    // when none is given), in the order the window's design lists them.
+    QLineEdit* box(const char* name, Twips r, const QString& text = {}, QWidget* in = nullptr);
+    QLineEdit* hiddenBox(const char* name, Twips r, const QString& text = {}, QWidget* in = nullptr);
+    QComboBox* combo(const char* name, Twips r, const QStringList& items, const QString& text,
+                     QWidget* in = nullptr);
+    QLabel* label(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
+    QPushButton* button(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
+    QPushButton* calculateButton(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
+    QRadioButton* option(const char* name, Twips r, const QString& caption, bool selected,
+                         QWidget* in = nullptr);
+    QCheckBox* check(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
+    QGroupBox* frameBox(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
+    QFrame* line(const char* name, int x1, int y1, int x2, int y2, QWidget* in = nullptr);
+
+    // Connects a button to a handler. A handler with no mode that meets a failing
+    // step ends there silently.
+    void onClick(QAbstractButton* button, std::function<void()> handler);
+    // Runs the handler when the option becomes selected (by click or from code).
+    void onSelected(QRadioButton* option, std::function<void()> handler);
+
+    // Standard buttons wired to their standard actions.
+    QPushButton* printButton(const char* name, Twips r, const QString& caption = QStringLiteral("Print"));
+    QPushButton* calculatorButton(const char* name, Twips r, const QString& caption = QStringLiteral("Calculator"));
+    QPushButton* closeAllButton(const char* name, Twips r, const QString& caption = QStringLiteral("Close ALL"));
+
+    QWidget* container(QWidget* in) { return in ? in : this; }
+
+private:
+    void init();
+    WindowFrame frame_;
+    QPointer<QPushButton> defaultButton_;
+};
+
+// Installs the application-wide Enter handling: Enter in a box or combo edit of
+// a calculator window presses its default button; Enter on a focused command
+// button presses that button.
+void installEnterKeyHandling();
+
+// The standard list of calculator program paths.
+QStringList standardCalculatorPaths();
+// The host's desktop calculators tried where the standard paths do not apply.
+QStringList hostCalculatorPaths();
+
+}  // namespace zorva

@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "common/calculator_window.h"
+#include "common/window_registry.h"
+#include "shell/frmSplash.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZORVA"));
+    // The program ends when its last shown window closes; hidden windows do not
+    // keep it running.
+    QApplication::setQuitOnLastWindowClosed(true);
+    zorva::registerFontSubstitutes();
+    zorva::open<zorva::frmSplash>();
+    return app.exec();
+}

@@ -1,0 +1,70 @@
+#include "support/fake_services.h"
+
+namespace zorva::test {
+
+namespace {
+FakeServices* g_fake = nullptr;
+}
+
+void FakeServices::message(QWidget*, const QString& text, const QString& caption)
+{
+    messages.push_back({text, caption});
+}
+
+std::optional<QString> FakeServices::openFileName(QWidget*, const QString& startIn)
+{
+    dialogStartIns << startIn;
+    if (openAnswers.empty()) return std::nullopt;
+    auto a = openAnswers.front();
+    openAnswers.pop_front();
+    return a;
+}
+
+std::optional<QString> FakeServices::saveFileName(QWidget*, const QString& startIn)
+{
+    dialogStartIns << startIn;
+    if (saveAnswers.empty()) return std::nullopt;
+    auto a = saveAnswers.front();
+    saveAnswers.pop_front();
+    return a;
+}
+
+QString FakeServices::printImage(const QImage& image, const QString&)
+{
+    if (!printFailure.isEmpty()) return printFailure;
+    printedImages.push_back(image);
+    return {};
+}
+
+bool FakeServices::startProgram(const QString& path)
+{
+    startAttempts << path;
+    if (!startablePrograms.count(path)) return false;
+    started << path;
+    return true;
+}
+
+void FakeServices::endProgram() { ++endProgramCalls; }
+
+QStringList FakeServices::messageTexts() const
+{
+    QStringList out;
+    for (const auto& m : messages) out << m.text;
+    return out;
+}
+
+void FakeServices::reset()
+{
+    *this = FakeServices();
+}
+
+FakeServices& fake() { return *g_fake; }
+
+void installFakeServices()
+{
+    auto f = std::make_unique<FakeServices>();
+    g_fake = f.get();
+    setServices(std::move(f));
+}
+
+}  // namespace zorva::test
