@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/platform_services.h"
 
@@ -369,6 +370,14 @@ QPushButton* CalculatorWindow::closeAllButton(const char* name, Twips r, const Q
 {
     auto* b = button(name, r, caption);
     onClick(b, [this] { closeAll(); });
+    return b;
+}
+
+QPushButton* CalculatorWindow::helpButton(const char* name, Twips r, const char* helpPage, const QString& caption)
+{
+    auto* b = button(name, r, caption);
+    const QString page = QString::fromLatin1(helpPage);
+    onClick(b, [page] { showHelpPage(page); });
     return b;
 }
 

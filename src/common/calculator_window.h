@@ -162,6 +162,9 @@ protected:
     QPushButton* printButton(const char* name, Twips r, const QString& caption = QStringLiteral("Print"));
     QPushButton* calculatorButton(const char* name, Twips r, const QString& caption = QStringLiteral("Calculator"));
     QPushButton* closeAllButton(const char* name, Twips r, const QString& caption = QStringLiteral("Close ALL"));
+    // "Help": shows the calculator's help page (created if needed), modeless.
+    QPushButton* helpButton(const char* name, Twips r, const char* helpPage,
+                            const QString& caption = QStringLiteral("Help"));
 
     QWidget* container(QWidget* in) { return in ? in : this; }
 

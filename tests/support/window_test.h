@@ -1,0 +1,44 @@
+// Test fixture for windows: every test starts with no live window and a clean
+// recording fake, and ends by discarding the windows it made.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/calculator_window.h"
+#include "common/window_registry.h"
+#include "support/fake_services.h"
+
+namespace zorva::test {
+
+// Deletes every top-level widget and forgets the registry's windows.
+void discardAllWindows();
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        discardAllWindows();
+        fake().reset();
+    }
+    void TearDown() override { discardAllWindows(); }
+};
+
+// The control of that objectName inside the window; fails the test when absent.
+template <typename T>
+T* control(QWidget* window, const char* name)
+{
+    T* c = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << "no control " << name << " in " << window->objectName().toStdString();
+    return c;
+}
+
+// Sets a box's (or combo's) text as if typed.
+void type(QWidget* window, const char* name, const QString& text);
+// The text of a box, combo, label or button.
+QString text(QWidget* window, const char* name);
+// Clicks a button by name.
+void click(QWidget* window, const char* name);
+
+}  // namespace zorva::test
