@@ -1,12 +1,16 @@
 #include "support/window_test.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace zorva::test {
 
 void discardAllWindows()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) windows << w;
+    for (const auto& w : windows) delete w.data();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
