@@ -1,0 +1,270 @@
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "heating_loads/frmheater.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
+#include "shell/frmZORVA.h"
+#include "support/window_test.h"
+
+using namespace zorva;
+using namespace zorva::test;
+
+namespace {
+
+QList<QWidget*> shownWindows()
+{
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->parentWidget()) out << w;
+    return out;
+}
+
+int countWindows(const char* name)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name)) ++n;
+    return n;
+}
+
+void flushDeletes()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class Splash : public WindowTest {};
+
+TEST_F(Splash, ShowsTitleAndVersion)
+{
+    auto* s = open<frmSplash>();
+    EXPECT_EQ(s->lblProductName->text(), "ZORVA");
+    EXPECT_EQ(s->Label2->text(), "Plumbing Calculator");
+    EXPECT_EQ(s->LblVersion->text(), "Version 1.0");
+    EXPECT_EQ(s->size(), QSize(twipsToPixels(7440), twipsToPixels(3945)));
+    EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(Splash, TimerHandsOverAfterTwoSeconds)
+{
+    QPointer<frmSplash> s = open<frmSplash>();
+    QTest::qWait(1500);
+    EXPECT_TRUE(s);
+    EXPECT_EQ(find<frmZORVA>(), nullptr) << "handed over before 2000 ms";
+    QTest::qWait(800);
+    flushDeletes();
+    EXPECT_FALSE(s) << "splash screen still there after 2000 ms";
+    ASSERT_NE(find<frmZORVA>(), nullptr);
+    EXPECT_EQ(shownWindows(), QList<QWidget*>{find<frmZORVA>()});
+}
+
+TEST_F(Splash, PanelClickHandsOverOnceAndTimerDoesNothingMore)
+{
+    QPointer<frmSplash> s = open<frmSplash>();
+    QTest::qWait(500);
+    QTest::mouseClick(s->Frame1, Qt::LeftButton, {}, QPoint(20, 200));
+    flushDeletes();
+    EXPECT_FALSE(s);
+    ASSERT_NE(find<frmZORVA>(), nullptr);
+    QTest::qWait(1800);  // past the 2000 ms the timer would have run
+    EXPECT_EQ(countWindows("frmZORVA"), 1);
+    EXPECT_EQ(shownWindows().size(), 1);
+}
+
+TEST_F(Splash, ClickOnTextsOrLogoDoesNothing)
+{
+    QPointer<frmSplash> s = open<frmSplash>();
+    for (QWidget* item : {static_cast<QWidget*>(s->lblProductName), static_cast<QWidget*>(s->Label2),
+                          static_cast<QWidget*>(s->LblVersion), static_cast<QWidget*>(s->imgLogo)}) {
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(3, 3));
+        flushDeletes();
+        EXPECT_TRUE(s) << item->objectName().toStdString();
+        EXPECT_EQ(find<frmZORVA>(), nullptr) << item->objectName().toStdString();
+    }
+}
+
+TEST_F(Splash, KeysThatProduceACharacterHandOver)
+{
+    struct Case {
+        Qt::Key key;
+        bool handsOver;
+    };
+    const Case cases[] = {{Qt::Key_A, true},      {Qt::Key_Return, true}, {Qt::Key_Escape, true},
+                          {Qt::Key_Space, true},  {Qt::Key_Left, false},  {Qt::Key_F5, false},
+                          {Qt::Key_Shift, false}, {Qt::Key_Down, false}};
+    for (const auto& c : cases) {
+        discardAllWindows();
+        QPointer<frmSplash> s = open<frmSplash>();
+        QTest::keyClick(s, c.key);
+        flushDeletes();
+        EXPECT_EQ(!s, c.handsOver) << "key " << c.key;
+        EXPECT_EQ(find<frmZORVA>() != nullptr, c.handsOver) << "key " << c.key;
+    }
+}
+
+class MainMenu : public WindowTest {};
+
+TEST_F(MainMenu, FrameAndFocus)
+{
+    auto* m = open<frmZORVA>();
+    EXPECT_EQ(m->windowTitle(), "Zorva Plumbing Calculator");
+    EXPECT_EQ(m->size(), QSize(twipsToPixels(5640), twipsToPixels(9270)));
+    EXPECT_EQ(m->Label1->text(), "Main Menu Panel");
+    EXPECT_EQ(m->focusWidget(), m->Command2);
+    EXPECT_EQ(m->Command2->text(), "Med. Gas Piping");
+}
+
+TEST_F(MainMenu, EveryButtonOpensItsWindowOnce)
+{
+    struct Case {
+        const char* button;
+        const char* caption;
+        const char* window;
+        const char* windowCaption;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"Command1", "Booster Pump", "frmBooster3", "Domestic Water Booster Pump", 0, 360},
+        {"Command2", "Med. Gas Piping", "frmMed", "Medical Gases Pipe Sizer", 0, 960},
+        {"Command29", "Med. Gas Flow", "frmMEDADD", "Medical Gas Flow Calculator", 0, 1560},
+        {"Command3", "HW Recirc", "frmRecirc", "Hot Water Recirculating Pump Sizing", 0, 2160},
+        {"Command4", "Sewage Pump", "frmLift", "Sewage Lift Station Pump and Basin Sizer", 0, 2760},
+        {"Command5", "Thermal Exp.", "thermal", "Thermal Expansion Tank Sizing", 0, 3360},
+        {"Command6", "Fixture Count", "frmFixture", "Project Fixture Counts", 0, 3960},
+        {"Command7", "Fire Pump", "frmFPump", "Fire Booster Pump Sizing", 0, 4560},
+        {"Command8", "Gas Piping", "frmGas", "Gas Piping Sizer", 0, 5160},
+        {"Command10(0)", "Linear Exp.", "frmExpand", "Linear Expansion Loop Sizer", 0, 5760},
+        {"Command9", " Flow Test", "frmFireflow", "Fire Hydrant Flow Analysis", 0, 6360},
+        {"Command22", "Water Usage", "Usage", "Cal", 0, 6960},
+        {"Command25", "Horsepower", "frmHorsepower", "Brake Horsepower Calculator", 0, 7560},
+        {"Command28", "Elec", "frmElec", "Information Exchange Program", 0, 8160},
+        {"Command12", "HW Mixing Vlv.", "Formmix", "Hot Water Mixing Valves", 3000, 360},
+        {"Command13", "Water Softener", "frmSoftner", "Water Softener Selector Form", 3000, 960},
+        {"Command14", "Roof Drainage", "frmStorm2", "Rainwater Conductor Pipe Sizer", 3000, 1560},
+        {"Command15", "Storm Sewer", "SiteSTorm", "Storm Sewer Pipe Sizer", 3000, 2160},
+        {"Command16", "Street Pressure", "Street2", "Street Pressure Analysis", 3000, 2760},
+        {"Command17", "Sump Pump ", "frmSump", "Sump Pump and Basin Sizer", 3000, 3360},
+        {"Command18", "Cooling Tower", "frmCooling", "Cooling Tower Water Demand", 3000, 3960},
+        {"Command19", "Kitchen Heater", "frmkitchen2", "Kitchen Hot Water Loads", 3000, 4560},
+        {"Command20", "Wtr. Pipe Sizer", "frmPSizer", "Water Pipe Sizer", 3000, 5160},
+        {"Command21", "Water Heater", "frmheater", "General Building Hot Water Loads", 3000, 5760},
+        {"Command23", "Pipe Volume", "Volume", "Volume of Piping System", 3000, 6360},
+        {"Command26", "Building Drain", "frmsanSizer", "Building Sanitary Drain Pipe Sizing", 3000, 6960},
+        {"Command11", "Velocity/Friction", "frmVelocity", "Water Velocity/Friction Loss Rate Calculator", 3000, 7560},
+        {"Command27", "Mech", "frmHVAC", "Information Exchange Program", 3000, 8160},
+        {"Command24", "About Zorva", "frmAbout", "About ZORVA", 0, 8760},
+    };
+    auto* m = open<frmZORVA>();
+    for (const auto& c : cases) {
+        auto* b = control<QPushButton>(m, c.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), c.caption);
+        EXPECT_EQ(b->geometry().topLeft(), twipsRect(c.left, c.top, 1, 1).topLeft()) << c.button;
+        b->click();
+        b->click();
+        QWidget* w = findWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr) << c.window;
+        EXPECT_TRUE(w->isVisible()) << c.window;
+        EXPECT_EQ(w->windowTitle(), c.windowCaption) << c.window;
+        EXPECT_EQ(countWindows(c.window), 1) << c.window;
+    }
+    EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(MainMenu, TabOrderFromMedGasPiping)
+{
+    auto* m = open<frmZORVA>();
+    const QStringList expected{"Med. Gas Piping", "HW Recirc",       "Sewage Pump",     "Thermal Exp.",
+                               "Fixture Count",   "Fire Pump",       "Gas Piping",      " Flow Test",
+                               "Linear Exp.",     "Velocity/Friction", "HW Mixing Vlv.", "Water Softener",
+                               "Roof Drainage",   "Storm Sewer",     "Street Pressure", "Sump Pump ",
+                               "Cooling Tower",   "Kitchen Heater",  "Wtr. Pipe Sizer", "Water Heater",
+                               "Water Usage",     "Pipe Volume",     "About Zorva",     "Booster Pump",
+                               "Horsepower",      "Building Drain",  "Mech",            "Elec",
+                               "Picture1",        "Picture2",        "Med. Gas Flow"};
+    QWidget* w = m->Command2;
+    for (const QString& name : expected) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        EXPECT_EQ(b ? b->text() : w->objectName(), name);
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+    }
+}
+
+TEST_F(MainMenu, EnterPressesTheFocusedButton)
+{
+    auto* m = open<frmZORVA>();
+    QTest::keyClick(m->Command2, Qt::Key_Return);
+    ASSERT_NE(findWindow("frmMed"), nullptr);
+    EXPECT_TRUE(findWindow("frmMed")->isVisible());
+}
+
+TEST_F(MainMenu, ClosedWindowComesBackFreshPushedWindowKeepsValues)
+{
+    auto* m = open<frmZORVA>();
+    m->Command23->click();
+    QPointer<QWidget> volume = findWindow("Volume");
+    volume->setWindowTitle("changed");
+    volume->close();
+    flushDeletes();
+    EXPECT_FALSE(volume);
+    m->Command23->click();
+    EXPECT_EQ(findWindow("Volume")->windowTitle(), "Volume of Piping System");
+
+    // A window filled by a push and never shown is shown by its button as it is.
+    QWidget* heater = push<frmheater>();
+    heater->setProperty("marker", 42);
+    EXPECT_FALSE(heater->isVisible());
+    m->Command21->click();
+    EXPECT_EQ(findWindow("frmheater"), heater);
+    EXPECT_TRUE(heater->isVisible());
+    EXPECT_EQ(heater->property("marker").toInt(), 42);
+}
+
+class About : public WindowTest {};
+
+TEST_F(About, TextsAndPlace)
+{
+    auto* a = open<frmAbout>();
+    EXPECT_EQ(a->windowTitle(), "About ZORVA");
+    EXPECT_EQ(a->lblTitle->text(), "Zorva Plumbing Calculator");
+    EXPECT_EQ(a->lblVersion->text(), "Version 1.0");
+    EXPECT_EQ(a->Label2->text(), "WARRANTY DISCLAIMER");
+    EXPECT_EQ(a->cmdOK->text(), "OK");
+    EXPECT_EQ(a->size(), QSize(twipsToPixels(6030), twipsToPixels(4590)));
+    EXPECT_EQ(a->pos(), QPoint(twipsToPixels(2340), twipsToPixels(1935)));
+}
+
+TEST_F(About, EscapeAndEnterCloseAndReopenIsFresh)
+{
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        auto* m = open<frmZORVA>();
+        m->Command24->click();
+        QPointer<frmAbout> a = find<frmAbout>();
+        ASSERT_TRUE(a);
+        a->lblTitle->setText("changed");
+        QTest::keyClick(a, key);
+        flushDeletes();
+        EXPECT_FALSE(a) << "key " << key;
+        m->Command24->click();
+        ASSERT_NE(find<frmAbout>(), nullptr);
+        EXPECT_EQ(find<frmAbout>()->lblTitle->text(), "Zorva Plumbing Calculator");
+    }
+}
+
+TEST_F(About, MenuStillWorksAndBringsTheSameBox)
+{
+    auto* m = open<frmZORVA>();
+    m->Command24->click();
+    auto* a = find<frmAbout>();
+    m->Command20->click();
+    EXPECT_NE(findWindow("frmPSizer"), nullptr);
+    m->Command24->click();
+    EXPECT_EQ(find<frmAbout>(), a);
+    EXPECT_EQ(countWindows("frmAbout"), 1);
+}
+
+}  // namespace
