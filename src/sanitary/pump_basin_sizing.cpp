@@ -1,0 +1,165 @@
+#include "sanitary/pump_basin_sizing.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "common/numbers.h"
+#include "common/pipe_velocity.h"
+
+namespace zorva {
+
+namespace {
+
+// Peak inflow from drainage fixture units.
+constexpr double kBasePeakInflowGpm = 42.0;
+constexpr double kGpmPerDfuAboveBase = 0.163;
+constexpr double kBaseDfu = 256.0;
+constexpr double kFirstDfuAboveBase = 257.0;
+
+// Pump flow is twice the peak inflow; the basin holds the inflow of two run times.
+constexpr int kPumpFlowPerPeakInflow = 2;
+constexpr double kBasinRunTimes = 2.0;
+constexpr double kRunTimeAtMaxInflowFactor = 2.0;
+constexpr double kMinutesPerHour = 60.0;
+constexpr double kRunTimesPerCycle = 4.0;
+
+// Hazen-Williams, head over the pipe's length in feet.
+constexpr double kHeadCoefficient = 0.00208;
+constexpr double kFlowExponent = 1.85;
+constexpr double kHeadDiameterExponent = 4.87;
+// Hazen-Williams, feet per 100 feet of pipe.
+constexpr double kRateCoefficient = 0.2083;
+constexpr double kRateDiameterExponent = 4.8655;
+
+constexpr double kPercent = 100.0;
+
+// A step that cannot be evaluated.
+struct Unevaluable {};
+
+double need(const std::optional<double>& value)
+{
+    if (!value) throw Unevaluable{};
+    return *value;
+}
+
+double checked(double x)
+{
+    if (!std::isfinite(x)) throw Unevaluable{};
+    return x;
+}
+
+double quotient(double a, double b)
+{
+    if (b == 0.0) throw Unevaluable{};
+    return checked(a / b);
+}
+
+// a^b; a negative base under a fractional power has no value.
+double power(double a, double b) { return checked(std::pow(a, b)); }
+
+template <typename F>
+std::optional<double> step(F&& f)
+{
+    try {
+        return checked(f());
+    } catch (const Unevaluable&) {
+        return std::nullopt;
+    }
+}
+
+// An empty quantity counts as 0 in a later step.
+double orZero(const std::optional<double>& q) { return q.value_or(0.0); }
+
+std::optional<double> number(const std::string& text) { return parseDouble(text); }
+
+}  // namespace
+
+double roundHalfToEven(double x)
+{
+    const double lower = std::floor(x);
+    const double diff = x - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1.0;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+int peakInflowWholeGpm(std::string_view text)
+{
+    const auto value = parseDouble(text);
+    if (!value) return 0;
+    const double whole = roundHalfToEven(*value);
+    if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
+        return 0;
+    return static_cast<int>(whole);
+}
+
+std::optional<std::string> peakInflowFromDfu(std::string_view dfuText)
+{
+    const auto dfu = parseDouble(dfuText);
+    if (!dfu) return std::nullopt;
+    if (*dfu < kFirstDfuAboveBase) return formatDouble(kBasePeakInflowGpm);
+    const double gpm = kBasePeakInflowGpm + kGpmPerDfuAboveBase * (*dfu - kBaseDfu);
+    if (!std::isfinite(gpm)) return std::nullopt;
+    return formatDouble(gpm);
+}
+
+PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule)
+{
+    using namespace UnitConstants;
+    const auto t = number(in.runTimeMin);
+    const auto S = number(in.staticLiftFt);
+    const auto d = number(in.pipeSizeIn);
+    const auto C = number(in.hazenWilliamsC);
+    const auto L = number(in.pipeLengthFt);
+    const auto F = number(in.fittingsPercent);
+
+    PumpBasinResult r;
+    const int P = peakInflowWholeGpm(in.peakInflowGpm);
+
+    // Qp, a 16-bit whole number: empty when twice P does not fit.
+    const int doubled = kPumpFlowPerPeakInflow * P;
+    if (doubled >= std::numeric_limits<std::int16_t>::min() && doubled <= std::numeric_limits<std::int16_t>::max())
+        r.pumpFlowGpm = doubled;
+    const double Qp = orZero(r.pumpFlowGpm);
+
+    r.pumpFlowCfs = truncateDecimals(Qp / kGpmPerCfs, 2);
+    r.basinGallons = step([&] { return (P * need(t)) * kBasinRunTimes; });
+    r.basinCubicFeet = std::floor(orZero(r.basinGallons) / kGallonsPerCubicFoot);
+
+    r.totalDynamicHeadFt = step([&] {
+        const double a = kHeadCoefficient * need(L);
+        const double h = quotient(power(quotient(kPercent, need(C)), kFlowExponent) * power(Qp, kFlowExponent),
+                                  power(need(d), kHeadDiameterExponent));
+        const double m = ((kPercent + need(F)) / kPercent) * h;
+        const double f = checked((a * (kPercent * m)) / kPercent);
+        return need(S) + std::floor(f);
+    });
+
+    r.runTimeAtMaxInflowMin = step([&] { return kRunTimeAtMaxInflowFactor * need(t); });
+    r.runTimeAtMinInflow = in.runTimeMin;
+    r.cyclesPerHour = step([&] { return quotient(kMinutesPerHour, kRunTimesPerCycle * need(t)); });
+
+    // ((4 x (Qp / 449)) / 3.14) / (d / 12)^2, the nominal size as the diameter.
+    const auto v = step([&] { return need(pipeVelocityFps(Qp, need(d), VelocityGrouping::FlowInCfsFirst)); });
+    r.velocityFps = truncateDecimals(orZero(v), 1);
+
+    switch (rule) {
+    case FrictionRateRule::FromHead: {
+        const auto rate = step([&] { return quotient(orZero(r.totalDynamicHeadFt) - need(S), need(L)); });
+        r.frictionRate = kPercent * truncateDecimals(orZero(rate), 3);
+        break;
+    }
+    case FrictionRateRule::Per100Feet: {
+        const auto rate = step([&] {
+            return quotient(kRateCoefficient * power(quotient(kPercent * Qp, need(C)), kFlowExponent),
+                            power(need(d), kRateDiameterExponent));
+        });
+        r.frictionRate = truncateDecimals(orZero(rate), 2);
+        break;
+    }
+    }
+    return r;
+}
+
+}  // namespace zorva

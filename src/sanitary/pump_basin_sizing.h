@@ -1,0 +1,85 @@
+// Pump and basin sizing for a sewage lift station or a sump pump: from the peak
+// inflow to the sump, the minimum pump run time and the discharge pipe, the pump
+// flow and total dynamic head and the sump basin's minimum working volume, with
+// run times, cycles per hour, discharge velocity and a friction loss rate.
+//
+//   Qp = 2 P                        pump flow, gpm (P peak inflow, whole gpm)
+//   G  = (P t) 2                    basin working volume, gallons (t run time, min)
+//   V  = floor(G / 7.48)            the same in whole cubic feet
+//   H  = S + floor(f)               total dynamic head, ft (S static lift, ft)
+//   f  = Hazen-Williams loss over L ft of pipe of size d in with coefficient C,
+//        the fittings allowance F percent added:
+//        0.00208 L (1 + F/100) (100/C)^1.85 Qp^1.85 / d^4.87
+//   Tmax = 2 t, N = 60 / (4 t)      run time at maximum inflow, cycles per hour
+//   v  = PipeVelocity(Qp, d)        discharge velocity, ft/s, cut to 1 decimal
+//
+// Worked example: P 50 gpm, t 2.5, S 10, d 2.0, C 100, L 100, F 50 give Qp 100,
+// 0.22 cfs, G 250 gal, V 33 cu ft, f 53.47 so H 63 ft, Tmax 5, N 6, v 10.2;
+// friction rate 53 by the rule from head, 35.81 by the rule per 100 feet.
+//
+// Every step is evaluated on its own: one that cannot be evaluated (no number,
+// a division by zero, a negative base under a fractional power, the 16-bit
+// overflow of Qp) leaves its quantity empty, and an empty quantity counts as 0
+// in the steps after it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorva {
+
+// The texts of the input boxes, as typed.
+struct PumpBasinInput {
+    std::string peakInflowGpm;     // P, read as a 16-bit whole number
+    std::string runTimeMin;        // t
+    std::string staticLiftFt;      // S
+    std::string pipeSizeIn;        // d, the nominal size
+    std::string hazenWilliamsC;    // C
+    std::string pipeLengthFt;      // L
+    std::string fittingsPercent;   // F
+};
+
+// How the friction loss rate is formed.
+enum class FrictionRateRule {
+    // Lift station: the head's truncated friction per foot of pipe, fittings
+    // included, as feet per 100 feet: 100 floor(1000 (H - S) / L) / 1000.
+    FromHead,
+    // Sump pump: the Hazen-Williams loss per 100 feet of the pipe alone,
+    // 0.2083 (100 Qp / C)^1.85 / d^4.8655, cut to 2 decimals.
+    Per100Feet,
+};
+
+// The results, one per result box. Empty where the step could not be
+// evaluated; the last four cannot be empty (an empty quantity gives 0).
+struct PumpBasinResult {
+    std::optional<double> pumpFlowGpm;           // Qp
+    std::optional<double> basinGallons;          // G, not truncated
+    std::optional<double> totalDynamicHeadFt;    // H
+    double pumpFlowCfs = 0;                      // Qp / 449 cut to 2 decimals
+    double basinCubicFeet = 0;                   // V
+    std::optional<double> runTimeAtMaxInflowMin; // Tmax, not truncated
+    std::string runTimeAtMinInflow;              // the run-time text as typed
+    std::optional<double> cyclesPerHour;         // N, not truncated
+    double velocityFps = 0;                      // v cut to 1 decimal
+    double frictionRate = 0;                     // feet of head per 100 feet
+};
+
+PumpBasinResult sizePumpAndBasin(const PumpBasinInput& input, FrictionRateRule rule);
+
+// The peak inflow P as the calculation reads it: the text's number rounded to a
+// whole number, half to even; 0 for a text that holds no number or whose whole
+// number lies outside -32768..32767.
+int peakInflowWholeGpm(std::string_view text);
+
+// Round half to even (123.5 -> 124, 286.5 -> 286).
+double roundHalfToEven(double x);
+
+// The lift station's conversion of drainage fixture units into a peak inflow:
+// 42 gpm below 257 DFU, 42 + 0.163 (DFU - 256) gpm from 257 DFU on, not
+// truncated (300 DFU -> 49.172). Returns the new text of the peak inflow box, or nothing
+// when the DFU box holds no number (blank, empty, letters): the peak inflow the
+// engineer entered then stands.
+std::optional<std::string> peakInflowFromDfu(std::string_view dfuText);
+
+}  // namespace zorva

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "common/numbers.h"
+#include "sanitary/pump_basin_sizing.h"
+
+using namespace zorva;
+
+namespace {
+
+// The results as the windows show them, in the order of the result boxes.
+struct Shown {
+    std::string text10, text13, text11, text14, text12, text4, text5, text15, text16, text17;
+};
+
+std::string shown(const std::optional<double>& q) { return q ? formatDouble(*q) : std::string(); }
+
+Shown show(const PumpBasinResult& r)
+{
+    return {shown(r.pumpFlowGpm),          formatDouble(r.pumpFlowCfs),   shown(r.basinGallons),
+            formatDouble(r.basinCubicFeet), shown(r.totalDynamicHeadFt),   shown(r.runTimeAtMaxInflowMin),
+            r.runTimeAtMinInflow,           shown(r.cyclesPerHour),        formatDouble(r.velocityFps),
+            formatDouble(r.frictionRate)};
+}
+
+// The worked example: peak inflow 50, t 2.5, S 10, d 2.0, C 100, L 100, F 50.
+PumpBasinInput workedExample() { return {"50", "2.5", "10", "2.0", "100", "100", "50"}; }
+
+}  // namespace
+
+TEST(PumpBasinSizing, WorkedExampleInBothWindows)
+{
+    // Qp 100, cfs 0.22, G 250, V 33, f 53.47 so H 63, Tmax 5, Tmin as typed,
+    // N 6, v 10.2; rate 53 from head ((63 - 10) / 100 = 0.53), 35.81 per 100 ft.
+    for (auto [rule, rate] : {std::pair{FrictionRateRule::FromHead, "53"},
+                              std::pair{FrictionRateRule::Per100Feet, "35.81"}}) {
+        const Shown s = show(sizePumpAndBasin(workedExample(), rule));
+        EXPECT_EQ(s.text10, "100");
+        EXPECT_EQ(s.text13, "0.22");
+        EXPECT_EQ(s.text11, "250");
+        EXPECT_EQ(s.text14, "33");
+        EXPECT_EQ(s.text12, "63");
+        EXPECT_EQ(s.text4, "5");
+        EXPECT_EQ(s.text5, "2.5");
+        EXPECT_EQ(s.text15, "6");
+        EXPECT_EQ(s.text16, "10.2");
+        EXPECT_EQ(s.text17, rate);
+    }
+}
+
+TEST(PumpBasinSizing, ThreeHundredDfuThroughTheRule)
+{
+    // 300 DFU gives 42 + 0.163 x 44 = 49.172, read as P = 49, Qp 98; by hand
+    // G 245, V floor(245 / 7.48) = 32, f 7.66 so H 17, cfs floor(21.8) / 100,
+    // v 4.45 cut to 4.4, rate 100 floor(1000 x 7 / 150) / 1000 = 4.6.
+    const auto peak = peakInflowFromDfu("300");
+    ASSERT_TRUE(peak);
+    EXPECT_EQ(*peak, "49.172");
+    const Shown s = show(sizePumpAndBasin({*peak, "2.5", "10", "3.0", "120", "150", "50"},
+                                          FrictionRateRule::FromHead));
+    EXPECT_EQ(s.text10, "98");
+    EXPECT_EQ(s.text11, "245");
+    EXPECT_EQ(s.text14, "32");
+    EXPECT_EQ(s.text12, "17");
+    EXPECT_EQ(s.text13, "0.21");
+    EXPECT_EQ(s.text16, "4.4");
+    EXPECT_EQ(s.text17, "4.6");
+}
+
+TEST(PumpBasinSizing, PeakInflowRuleAtItsThresholds)
+{
+    struct Case {
+        const char* dfu;
+        std::optional<std::string> peak;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"0", "42", "below 257: the base flow"},
+        {"256", "42", "last value of the base flow"},
+        {"256.5", "42", "still below 257"},
+        {"257", "42.163", "first DFU above the base: 42 + 0.163"},
+        {"260", "42.652", "42 + 0.163 x 4"},
+        {"756", "123.5", "42 + 0.163 x 500"},
+        {"1000", "163.272", "42 + 0.163 x 744, not truncated"},
+        {"1756", "286.5", "42 + 0.163 x 1500"},
+        {" ", std::nullopt, "the box's initial blank: the engineer's peak inflow stands"},
+        {"", std::nullopt, "an emptied box (as Open leaves a saved blank) is no DFU either"},
+        {"   ", std::nullopt, "blanks only"},
+        {"abc", std::nullopt, "letters are no DFU: no 42 gpm from a typo"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(peakInflowFromDfu(c.dfu), c.peak) << c.dfu << ": " << c.why;
+}
+
+TEST(PumpBasinSizing, PeakInflowReadAsWholeNumberHalfToEven)
+{
+    struct Case {
+        const char* text;
+        int P;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"49.172", 49, "rounded down"},
+        {"42.163", 42, "257 DFU"},
+        {"42.652", 43, "260 DFU: rounded up"},
+        {"123.5", 124, "756 DFU: half goes to the even 124"},
+        {"286.5", 286, "1756 DFU: half goes to the even 286"},
+        {"0.5", 0, "half to even 0"},
+        {"1.5", 2, "half to even 2"},
+        {"2.5", 2, "half to even 2"},
+        {"-2.5", -2, "negative half to even"},
+        {" 50 ", 50, "blanks around a number"},
+        {" ", 0, "blank: P = 0"},
+        {"", 0, "empty: P = 0"},
+        {"fifty", 0, "not a number: P = 0"},
+        {"32767", 32767, "largest 16-bit whole number"},
+        {"32767.5", 0, "rounds to 32768, outside 16 bits: P = 0"},
+        {"-32768.5", -32768, "rounds to the even -32768, inside 16 bits"},
+        {"-32769", 0, "below 16 bits"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(peakInflowWholeGpm(c.text), c.P) << '"' << c.text << "\": " << c.why;
+}
+
+TEST(PumpBasinSizing, HalfWayPeakInflowSizesTheEvenFlow)
+{
+    // 123.5 gpm is read as 124, so Qp 248 and G = 124 x 2.5 x 2 = 620; 286.5 as
+    // 286, so Qp 572 and G 1430.
+    auto in = workedExample();
+    in.peakInflowGpm = "123.5";
+    auto r = sizePumpAndBasin(in, FrictionRateRule::FromHead);
+    EXPECT_EQ(r.pumpFlowGpm, 248);
+    EXPECT_EQ(r.basinGallons, 620);
+    in.peakInflowGpm = "286.5";
+    r = sizePumpAndBasin(in, FrictionRateRule::FromHead);
+    EXPECT_EQ(r.pumpFlowGpm, 572);
+    EXPECT_EQ(r.basinGallons, 1430);
+}
+
+TEST(PumpBasinSizing, BlankPeakInflowIsZeroFlow)
+{
+    // P = 0: flow, cfs, basin and cubic feet 0; the head is the static lift alone;
+    // velocity 0 and rate 0 in both windows ((10 - 10) / 100 from head).
+    auto in = workedExample();
+    in.peakInflowGpm = " ";
+    for (auto rule : {FrictionRateRule::FromHead, FrictionRateRule::Per100Feet}) {
+        const Shown s = show(sizePumpAndBasin(in, rule));
+        EXPECT_EQ(s.text10, "0");
+        EXPECT_EQ(s.text13, "0");
+        EXPECT_EQ(s.text11, "0");
+        EXPECT_EQ(s.text14, "0");
+        EXPECT_EQ(s.text12, "10");
+        EXPECT_EQ(s.text16, "0");
+        EXPECT_EQ(s.text17, "0");
+    }
+}
+
+TEST(PumpBasinSizing, PumpFlowOverflowsSixteenBits)
+{
+    // 2 x 16384 = 32768 does not fit: Qp empty, cfs 0 from the empty Qp; the
+    // basin still uses P, 16384 x 2.5 x 2 = 81920. 16383.5 rounds to the even
+    // 16384 and overflows the same way; 16383 gives 32766 and fits.
+    auto in = workedExample();
+    for (const char* p : {"16384", "16383.5", "-16385"}) {
+        in.peakInflowGpm = p;
+        const auto r = sizePumpAndBasin(in, FrictionRateRule::FromHead);
+        EXPECT_FALSE(r.pumpFlowGpm) << p;
+        EXPECT_EQ(r.pumpFlowCfs, 0) << p;
+    }
+    in.peakInflowGpm = "16384";
+    EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::FromHead).basinGallons, 81920);
+    in.peakInflowGpm = "16383";
+    EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::FromHead).pumpFlowGpm, 32766);
+}
+
+TEST(PumpBasinSizing, RunTimeResults)
+{
+    struct Case {
+        const char* t;
+        const char* tmax;
+        const char* tmin;
+        const char* cycles;
+        const char* gallons;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"2.7", "5.4", "2.7", "5.55555555555556", "270", "60 / 10.8 at 15 digits"},
+        {"0", "0", "0", "", "0", "60 / 0 cannot be evaluated"},
+        {"2.50", "5", "2.50", "6", "250", "the run time at minimum inflow is the text as typed"},
+        {" ", "", " ", "", "", "blank run time: nothing computed from it"},
+    };
+    auto in = workedExample();
+    for (const auto& c : cases) {
+        in.runTimeMin = c.t;
+        const Shown s = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+        EXPECT_EQ(s.text4, c.tmax) << c.why;
+        EXPECT_EQ(s.text5, c.tmin) << c.why;
+        EXPECT_EQ(s.text15, c.cycles) << c.why;
+        EXPECT_EQ(s.text11, c.gallons) << c.why;
+    }
+}
+
+TEST(PumpBasinSizing, EmptyBasinVolumeGivesZeroCubicFeet)
+{
+    auto in = workedExample();
+    in.runTimeMin = "";
+    const auto r = sizePumpAndBasin(in, FrictionRateRule::Per100Feet);
+    EXPECT_FALSE(r.basinGallons);
+    EXPECT_EQ(r.basinCubicFeet, 0);
+}
+
+TEST(PumpBasinSizing, UnevaluableHeadAndTheTwoRateRules)
+{
+    // With H empty the rule from head takes H as 0: 100 floor(1000 (0 - 10) / 100)
+    // / 1000 = -10. The rule per 100 feet uses neither H nor the fittings, so it
+    // still gives 35.81 with the fittings emptied, and 0 for a pipe size of 0.
+    struct Case {
+        void (*change)(PumpBasinInput&);
+        const char* lift;
+        const char* sump;
+        const char* velocity;
+        const char* why;
+    };
+    const Case cases[] = {
+        {[](PumpBasinInput& i) { i.fittingsPercent = ""; }, "-10", "35.81", "10.2", "fittings emptied"},
+        {[](PumpBasinInput& i) { i.pipeSizeIn = "0"; }, "-10", "0", "0", "pipe size 0: division by zero"},
+        {[](PumpBasinInput& i) { i.hazenWilliamsC = "0"; }, "-10", "0", "10.2", "C of 0"},
+        {[](PumpBasinInput& i) { i.pipeSizeIn = "-2"; }, "-10", "0", "10.2",
+         "negative size under a fractional power; the velocity squares it"},
+        {[](PumpBasinInput& i) { i.peakInflowGpm = "-50"; }, "-10", "0", "-10.3",
+         "negative flow under a fractional power; the velocity cut toward minus infinity"},
+    };
+    for (const auto& c : cases) {
+        auto in = workedExample();
+        c.change(in);
+        const Shown lift = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+        const Shown sump = show(sizePumpAndBasin(in, FrictionRateRule::Per100Feet));
+        EXPECT_EQ(lift.text12, "") << c.why;
+        EXPECT_EQ(sump.text12, "") << c.why;
+        EXPECT_EQ(lift.text17, c.lift) << c.why;
+        EXPECT_EQ(sump.text17, c.sump) << c.why;
+        EXPECT_EQ(lift.text16, c.velocity) << c.why;
+    }
+}
+
+TEST(PumpBasinSizing, MissingLengthOrStaticLift)
+{
+    // No length: H and the rate from head cannot be evaluated (rate shows 0); the
+    // rate per 100 feet does not need it. No static lift: H empty, and the rate
+    // from head, which subtracts S, shows 0.
+    auto in = workedExample();
+    in.pipeLengthFt = " ";
+    EXPECT_FALSE(sizePumpAndBasin(in, FrictionRateRule::FromHead).totalDynamicHeadFt);
+    EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::FromHead).frictionRate, 0);
+    EXPECT_EQ(formatDouble(sizePumpAndBasin(in, FrictionRateRule::Per100Feet).frictionRate), "35.81");
+    in = workedExample();
+    in.staticLiftFt = "";
+    EXPECT_FALSE(sizePumpAndBasin(in, FrictionRateRule::FromHead).totalDynamicHeadFt);
+    EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::FromHead).frictionRate, 0);
+}
+
+TEST(PumpBasinSizing, FractionalStaticLiftIsKeptInTheHead)
+{
+    // H = S + floor(f): 10.5 + 53 = 63.5; the rate from head is 100 floor(530) / 1000 = 53.
+    auto in = workedExample();
+    in.staticLiftFt = "10.5";
+    const Shown s = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+    EXPECT_EQ(s.text12, "63.5");
+    EXPECT_EQ(s.text17, "53");
+}
+
+TEST(PumpBasinSizing, RoundHalfToEven)
+{
+    const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+                                               {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    for (auto [x, rounded] : cases) EXPECT_EQ(roundHalfToEven(x), rounded) << x;
+}
