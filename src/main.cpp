@@ -2,6 +2,7 @@
 
 #include "common/calculator_window.h"
 #include "common/window_registry.h"
+#include "shell/app_info.h"
 #include "shell/frmSplash.h"
 
 int main(int argc, char** argv)
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // keep it running.
     QApplication::setQuitOnLastWindowClosed(true);
     zorva::registerFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(zorva::logoPixmap(QSize(32, 32))));
     zorva::open<zorva::frmSplash>();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 namespace zorva {
@@ -8,4 +9,6 @@ namespace zorva {
 inline const QString kApplicationTitle = QStringLiteral("ZORVA");
 // The release text shown as "Version " followed by it.
 inline const QString kVersionLabel = QStringLiteral("1.0");
+// The program's logo and icon, drawn at the given size.
+QPixmap logoPixmap(QSize size);
 }  // namespace zorva

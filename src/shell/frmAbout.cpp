@@ -20,6 +20,7 @@ frmAbout::frmAbout() : CalculatorWindow(kAboutFrame)
     move(twipsToPixels(kLeftTw), twipsToPixels(kTopTw));
 
     picIcon = label("picIcon", {240, 240, 540, 540}, QString());
+    picIcon->setPixmap(logoPixmap(picIcon->size()));
     lblTitle = label("lblTitle", {960, 120, 3885, 240}, QString());
     lblVersion = label("lblVersion", {960, 480, 3885, 225}, QString());
     Label2 = label("Label2", {960, 2040, 2415, 255}, QStringLiteral("WARRANTY DISCLAIMER"));

@@ -21,20 +21,6 @@ QFont arialBold(double points)
     return f;
 }
 
-// A small drawn stand-in for the program's logo: a pipe tee.
-QPixmap logoPixmap(QSize size)
-{
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 128), 2));
-    p.setBrush(QColor(0, 128, 192));
-    const int w = size.width(), h = size.height();
-    p.drawRect(QRectF(w * 0.05, h * 0.35, w * 0.9, h * 0.3));
-    p.drawRect(QRectF(w * 0.35, h * 0.65, w * 0.3, h * 0.3));
-    return pm;
-}
 }  // namespace
 
 void SplashPanel::mousePressEvent(QMouseEvent* e)
@@ -60,7 +46,6 @@ frmSplash::frmSplash() : CalculatorWindow(kSplashFrame)
     auto textLabel = [this](const char* name, Twips r, const QString& text, double points) {
         auto* l = label(name, r, text, Frame1);
         l->setFont(arialBold(points));
-        l->setWordWrap(false);
         // The texts take their own clicks: only the bare panel hands over.
         l->setAttribute(Qt::WA_NoMousePropagation);
         return l;
@@ -86,6 +71,7 @@ frmSplash::frmSplash() : CalculatorWindow(kSplashFrame)
 void frmSplash::Form_Load()
 {
     lblProductName->setText(kApplicationTitle);
+    lblProductName->setWordWrap(false);
     lblProductName->adjustSize();  // the title label sizes itself to its text
     LblVersion->setText(QStringLiteral("Version ") + kVersionLabel);
     Timer1->start();

@@ -58,6 +58,13 @@ frmZORVA::frmZORVA() : CalculatorWindow(kMenuFrame)
     Label1->setFont(captionFont("MS Sans Serif", 13.5));
     Label1->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     Label1->setWordWrap(false);
+    // The heading's stand-in font is wider than the designed one: keep its
+    // centre and let it take the width its text needs.
+    if (Label1->sizeHint().width() > Label1->width()) {
+        const int centre = Label1->geometry().center().x();
+        Label1->setGeometry(centre - Label1->sizeHint().width() / 2, Label1->y(), Label1->sizeHint().width(),
+                            Label1->height());
+    }
 
     auto tool = [this](const char* name, int left, int top, const char* caption) {
         auto* b = button(name, {left, top, kButtonWidth, kButtonHeight}, QString::fromLatin1(caption));
