@@ -1,0 +1,299 @@
+#include "water_sizing/frmPSizer.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+
+#include "common/numbers.h"
+
+namespace zorva {
+
+using water_sizing::FixtureAdder;
+using water_sizing::FlushType;
+
+namespace {
+
+// Outer widths of the window with the adder panel closed and open, and what the
+// single fixed border takes of them (two edges of 30 twips): the client areas
+// are 6120 (the design width, the panel at 6240 out of view) and 9740 (the
+// panel's right edge at 9375 in view).
+constexpr int kClosedOuterWidthTw = 6180;
+constexpr int kOpenOuterWidthTw = 9800;
+constexpr int kBorderEdgesTw = 60;
+constexpr int kClientHeightTw = 6645;
+
+// The standard buttons' column.
+constexpr int kButtonLeftTw = 4800;
+constexpr int kButtonWidthTw = 1215;
+constexpr int kButtonHeightTw = 375;
+Twips standardButton(int top, int height = kButtonHeightTw) { return {kButtonLeftTw, top, kButtonWidthTw, height}; }
+
+// The adder panel: two columns of fixture buttons.
+constexpr int kAdderLeftColumnTw = 6240;
+constexpr int kAdderRightColumnTw = 7920;
+constexpr int kAdderFirstTopTw = 600;
+constexpr int kAdderRowStepTw = 480;
+constexpr int kAdderButtonWidthTw = 1455;
+// "WASHER/STER." sits a little left of its column and wider.
+constexpr Twips kWasherSterilizerTw{7800, 5400, 1575, 375};
+
+const QColor kRed{255, 0, 0};
+const QColor kBlue{0, 0, 255};
+const QColor kColdWaterFace{128, 255, 255};
+const QColor kHotWaterFace{255, 128, 128};
+
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setFace(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The window's picture: a blue dashed line above a red dashed line on a cyan
+// ground inside a dark red border, 32 x 32 pixels.
+QPixmap pipeSizerPicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(QColor(0, 255, 255));
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(128, 0, 0), 2));
+    p.drawRect(1, 1, 30, 30);
+    p.setPen(QPen(kBlue, 2, Qt::DashLine));
+    p.drawLine(5, 11, 27, 11);
+    p.setPen(QPen(kRed, 2, Qt::DashLine));
+    p.drawLine(5, 21, 27, 21);
+    return pm;
+}
+
+bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+}  // namespace
+
+frmPSizer::frmPSizer() : CalculatorWindow(kName)
+{
+    // Title strip.
+    Frame4[1] = frameBox("Frame4(1)", {0, 0, 4695, 615}, QString());
+    Label9[2] = label("Label9(2)", {960, 120, 3135, 375}, QStringLiteral("  Water Pipe Calculator"), Frame4[1]);
+    {
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(13.5);
+        Label9[2]->setFont(f);
+        setTextColour(Label9[2], kRed);
+    }
+
+    // Design parameters.
+    Frame2 = frameBox("Frame2", {0, 480, 4695, 1935}, QStringLiteral("Design Parameters"));
+    Label4 = label("Label4", {360, 720, 1695, 255}, QStringLiteral("Maximum Friction Loss:"), Frame2);
+    Combo1 = combo("Combo1", {2160, 720, 975, 315},
+                   {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+                   QStringLiteral("4"), Frame2);
+    Label5 = label("Label5", {3240, 720, 1335, 255}, QStringLiteral("P.S.I. / 100 FT."), Frame2);
+    Option1 = option("Option1", {720, 1320, 1215, 255}, QStringLiteral("Flush Valves"), true, Frame2);
+    setTextColour(Option1, kBlue);
+    Option2 = option("Option2", {2400, 1320, 2052, 375}, QStringLiteral("Flush Tanks or Hot Water"), false, Frame2);
+    setTextColour(Option2, kRed);
+
+    // Fixture unit input.
+    Frame4[0] = frameBox("Frame4(0)", {0, 2280, 4695, 1215}, QStringLiteral("Fixture Unit Input"));
+    Label1 = label("Label1", {120, 240, 1335, 255}, QStringLiteral("Pipe Section No. :"), Frame4[0]);
+    Text1 = box("Text1", {2520, 240, 495, 285}, QStringLiteral("1"), Frame4[0]);
+    Label8 = label("Label8", {120, 600, 2295, 255}, QStringLiteral("Additional Supply Fixture Units :"), Frame4[0]);
+    Text5 = box("Text5", {2400, 600, 855, 285}, QString(), Frame4[0]);
+    Label9[0] = label("Label9(0)", {3480, 600, 495, 255}, QStringLiteral("S.F.U."), Frame4[0]);
+    Text2 = hiddenBox("Text2", {4200, 240, 255, 285}, QStringLiteral("0"), Frame4[0]);
+    Text3[0] = hiddenBox("Text3(0)", {4200, 600, 255, 285}, QStringLiteral("0"), Frame4[0]);
+
+    // Results.
+    Frame3 = frameBox("Frame3", {0, 3360, 4695, 3135}, QStringLiteral("Results"));
+    Label10 = label("Label10", {120, 360, 2295, 255}, QStringLiteral("Total Fixture Units on Section:"), Frame3);
+    Text6 = box("Text6", {2400, 360, 975, 285}, QStringLiteral(" "), Frame3);
+    Label9[1] = label("Label9(1)", {3600, 360, 495, 255}, QStringLiteral("S.F.U."), Frame3);
+    Label6 = label("Label6", {120, 840, 1455, 255}, QStringLiteral("Required Pipe Size:"), Frame3);
+    Text4 = box("Text4", {2400, 840, 975, 285}, QStringLiteral(" "), Frame3);
+    Label7 = label("Label7", {3600, 840, 495, 255}, QStringLiteral("Inch"), Frame3);
+    Label11 = label("Label11", {120, 1320, 1455, 375}, QStringLiteral("Percent Loaded:"), Frame3);
+    Text7 = box("Text7", {2400, 1320, 975, 285}, QString(), Frame3);
+    Label12 = label("Label12", {3600, 1320, 375, 255}, QStringLiteral("%"), Frame3);
+    Label2 = label("Label2", {240, 1920, 3615, 495},
+                   QStringLiteral("Note: Pipe sizes based on type \"L\" copper water tube and fittings."), Frame3);
+    setTextColour(Label2, kBlue);
+
+    // Buttons.
+    Command6 = helpButton("Command6", standardButton(120), "Szrtext");
+    Command2 = button("Command2", standardButton(600), QStringLiteral("Clear"));
+    Command3 = printButton("Command3", standardButton(1080));
+    Command4 = closeAllButton("Command4", standardButton(1560));
+    Command7 = calculatorButton("Command7", standardButton(2040));
+    Open = button("Open", standardButton(2760), QStringLiteral("Open"));
+    SaveAs = button("SaveAs", standardButton(3240), QStringLiteral("SaveAs"));
+    Command5 = button("Command5", standardButton(3840, 855), QStringLiteral("Show Tabulation Form"));
+    Command8 = button("Command8", standardButton(4800), QStringLiteral("Open Adder"));
+    Command1 = calculateButton("Command1", standardButton(6000), QStringLiteral("Calculate"));
+
+    Image1 = label("Image1", {5160, 5280, 540, 540}, QString());
+    Image1->setPixmap(pipeSizerPicture());
+    Image1->setScaledContents(true);
+    setWindowIcon(QIcon(pipeSizerPicture()));
+
+    // The adder panel.
+    Option4 = option("Option4", {6240, 240, 1575, 255}, QStringLiteral("COLD WATER"), true);
+    setFace(Option4, kColdWaterFace);
+    Option3 = option("Option3", {7920, 240, 1455, 255}, QStringLiteral("HOT WATER"), false);
+    setFace(Option3, kHotWaterFace);
+
+    // The fixture buttons in the order of the fixture adder table.
+    QPushButton* frmPSizer::* const fixtureButtons[] = {
+        &frmPSizer::Command30, &frmPSizer::Command29, &frmPSizer::Command28, &frmPSizer::Command27,
+        &frmPSizer::Command26, &frmPSizer::Command25, &frmPSizer::Command24, &frmPSizer::Command23,
+        &frmPSizer::Command9,  &frmPSizer::Command10, &frmPSizer::Command31, &frmPSizer::Command12,
+        &frmPSizer::Command13, &frmPSizer::Command14, &frmPSizer::Command15, &frmPSizer::Command16,
+        &frmPSizer::Command17, &frmPSizer::Command18, &frmPSizer::Command19, &frmPSizer::Command20,
+        &frmPSizer::Command21, &frmPSizer::Command22};
+    static_assert(std::size(fixtureButtons) == water_sizing::kFixtureAdders.size());
+    for (std::size_t i = 0; i < water_sizing::kFixtureAdders.size(); ++i) {
+        const FixtureAdder& fixture = water_sizing::kFixtureAdders[i];
+        const bool left = i < water_sizing::kFixtureAdderRowsPerColumn;
+        const int row = static_cast<int>(left ? i : i - water_sizing::kFixtureAdderRowsPerColumn);
+        Twips place{left ? kAdderLeftColumnTw : kAdderRightColumnTw, kAdderFirstTopTw + kAdderRowStepTw * row,
+                    kAdderButtonWidthTw, kButtonHeightTw};
+        if (fixture.button == "Command22") place = kWasherSterilizerTw;
+        QPushButton* b = button(fixture.button.data(), place, QString::fromLatin1(fixture.caption.data(),
+                                                                                  fixture.caption.size()));
+        this->*fixtureButtons[i] = b;
+        onClick(b, [this, &fixture] { FixtureButton_Click(fixture); });
+    }
+
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(Command5, [this] { Command5_Click(); });
+    onClick(Command8, [this] { Command8_Click(); });
+    onClick(Open, [this] { Open_Click(); });
+    onClick(SaveAs, [this] { SaveAs_Click(); });
+
+    // Tab goes from the friction combo to the additional units, then Calculate,
+    // Clear, Print and Close ALL; the other controls take the focus by click.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus) w->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text5), static_cast<QWidget*>(Command1),
+                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3),
+                       static_cast<QWidget*>(Command4)})
+        w->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(Combo1, Text5);
+    setTabOrder(Text5, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    Combo1->setFocus();
+}
+
+// ---------------------------------------------------------------- Calculate
+
+void frmPSizer::Command1_Click()
+{
+    // Friction check: the text must be the number 2, 3, 4 or 5.
+    const auto friction = valueOf(Combo1);
+    const auto column = friction ? water_sizing::frictionColumn(*friction) : std::nullopt;
+    if (!column) {
+        message(QString::fromLatin1(kFrictionMessage));
+        return;
+    }
+    // Additional units: blank adds nothing; anything else must be a number.
+    const QString additionalUnits = textOf(Text5);
+    const auto added = valueOf(Text5);
+    if (!added && !isBlank(additionalUnits)) {
+        message(QString::fromLatin1(kAdditionalUnitsMessage));
+        return;
+    }
+    const QString counterText = textOf(Text3[0]);
+
+    // Total: the running total plus the new units. Without a running total the
+    // new units, as typed, are the total.
+    QString totalText;
+    std::optional<double> total;
+    if (const auto running = valueOf(Text2)) {
+        total = *running + added.value_or(0.0);
+        totalText = QString::fromStdString(formatDouble(*total));
+    } else {
+        totalText = additionalUnits;
+        total = added;
+    }
+
+    const FlushType flush = Option1->isChecked() ? FlushType::FlushValves : FlushType::FlushTanksOrHotWater;
+    const auto size = total ? water_sizing::sizeForTotal(flush, *column, *total) : std::nullopt;
+    if (!size) {
+        message(QString::fromLatin1(kLimitMessage));
+        return;
+    }
+    const float percent = water_sizing::percentLoaded(*total, size->capacitySfu);
+
+    SkipMode steps;
+    steps([&] { write(Text1, num(Text1) + 1); });   // a section number that is no number stays as it is
+    setTextOf(Text6, totalText);
+    setTextOf(Text4, QString::fromLatin1(size->written.data(), size->written.size()));
+    setTextOf(Text5, QString());
+    setTextOf(Text2, totalText);
+    steps([&] { writeSingle(Text7, percent); });
+
+    appendSectionRow(counterText, additionalUnits);
+}
+
+void frmPSizer::appendSectionRow(const QString& counterText, const QString& additionalUnits)
+{
+    Q_UNUSED(counterText);
+    Q_UNUSED(additionalUnits);
+}
+
+// ---------------------------------------------------------------- adder panel
+
+void frmPSizer::FixtureButton_Click(const FixtureAdder& fixture)
+{
+    const auto sfu = water_sizing::fixtureAdderSfu(fixture, Option3->isChecked());
+    if (!sfu) return;   // no load on this water: nothing changes
+    if (textOf(Text5).isEmpty()) setTextOf(Text5, QStringLiteral("0"));
+    SkipMode steps;
+    steps([&] { write(Text5, num(Text5) + *sfu); });
+}
+
+void frmPSizer::Command8_Click()
+{
+    if (textOf(Command8) == QLatin1String("Open Adder")) {
+        setTextOf(Command8, QStringLiteral("Close Adder"));
+        setClientSizeTwips(kOpenOuterWidthTw - kBorderEdgesTw, kClientHeightTw);
+    } else {
+        setTextOf(Command8, QStringLiteral("Open Adder"));
+        setClientSizeTwips(kClosedOuterWidthTw - kBorderEdgesTw, kClientHeightTw);
+    }
+}
+
+// ---------------------------------------------------------------- Clear
+
+void frmPSizer::Command2_Click()
+{
+    setTextOf(Text5, QStringLiteral("0"));
+    setTextOf(Text6, QString());
+    setTextOf(Text7, QString());
+    setTextOf(Text1, QStringLiteral("1"));
+    setTextOf(Text4, QString());
+    setTextOf(Text2, QStringLiteral("0"));
+    setTextOf(Text3[0], QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------- tabulation and data file
+
+void frmPSizer::Command5_Click() {}
+
+void frmPSizer::Open_Click() {}
+
+void frmPSizer::SaveAs_Click() {}
+
+}  // namespace zorva
