@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cmath>
 
 #include "common/help_form.h"
@@ -232,6 +234,27 @@ void CalculatorWindow::setOption(QRadioButton* option, bool selected)
 // ---------------------------------------------------------------- builders
 
 namespace {
+// A command button whose caption wraps onto more lines when the button is too
+// narrow for it, as a tall button's caption does ("Show Tabulation Form").
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        style()->drawItemText(&p, area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, opt.palette,
+                              isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+
 template <typename W>
 W* placed(W* w, const char* name, Twips r)
 {
@@ -281,7 +304,7 @@ QLabel* CalculatorWindow::label(const char* name, Twips r, const QString& captio
 
 QPushButton* CalculatorWindow::button(const char* name, Twips r, const QString& caption, QWidget* in)
 {
-    auto* b = placed(new QPushButton(caption, container(in)), name, r);
+    auto* b = placed(new CommandButton(caption, container(in)), name, r);
     b->setAutoDefault(false);
     return b;
 }
