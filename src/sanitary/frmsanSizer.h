@@ -1,5 +1,80 @@
+// The building sanitary drain sizer: sizes a building drain one section at a
+// time from drainage fixture units by plumbing code and slope, keeps the
+// running total of the run and tabulates each section.
 #pragma once
 
-#include "common/plain_window.h"
+#include <array>
 
-ZORVA_PLAIN_WINDOW(frmsanSizer)
+#include "common/calculator_window.h"
+
+namespace zorva {
+
+class frmsanSizer : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmsanSizer";
+    frmsanSizer();
+
+    // Title strip and fixture unit input frames (control array Frame4).
+    std::array<QGroupBox*, 2> Frame4{};
+    // "D.F.U." labels and the title (control array Label9).
+    std::array<QLabel*, 3> Label9{};
+
+    // Design parameters.
+    QGroupBox* Frame2;
+    QLabel* Label4;
+    QComboBox* Combo1;        // plumbing code
+    QLabel* Label5;
+    QRadioButton* Option1;    // 1/16 in/ft
+    QRadioButton* Option2;    // 1/8 in/ft
+    QRadioButton* Option3;    // 1/4 in/ft
+    QRadioButton* Option4;    // 1/2 in/ft
+    QCheckBox* Check1;        // hidden: the Uniform 80 percent table latch
+
+    // Fixture unit input.
+    QLabel* Label1;
+    QLineEdit* Text1;                   // pipe section number
+    QLineEdit* Text2;                   // hidden: running total of DFU
+    QLabel* Label8;
+    QLineEdit* Text5;                   // additional DFU
+    std::array<QLineEdit*, 1> Text3{};  // hidden: Text3(0), tabulation row counter
+
+    // Results.
+    QGroupBox* Frame3;
+    QLabel* Label10;
+    QLineEdit* Text6;    // total fixture units on section
+    QLabel* Label6;
+    QLineEdit* Text4;    // required pipe size, in
+    QLabel* Label3;
+    QLabel* Label7;
+    QLineEdit* Text7;    // percent loaded
+    QLabel* Label11;
+    QLabel* Label2;
+
+    // Buttons.
+    QPushButton* Command6;   // Help
+    QPushButton* Command2;   // Clear
+    QPushButton* Command3;   // Print
+    QPushButton* Command4;   // Close ALL
+    QPushButton* Open;
+    QPushButton* SaveAs;
+    QPushButton* Command7;   // Calculator
+    QPushButton* Command5;   // Show Tabulation Form
+    QPushButton* Command8;   // Greasetrap
+    QPushButton* Command1;   // Calculate
+    QLabel* Image1;
+
+    void Command1_Click();   // Calculate
+    void Command2_Click();   // Clear
+    void Command5_Click();   // Show Tabulation Form
+    void Command8_Click();   // Greasetrap
+    void Open_Click();
+    void SaveAs_Click();
+
+    static constexpr const char* kFullTabulationMessage = "Out of spaces. Record values and continue";
+
+private:
+    void appendSectionRow(const QString& counterText, const QStringList& cells);
+};
+
+}  // namespace zorva

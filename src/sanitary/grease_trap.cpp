@@ -6,8 +6,7 @@ namespace zorva {
 
 std::optional<double> greaseTrapTankGallons(double seats, const GreaseTrapChoice& choice)
 {
-    if (!choice.typeFacility || !choice.wasteFlowRate || !choice.retentionTime || !choice.storage)
-        return std::nullopt;
+    if (!choice.everyGroupChosen()) return std::nullopt;
     const double persons = *choice.typeFacility * seats;
     const double gallons = ((*choice.wasteFlowRate * persons) * *choice.retentionTime) * *choice.storage;
     if (!std::isfinite(gallons)) return std::nullopt;

@@ -57,6 +57,8 @@ struct GreaseTrapChoice {
     std::optional<double> wasteFlowRate;
     std::optional<double> retentionTime;
     std::optional<double> storage;
+
+    bool everyGroupChosen() const { return typeFacility && wasteFlowRate && retentionTime && storage; }
 };
 
 // The minimum tank size in gallons, floor(V). Nothing while a group has no

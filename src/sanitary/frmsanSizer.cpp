@@ -1,0 +1,275 @@
+#include "sanitary/frmsanSizer.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "common/window_registry.h"
+#include "sanitary/drain_size_tables.h"
+#include "sanitary/frmGreasetrap.h"
+
+namespace zorva {
+
+namespace {
+
+// The standard buttons' column.
+constexpr int kButtonLeftTw = 4800;
+constexpr int kButtonWidthTw = 1215;
+constexpr int kButtonHeightTw = 375;
+Twips standardButton(int top, int height = kButtonHeightTw) { return {kButtonLeftTw, top, kButtonWidthTw, height}; }
+
+const QColor kRed{255, 0, 0};
+const QColor kBlue{0, 0, 255};
+const QColor kMagenta{255, 0, 255};
+const QColor kGreen{0, 128, 0};
+// The system colour of an inactive window border, behind the result boxes.
+const QColor kInactiveBorderGrey{212, 208, 200};
+
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setGreyBackground(QLineEdit* box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, kInactiveBorderGrey);
+    box->setPalette(p);
+}
+
+// A result box the engineer cannot type into: centred on grey.
+void makeResultBox(QLineEdit* box)
+{
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    setGreyBackground(box);
+}
+
+// The window's picture: a drain line falling left to right into a manhole,
+// 32 x 32 pixels.
+QPixmap drainPicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(QColor(255, 255, 255));
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(128, 64, 0), 4));
+    p.drawLine(3, 8, 22, 18);
+    p.setPen(QPen(QColor(64, 64, 64), 2));
+    p.drawRect(21, 14, 8, 15);
+    p.setPen(QPen(QColor(128, 0, 0), 2));
+    p.drawRect(1, 1, 30, 30);
+    return pm;
+}
+
+// A one-line label whose text is wider in the host's font than in the
+// designed one grows to the right rather than wrap out of sight.
+void fitOnOneLine(QLabel* label)
+{
+    label->setWordWrap(false);
+    const int width = std::max(label->width(), label->sizeHint().width());
+    label->resize(width, label->height());
+}
+
+DrainSlope selectedSlope(const frmsanSizer& w)
+{
+    if (w.Option1->isChecked()) return DrainSlope::Sixteenth;
+    if (w.Option2->isChecked()) return DrainSlope::Eighth;
+    if (w.Option3->isChecked()) return DrainSlope::Quarter;
+    if (w.Option4->isChecked()) return DrainSlope::Half;
+    return DrainSlope::None;
+}
+
+QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+frmsanSizer::frmsanSizer() : CalculatorWindow(kName)
+{
+    // Title strip.
+    Frame4[1] = frameBox("Frame4(1)", {0, 0, 4695, 615}, QString());
+    Label9[2] = label("Label9(2)", {840, 120, 3495, 375}, QStringLiteral("  Sanitary Drain Calculator"), Frame4[1]);
+    {
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(13.5);
+        Label9[2]->setFont(f);
+        Label9[2]->setWordWrap(false);
+        setTextColour(Label9[2], kRed);
+    }
+
+    // Design parameters.
+    Frame2 = frameBox("Frame2", {0, 480, 4695, 2055}, QStringLiteral("Design Parameters"));
+    Label4 = label("Label4", {720, 720, 1215, 255}, QStringLiteral("Plumbing Code:"), Frame2);
+    Combo1 = combo("Combo1", {2040, 720, 1335, 315},
+                   {QStringLiteral("International"), QStringLiteral("Standard"), QStringLiteral("Uniform"),
+                    QStringLiteral("BOCA"), QStringLiteral("National Std.")},
+                   QStringLiteral("International"), Frame2);
+    Label5 = label("Label5", {120, 1320, 615, 255}, QStringLiteral("Slope:"), Frame2);
+    Option1 = option("Option1", {600, 1320, 1095, 255}, QStringLiteral("1/16\" /Ft."), false, Frame2);
+    setTextColour(Option1, kBlue);
+    Option2 = option("Option2", {1680, 1320, 975, 255}, QStringLiteral("1/8\"/Ft."), true, Frame2);
+    setTextColour(Option2, kRed);
+    Option3 = option("Option3", {2640, 1320, 1035, 255}, QStringLiteral("1/4\"/FT."), false, Frame2);
+    setTextColour(Option3, kMagenta);
+    Option4 = option("Option4", {3600, 1320, 975, 255}, QStringLiteral("1/2\"/Ft."), false, Frame2);
+    setTextColour(Option4, kGreen);
+    Check1 = check("Check1", {1680, 1680, 255, 255}, QStringLiteral("Check1"), Frame2);
+    Check1->hide();
+
+    // Fixture unit input.
+    Frame4[0] = frameBox("Frame4(0)", {0, 2400, 4695, 1095}, QStringLiteral("Fixture Unit Input"));
+    Label1 = label("Label1", {1080, 240, 1335, 255}, QStringLiteral("Pipe Section No. :"), Frame4[0]);
+    Text1 = box("Text1", {2520, 240, 495, 285}, QStringLiteral("1"), Frame4[0]);
+    makeResultBox(Text1);
+    Text2 = hiddenBox("Text2", {4200, 240, 255, 285}, QStringLiteral("0"), Frame4[0]);
+    Label8 = label("Label8", {120, 600, 2295, 255}, QStringLiteral("Additional Supply Fixture Units :"), Frame4[0]);
+    Text5 = box("Text5", {2400, 600, 855, 285}, QStringLiteral(" "), Frame4[0]);
+    Text5->setAlignment(Qt::AlignCenter);
+    Label9[0] = label("Label9(0)", {3360, 600, 495, 255}, QStringLiteral("D.F.U."), Frame4[0]);
+    Text3[0] = hiddenBox("Text3(0)", {4200, 600, 255, 285}, QStringLiteral("0"), Frame4[0]);
+
+    // Results.
+    Frame3 = frameBox("Frame3", {0, 3360, 4695, 2655}, QStringLiteral("Results"));
+    Label10 = label("Label10", {240, 360, 2295, 255}, QStringLiteral("Total Fixture Units on Section:"), Frame3);
+    Text6 = box("Text6", {2520, 360, 975, 285}, QStringLiteral(" "), Frame3);
+    makeResultBox(Text6);
+    Label9[1] = label("Label9(1)", {3600, 360, 495, 255}, QStringLiteral("D.F.U."), Frame3);
+    Label6 = label("Label6", {240, 840, 1455, 255}, QStringLiteral("Required Pipe Size:"), Frame3);
+    Text4 = box("Text4", {2520, 840, 975, 285}, QStringLiteral(" "), Frame3);
+    makeResultBox(Text4);
+    Label3 = label("Label3", {3600, 840, 615, 255}, QStringLiteral("Inch"), Frame3);
+    Label7 = label("Label7", {240, 1320, 1575, 375}, QStringLiteral(" Percent Loaded:"), Frame3);
+    Text7 = box("Text7", {2520, 1320, 975, 285}, QString(), Frame3);
+    setGreyBackground(Text7);
+    Label11 = label("Label11", {3600, 1320, 375, 255}, QStringLiteral("%"), Frame3);
+    Label2 = label("Label2", {120, 2040, 3615, 615},
+                   QStringLiteral("Note: Calculator to be used for building drains only.  Branch piping sizes may "
+                                  "be different depending on code used."),
+                   Frame3);
+    setTextColour(Label2, kBlue);
+
+    // Buttons.
+    Command6 = helpButton("Command6", standardButton(120), "Santext");
+    Command2 = button("Command2", standardButton(600), QStringLiteral("Clear"));
+    Command3 = printButton("Command3", standardButton(1080));
+    Command4 = closeAllButton("Command4", standardButton(1560), QStringLiteral(" Close ALL"));
+    Open = button("Open", standardButton(2040), QStringLiteral("Open"));
+    SaveAs = button("SaveAs", standardButton(2520), QStringLiteral("SaveAs"));
+    Command7 = calculatorButton("Command7", standardButton(3000));
+    Command5 = button("Command5", standardButton(3480, 975), QStringLiteral("Show Tabulation Form"));
+    Command8 = button("Command8", standardButton(4560), QStringLiteral("Greasetrap"));
+    Command1 = calculateButton("Command1", standardButton(4920), QStringLiteral("Calculate"));
+
+    for (QLabel* l : {Label4, Label5, Label1, Label8, Label9[0], Label10, Label9[1], Label6, Label3, Label11})
+        fitOnOneLine(l);
+
+    Image1 = label("Image1", {5160, 5400, 540, 540}, QString());
+    Image1->setPixmap(drainPicture());
+    Image1->setScaledContents(true);
+
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(Command5, [this] { Command5_Click(); });
+    onClick(Command8, [this] { Command8_Click(); });
+    onClick(Open, [this] { Open_Click(); });
+    onClick(SaveAs, [this] { SaveAs_Click(); });
+}
+
+// ---------------------------------------------------------------- Calculate
+
+void frmsanSizer::Command1_Click()
+{
+    SkipMode steps;
+
+    // What the press starts from.
+    const QString sectionText = textOf(Text1);
+    const QString newUnitsText = textOf(Text5);
+    const QString counterText = textOf(Text3[0]);
+    const std::optional<double> runningTotal = valueOf(Text2);
+
+    // The new total: the running total plus the new units. Blank new units leave
+    // the running total; a running total that is no number (a damaged file)
+    // counts for nothing beside new units, and with neither there is no total.
+    std::optional<double> total = runningTotal;
+    steps([&] { total = finite(runningTotal.value_or(0.0) + num(Text5)); });
+
+    QString section = sectionText;
+    steps([&] { section = QString::fromStdString(formatDouble(finite(num(Text1) + 1))); });
+
+    const DrainSlope slope = selectedSlope(*this);
+    const PlumbingCodeBlock block = plumbingCodeBlock(Combo1->currentText().toStdString());
+
+    const DrainTableChoice choice = chooseDrainTable(block, slope, Check1->isChecked());
+    for (const char* m : choice.messages) message(QString::fromLatin1(m));
+    if (choice.setsUniformLatch) Check1->setChecked(true);
+
+    std::optional<DrainSizing> sizing;
+    if (total) {
+        const auto column = drainColumn(block, choice.table);
+        sizing = sizeDrain(column, *total);
+        if (sizing->overLimit) message(QString::fromLatin1(kDrainLimitMessage));
+    }
+
+    // Results. Without a total there is no size or percent to show.
+    setTextOf(Text1, section);
+    if (total) {
+        steps([&] { write(Text6, *total); });
+        steps([&] { write(Text4, sizing->sizeIn); });
+    } else {
+        setTextOf(Text6, QString());
+        setTextOf(Text4, QString());
+    }
+    setTextOf(Text5, QStringLiteral(" "));
+    if (total) steps([&] { write(Text2, *total); });
+    if (total)
+        steps([&] { writeSingle(Text7, drainPercentLoaded(drainLoadRatio(*total, sizing->capacityDfu))); });
+    else
+        setTextOf(Text7, QString());
+
+    appendSectionRow(counterText,
+                     {newUnitsText, textOf(Text6), text(slopeText(slope)), textOf(Text4), textOf(Text7)});
+}
+
+// The section's row in the tabulation: the titles on every press; the row at
+// counter + 1 for counters 0 to 28 (a warning before the last row); counters
+// 29 and 30 still count up to 31 with no row; any other counter text changes
+// nothing.
+void frmsanSizer::appendSectionRow(const QString& counterText, const QStringList& cells)
+{
+    Q_UNUSED(cells);
+    const auto counter = parseDouble(counterText.toStdString());
+    if (!counter || *counter != std::floor(*counter) || *counter < 0 || *counter > 30) return;
+    const int n = static_cast<int>(*counter);
+    if (n == 28) message(QString::fromLatin1(kFullTabulationMessage));
+    setTextOf(Text3[0], QString::number(n + 1));
+}
+
+// ---------------------------------------------------------------- other buttons
+
+void frmsanSizer::Command2_Click()
+{
+    setTextOf(Text5, QStringLiteral(" "));
+    setTextOf(Text6, QStringLiteral("0"));
+    setTextOf(Text1, QStringLiteral("1"));
+    setTextOf(Text4, QStringLiteral(" "));
+    setTextOf(Text2, QStringLiteral("0"));
+    setTextOf(Text7, QString());
+    setTextOf(Text3[0], QStringLiteral("0"));
+    // A cleared run is a new job: the Uniform 80 percent latch starts over.
+    Check1->setChecked(false);
+}
+
+void frmsanSizer::Command5_Click() {}
+
+void frmsanSizer::Command8_Click() { open<frmGreasetrap>(); }
+
+void frmsanSizer::Open_Click() {}
+
+void frmsanSizer::SaveAs_Click() {}
+
+}  // namespace zorva
