@@ -375,30 +375,31 @@ void CalculatorWindow::onSelected(QRadioButton* o, std::function<void()> handler
     });
 }
 
-QPushButton* CalculatorWindow::printButton(const char* name, Twips r, const QString& caption)
+QPushButton* CalculatorWindow::printButton(const char* name, Twips r, const QString& caption, QWidget* in)
 {
-    auto* b = button(name, r, caption);
+    auto* b = button(name, r, caption, in);
     onClick(b, [this] { printImage(); });
     return b;
 }
 
-QPushButton* CalculatorWindow::calculatorButton(const char* name, Twips r, const QString& caption)
+QPushButton* CalculatorWindow::calculatorButton(const char* name, Twips r, const QString& caption, QWidget* in)
 {
-    auto* b = button(name, r, caption);
+    auto* b = button(name, r, caption, in);
     onClick(b, [this] { launchCalculator(); });
     return b;
 }
 
-QPushButton* CalculatorWindow::closeAllButton(const char* name, Twips r, const QString& caption)
+QPushButton* CalculatorWindow::closeAllButton(const char* name, Twips r, const QString& caption, QWidget* in)
 {
-    auto* b = button(name, r, caption);
+    auto* b = button(name, r, caption, in);
     onClick(b, [this] { closeAll(); });
     return b;
 }
 
-QPushButton* CalculatorWindow::helpButton(const char* name, Twips r, const char* helpPage, const QString& caption)
+QPushButton* CalculatorWindow::helpButton(const char* name, Twips r, const char* helpPage, const QString& caption,
+                                          QWidget* in)
 {
-    auto* b = button(name, r, caption);
+    auto* b = button(name, r, caption, in);
     const QString page = QString::fromLatin1(helpPage);
     onClick(b, [page] { showHelpPage(page); });
     return b;

@@ -158,13 +158,17 @@ protected:
     // Runs the handler when the option becomes selected (by click or from code).
     void onSelected(QRadioButton* option, std::function<void()> handler);
 
-    // Standard buttons wired to their standard actions.
-    QPushButton* printButton(const char* name, Twips r, const QString& caption = QStringLiteral("Print"));
-    QPushButton* calculatorButton(const char* name, Twips r, const QString& caption = QStringLiteral("Calculator"));
-    QPushButton* closeAllButton(const char* name, Twips r, const QString& caption = QStringLiteral("Close ALL"));
+    // Standard buttons wired to their standard actions, on the window or inside
+    // a frame of it.
+    QPushButton* printButton(const char* name, Twips r, const QString& caption = QStringLiteral("Print"),
+                             QWidget* in = nullptr);
+    QPushButton* calculatorButton(const char* name, Twips r, const QString& caption = QStringLiteral("Calculator"),
+                                  QWidget* in = nullptr);
+    QPushButton* closeAllButton(const char* name, Twips r, const QString& caption = QStringLiteral("Close ALL"),
+                                QWidget* in = nullptr);
     // "Help": shows the calculator's help page (created if needed), modeless.
     QPushButton* helpButton(const char* name, Twips r, const char* helpPage,
-                            const QString& caption = QStringLiteral("Help"));
+                            const QString& caption = QStringLiteral("Help"), QWidget* in = nullptr);
 
     QWidget* container(QWidget* in) { return in ? in : this; }
 
