@@ -160,6 +160,16 @@ protected:
         EXPECT_EQ(w->Text2->text(), "zz");
     }
 
+    // A record of the test layout written by hand: Combo1 "6", Text1 "3", the
+    // given words in the two option fields, the check and shown fields, Text2 "abc".
+    static QByteArray handRecord(const char* option1, const char* option2, const char* check = "1",
+                                 const char* shown = "True", const char* reserved = "")
+    {
+        return encodeFixedText("6", 5) + encodeFixedText("3", 5) + encodeFixedText(option1, 10) +
+               encodeFixedText(option2, 10) + encodeFixedText(reserved, 5) + encodeFixedText(check, 3) +
+               encodeFixedText(shown, 6) + encodeFixedText("abc", 8);
+    }
+
     QTemporaryDir dir;
     RecordWindow* w = nullptr;
 };
@@ -221,8 +231,7 @@ TEST_F(DataFileTest, SaveThenOpenRestoresEveryKind)
 
 TEST_F(DataFileTest, TruthWordsInAnyCaseAndNumbersAreRead)
 {
-    const QByteArray fields = QByteArray("6    ") + "3    " + "fALSE     " + "1         " + "xxxxx" + "0  " +
-                              "0     " + "abc     ";
+    const QByteArray fields = handRecord("fALSE", "1", "0", "0", "xxxxx");
     writeFile(path("hand.dat"), fields);
     scribble();
     ASSERT_TRUE(openFrom(path("hand.dat")));
@@ -236,8 +245,7 @@ TEST_F(DataFileTest, TruthWordsInAnyCaseAndNumbersAreRead)
 
 TEST_F(DataFileTest, BadFilesChangeNothing)
 {
-    const QByteArray good = QByteArray("6    ") + "3    " + "True      " + "False     " + "     " + "1  " +
-                            "True  " + "abc     ";
+    const QByteArray good = handRecord("True", "False");
     ASSERT_EQ(good.size(), 52);
     struct Case {
         QByteArray bytes;
@@ -306,8 +314,7 @@ TEST_F(DataFileTest, OpenStepsRunInTheirPlaces)
 
 TEST_F(DataFileTest, RestoreOrderDecidesBetweenTwoSelectedOptions)
 {
-    const QByteArray bothTrue = QByteArray("6    ") + "3    " + "True      " + "True      " + "     " + "1  " +
-                                "True  " + "abc     ";
+    const QByteArray bothTrue = handRecord("True", "True");
     writeFile(path("both.dat"), bothTrue);
     // Record order: Option1 then Option2, so Option2 ends selected.
     ASSERT_TRUE(openFrom(path("both.dat")));
@@ -324,8 +331,7 @@ TEST_F(DataFileTest, RestoreOrderDecidesBetweenTwoSelectedOptions)
 
 TEST_F(DataFileTest, FieldsLeftOutOfTheRestoreOrderAreNeitherReadNorChecked)
 {
-    const QByteArray badOption = QByteArray("6    ") + "3    " + "Yes       " + "True      " + "     " + "1  " +
-                                 "True  " + "abc     ";
+    const QByteArray badOption = handRecord("Yes", "True");
     writeFile(path("f.dat"), badOption);
     FixedTextRecord r = w->record();
     r.setRestoreOrder({{1, 2}, {4, 8}});

@@ -20,6 +20,17 @@ QString plainText(QLabel* picture)
     return doc.toPlainText();
 }
 
+// Each piece appears in the text after the one before it.
+void expectInOrder(const QString& text, const QStringList& pieces)
+{
+    qsizetype at = 0;
+    for (const QString& piece : pieces) {
+        const qsizetype found = text.indexOf(piece, at);
+        EXPECT_GE(found, 0) << piece.toStdString();
+        if (found >= 0) at = found + piece.size();
+    }
+}
+
 TEST_F(HelpFormTest, CensusOfThePages)
 {
     const auto names = helpPageNames();
@@ -185,12 +196,7 @@ TEST_F(HelpFormTest, WaterPipeSizerPage)
         "Percent Loaded:",
         "This value is based on flow or velocity, whichever has greater percent of maximum.",
     };
-    qsizetype at = 0;
-    for (const QString& piece : inOrder) {
-        const qsizetype found = text.indexOf(piece, at);
-        EXPECT_GE(found, 0) << piece.toStdString();
-        if (found >= 0) at = found + piece.size();
-    }
+    expectInOrder(text, inOrder);
 }
 
 TEST_F(HelpFormTest, VelocityPage)
@@ -214,12 +220,7 @@ TEST_F(HelpFormTest, VelocityPage)
         "Velocity:",
         "Friction Loss Rate:",
     };
-    qsizetype at = 0;
-    for (const QString& piece : inOrder) {
-        const qsizetype found = text.indexOf(piece, at);
-        EXPECT_GE(found, 0) << piece.toStdString();
-        if (found >= 0) at = found + piece.size();
-    }
+    expectInOrder(text, inOrder);
     // Six input bullets and two result bullets.
     EXPECT_EQ(page->Picture[0]->text().count("<li>"), 8);
 }
