@@ -335,7 +335,16 @@ TEST_F(LiftWindow, StandardButtons)
     ASSERT_EQ(fake().printedImages.size(), 1u);
     EXPECT_EQ(findPage(liftResultPage()), nullptr);  // "Print Form" prints the window, not the page
     click(w, "Command2");
-    EXPECT_NE(findWindow("Sewgtext"), nullptr);
+    QWidget* help = findWindow("Sewgtext");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Sewage Lift Pump Help Form");
+    expectInOrder(helpText(help, 0),
+                  {"fixture units or as a peak flow in gallons per minute, as preferred", "Input:",
+                   "Total D.F. Units to Sump:", "Disregard this box when entering the peak flow",
+                   "Peak Flow to Sump:", "Disregard the D.F.U. box", "no less than 1-1/2 minutes",
+                   "'C' Factor", "default of 100", "Results:", "2 to 3 feet per second to move entrained solids",
+                   "no more than 5 to 10 feet per hundred feet", "larger discharge pipe"});
     click(w, "Command5");
     EXPECT_FALSE(fake().startAttempts.isEmpty());
     click(w, "cmdClose(3)");

@@ -82,6 +82,23 @@ TEST_F(SumpWindow, ClearAlsoBlanksTheRunTime)
     for (auto [box, value] : expected) EXPECT_EQ(text(w, box), value) << box;
 }
 
+TEST_F(SumpWindow, HelpPageOnTwoPictures)
+{
+    click(w, "Command2");
+    QWidget* help = findWindow("Sumptext");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Sump Pump Help Form");
+    const QString first = helpText(help, 0);
+    expectInOrder(first, {"sump pump", "Input:", "Peak Flow to Sump:", "no less than 1-1/2 minutes",
+                          "default of 100", "Allowance for Fittings:"});
+    EXPECT_FALSE(first.contains("D.F.U"));
+    EXPECT_FALSE(first.contains("Results:"));
+    expectInOrder(helpText(help, 1),
+                  {"Results:", "Sump Pump Flow:", "exactly twice the maximum incoming flow",
+                   "duplex system both pumps are sized for this flow", "2 to 3 feet per second",
+                   "no more than 5 to 10 feet per hundred feet"});
+}
+
 TEST_F(SumpWindow, PrintPreviewAndPrintFillTheSumpPage)
 {
     typeWorkedExample();
