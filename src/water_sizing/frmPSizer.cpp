@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "common/numbers.h"
+#include "common/window_registry.h"
 
 namespace zorva {
 
@@ -77,9 +78,15 @@ QPixmap pipeSizerPicture()
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
+const QStringList kGridTitles{QStringLiteral("Section"), QStringLiteral("New S.F.U."),
+                              QStringLiteral("Total S.F.U"), QStringLiteral("Diameter"),
+                              QStringLiteral("% Loaded")};
+
 }  // namespace
 
-frmPSizer::frmPSizer() : CalculatorWindow(kName)
+frmPSizer::frmPSizer()
+    : CalculatorWindow(kName),
+      tabulation_(this, Text3[0], [] { return push<frmWtrGrid>(); }, kGridTitles)
 {
     // Title strip.
     Frame4[1] = frameBox("Frame4(1)", {0, 0, 4695, 615}, QString());
@@ -244,13 +251,7 @@ void frmPSizer::Command1_Click()
     setTextOf(Text2, totalText);
     steps([&] { writeSingle(Text7, percent); });
 
-    appendSectionRow(counterText, additionalUnits);
-}
-
-void frmPSizer::appendSectionRow(const QString& counterText, const QString& additionalUnits)
-{
-    Q_UNUSED(counterText);
-    Q_UNUSED(additionalUnits);
+    tabulation_.append(counterText, {additionalUnits, textOf(Text6), textOf(Text4), textOf(Text7)});
 }
 
 // ---------------------------------------------------------------- adder panel
@@ -279,6 +280,7 @@ void frmPSizer::Command8_Click()
 
 void frmPSizer::Command2_Click()
 {
+    tabulation_.clearRows(QStringLiteral(" "));
     setTextOf(Text5, QStringLiteral("0"));
     setTextOf(Text6, QString());
     setTextOf(Text7, QString());
@@ -286,14 +288,51 @@ void frmPSizer::Command2_Click()
     setTextOf(Text4, QString());
     setTextOf(Text2, QStringLiteral("0"));
     setTextOf(Text3[0], QStringLiteral("0"));
+    setTextOf(push<frmWtrGrid>()->Text4, QStringLiteral(" "));
 }
 
 // ---------------------------------------------------------------- tabulation and data file
 
-void frmPSizer::Command5_Click() {}
+void frmPSizer::Command5_Click()
+{
+    setTextOf(push<frmWtrGrid>()->Text5, textOf(Combo1));
+    open<frmWtrGrid>();
+}
 
-void frmPSizer::Open_Click() {}
+FixedTextRecord frmPSizer::record()
+{
+    auto* grid = push<frmWtrGrid>();
+    FixedTextRecord r{
+        //                                 no.  offset
+        textField(5, Combo1),           //  1     0  maximum friction loss, psi / 100 ft
+        textField(5, Text1),            //  2     5  pipe section number
+        textField(8, Text5),            //  3    10  additional SFU
+        textField(8, Text6),            //  4    18  total SFU on the section
+        textField(8, Text4),            //  5    26  required pipe size, in
+        optionField(10, Option1),       //  6    34  "Flush Valves"
+        optionField(10, Option2),       //  7    44  "Flush Tanks or Hot Water"
+        textField(8, Text2),            //  8    54  running total of SFU
+        textField(8, Text3[0]),         //  9    62  tabulation row counter
+        textField(20, grid->Text1),     // 10    70  date
+        textField(60, grid->Text2),     // 11    90  project name
+        textField(60, grid->Text3[0]),  // 12   150  project number
+        textField(10, grid->Text4),     // 13   210  pipe run number
+        textField(10, grid->Text5),     // 14   220  friction loss rate of the tabulation
+    };
+    r.append(tabulation_.recordBlock());   // 15-159  230  grid rows 1-29, column by column
+    r.append(textField(10, Text7));        // 160    1680  percent loaded
+    // The sizer's own fields first, then the tabulation's project boxes and cells.
+    r.setRestoreOrder({{1, 9}, {160, 160}, {10, 159}});
+    return r;
+}
 
-void frmPSizer::SaveAs_Click() {}
+void frmPSizer::Open_Click()
+{
+    store_.open([this] { return record(); },
+                {.beforeDialog = [this] { tabulation_.writeTitles(); },
+                 .afterOpening = [] { open<frmWtrGrid>(); }});
+}
+
+void frmPSizer::SaveAs_Click() { store_.saveAs(record()); }
 
 }  // namespace zorva

@@ -6,6 +6,9 @@
 #include <array>
 
 #include "common/calculator_window.h"
+#include "common/data_file_store.h"
+#include "common/fixed_text_record.h"
+#include "common/tabulation_form.h"
 #include "water_sizing/pipe_size_tables.h"
 
 namespace zorva {
@@ -84,8 +87,14 @@ public:
     static constexpr const char* kAdditionalUnitsMessage =
         "Please enter a number in the Additional Supply Fixture Units box!";
 
+    // The data file: 160 fields, 1690 bytes.
+    static constexpr int kRecordLength = 1690;
+    FixedTextRecord record();
+
 private:
-    void appendSectionRow(const QString& counterText, const QString& additionalUnits);
+    // Rows of the tabulation window frmWtrGrid, counted in Text3(0).
+    SectionTabulation tabulation_;
+    DataFileStore store_{this};
 };
 
 }  // namespace zorva

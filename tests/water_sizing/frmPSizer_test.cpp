@@ -1,5 +1,11 @@
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "common/data_file_store.h"
+#include "common/tabulation_form.h"
 
 #include "support/window_test.h"
 #include "water_sizing/frmPSizer.h"
@@ -451,6 +457,391 @@ TEST_F(PSizer, PrintSendsTheWindowToThePrinter)
 {
     click(w, "Command3");
     EXPECT_EQ(fake().printedImages.size(), 1u);
+}
+
+// ---------------------------------------------------------------- tabulation
+
+QStringList gridRow(int row)
+{
+    QStringList cells;
+    auto* g = find<frmWtrGrid>();
+    for (int col = 0; col < 5; ++col) cells << (g ? g->cell(row, col) : QStringLiteral("<no window>"));
+    return cells;
+}
+
+const QStringList kTitles{"Section", "New S.F.U.", "Total S.F.U", "Diameter", "% Loaded"};
+
+TEST_F(PSizer, ShowTabulationFormBeforeAnyCalculate)
+{
+    type(w, "Combo1", "3");
+    click(w, "Command5");
+    auto* g = find<frmWtrGrid>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->Text5->text(), "3");
+    EXPECT_EQ(gridRow(0), QStringList({"", "", "", "", ""})) << "no titles before a Calculate";
+    EXPECT_EQ(gridRow(1), QStringList({"", "", "", "", ""}));
+    type(w, "Combo1", "2");
+    click(w, "Command5");
+    EXPECT_EQ(g->Text5->text(), "2");
+    EXPECT_EQ(find<frmWtrGrid>(), g);
+}
+
+TEST_F(PSizer, FirstCalculateTabulatesIntoAHiddenWindow)
+{
+    type(w, "Text1", "7");   // the grid numbers its rows itself
+    type(w, "Text5", "10");
+    click(w, "Command1");
+    auto* g = find<frmWtrGrid>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(w->Text1->text(), "8");
+    EXPECT_EQ(gridRow(0), kTitles);
+    EXPECT_EQ(gridRow(1), QStringList({"1", "10", "10", "2", "9.52"}));
+    EXPECT_EQ(w->Text3[0]->text(), "1");
+    EXPECT_EQ(g->Text5->text(), "") << "Calculate writes no project box";
+
+    type(w, "Text5", " 2.7");
+    click(w, "Command1");
+    EXPECT_EQ(gridRow(2), QStringList({"2", " 2.7", "12.7", "2", "12.09"})) << "new units as typed";
+    click(w, "Command1");   // blank units: the total again, column 1 empty
+    EXPECT_EQ(gridRow(3), QStringList({"3", "", "12.7", "2", "12.09"}));
+    EXPECT_EQ(w->Text3[0]->text(), "3");
+    click(w, "Command5");
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->Text5->text(), "4");
+}
+
+TEST_F(PSizer, RowCounterNearTheEndOfTheGrid)
+{
+    const QString warning = "Out of spaces, record values and continue";
+    struct Case {
+        const char* counter;
+        int row;              // data row written, 0 for none
+        QStringList messages;
+        const char* after;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"27", 28, {}, "28", "row 28, no message"},
+        {"28", 29, {warning}, "29", "warning, then the last row"},
+        {"29", 0, {kTabulationFullMessage}, "30", "no row 30: said so"},
+        {"30", 0, {kTabulationFullMessage}, "31", "no row 31: said so"},
+        {"31", 0, {kTabulationFullMessage}, "31", "counter stops at 31"},
+    };
+    for (const auto& c : cases) {
+        discardAllWindows();
+        fake().reset();
+        w = open<frmPSizer>();
+        type(w, "Text3(0)", c.counter);
+        type(w, "Text5", "10");
+        click(w, "Command1");
+        EXPECT_EQ(fake().messageTexts(), c.messages) << c.why;
+        EXPECT_EQ(w->Text3[0]->text(), c.after) << c.why;
+        EXPECT_EQ(gridRow(0), kTitles) << c.why;
+        EXPECT_EQ(w->Text6->text(), "10") << "the sizer shows the section in any case: " << c.why;
+        for (int r = 1; r <= 29; ++r) {
+            const QStringList expected = r == c.row ? QStringList({QString::number(r), "10", "10", "2", "9.52"})
+                                                    : QStringList({"", "", "", "", ""});
+            EXPECT_EQ(gridRow(r), expected) << c.why << ", row " << r;
+        }
+    }
+}
+
+TEST_F(PSizer, RefusedCalculateLeavesTheTabulationAlone)
+{
+    type(w, "Text5", "10");
+    click(w, "Command1");
+    const QStringList row1 = gridRow(1);
+    struct Case {
+        const char* friction;
+        const char* units;
+    } cases[] = {{"6", "1"}, {"4", "20000"}, {"4", "1O"}};
+    for (const auto& c : cases) {
+        type(w, "Combo1", c.friction);
+        type(w, "Text5", c.units);
+        click(w, "Command1");
+        EXPECT_EQ(w->Text3[0]->text(), "1") << c.units;
+        EXPECT_EQ(gridRow(1), row1);
+        EXPECT_EQ(gridRow(2), QStringList({"", "", "", "", ""})) << c.units;
+    }
+    // Nor is the window created, or its titles written, by a refused press.
+    discardAllWindows();
+    w = open<frmPSizer>();
+    type(w, "Combo1", "6");
+    click(w, "Command1");
+    EXPECT_EQ(find<frmWtrGrid>(), nullptr);
+}
+
+TEST_F(PSizer, ClearBlanksTheRowsAndRunNumber)
+{
+    for (const char* units : {"1", "2", "3"}) {
+        type(w, "Text5", units);
+        click(w, "Command1");
+    }
+    auto* g = find<frmWtrGrid>();
+    ASSERT_NE(g, nullptr);
+    type(g, "Text1", "12/12/26");
+    type(g, "Text2", "Clinic");
+    type(g, "Text3(0)", "P-9");
+    type(g, "Text4", "R1");
+    type(g, "Text5", "4");
+    click(w, "Command2");
+    EXPECT_FALSE(g->isVisible()) << "Clear does not show the window";
+    EXPECT_EQ(gridRow(0), kTitles);
+    for (int r = 1; r <= 29; ++r) EXPECT_EQ(gridRow(r), QStringList({" ", " ", " ", " ", " "})) << r;
+    EXPECT_EQ(g->Text4->text(), " ");
+    EXPECT_EQ(g->Text1->text(), "12/12/26");
+    EXPECT_EQ(g->Text2->text(), "Clinic");
+    EXPECT_EQ(g->Text3[0]->text(), "P-9");
+    EXPECT_EQ(g->Text5->text(), "4");
+    type(w, "Text5", "10");
+    click(w, "Command1");
+    EXPECT_EQ(gridRow(1), QStringList({"1", "10", "10", "2", "9.52"}));
+}
+
+TEST_F(PSizer, ClearBeforeTheTabulationExistsCreatesItHidden)
+{
+    click(w, "Command2");
+    auto* g = find<frmWtrGrid>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(gridRow(0), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(gridRow(29), QStringList({" ", " ", " ", " ", " "}));
+}
+
+TEST_F(PSizer, TabulationClosedFromItsTitleBarKeepsItsRows)
+{
+    type(w, "Text5", "10");
+    click(w, "Command1");
+    click(w, "Command5");
+    find<frmWtrGrid>()->close();
+    type(w, "Text5", "5");
+    click(w, "Command1");
+    EXPECT_EQ(gridRow(1), QStringList({"1", "10", "10", "2", "9.52"}));
+    EXPECT_EQ(gridRow(2), QStringList({"2", "5", "15", "2", "14.28"}));   // 15/105 = 14.285
+}
+
+// ---------------------------------------------------------------- data file
+
+// The file's bytes as the record lays them out: each field blank-padded to its
+// width, end to end.
+QByteArray field(const char* text, int width)
+{
+    QByteArray b(text);
+    b.truncate(width);
+    return b + QByteArray(width - b.size(), ' ');
+}
+
+class PSizerFile : public PSizer {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
+    void saveTo(const QString& file)
+    {
+        fake().saveAnswers.push_back(file);
+        click(w, "SaveAs");
+    }
+    void openFrom(const QString& file)
+    {
+        fake().openAnswers.push_back(file);
+        click(w, "Open");
+    }
+    static QByteArray bytesOf(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(PSizerFile, RecordIsSixteenHundredNinetyBytes)
+{
+    const FixedTextRecord r = w->record();
+    EXPECT_EQ(r.fieldCount(), 160);
+    EXPECT_EQ(r.length(), frmPSizer::kRecordLength);
+    // Offsets of the layout: the grid block at 230, the percent loaded last.
+    EXPECT_EQ(r.offsetOf(5), 34);
+    EXPECT_EQ(r.offsetOf(9), 70);
+    EXPECT_EQ(r.offsetOf(14), 230);
+    EXPECT_EQ(r.offsetOf(159), 1680);
+}
+
+TEST_F(PSizerFile, SaveAndOpenAWholeRunByteForByte)
+{
+    CalculatorWindow::selectOption(w->Option2);   // flush tanks
+    type(w, "Combo1", "3");
+    for (const char* units : {"10", "2.5", "30"}) {
+        type(w, "Text5", units);
+        click(w, "Command1");
+    }
+    type(w, "Text5", "1.5");   // the next section's units, not calculated yet
+    click(w, "Command5");
+    auto* g = find<frmWtrGrid>();
+    type(g, "Text1", "12/12/2026");
+    type(g, "Text2", "Riverside Clinic");
+    type(g, "Text3(0)", "2026-041");
+    type(g, "Text4", "R-2");
+    // Hand-checked sections at 3 psi, flush tanks: 10 -> 1 in (12): 83.33;
+    // 12.5 -> 1.25 in (27): 46.29; 42.5 -> 2 in (165): 25.75.
+    ASSERT_EQ(gridRow(3), QStringList({"3", "30", "42.5", "2", "25.75"}));
+
+    saveTo(path("run.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+
+    QByteArray expected;
+    expected += field("3", 5) + field("4", 5) + field("1.5", 8) + field("42.5", 8) + field("2", 8);
+    expected += field("False", 10) + field("True", 10) + field("42.5", 8) + field("3", 8);
+    expected += field("12/12/2026", 20) + field("Riverside Clinic", 60) + field("2026-041", 60);
+    expected += field("R-2", 10) + field("3", 10);
+    const char* columns[5][3] = {{"1", "2", "3"},
+                                 {"10", "2.5", "30"},
+                                 {"10", "12.5", "42.5"},
+                                 {"1", "1.25", "2"},
+                                 {"83.33", "46.29", "25.75"}};
+    for (const auto& column : columns)
+        for (int r = 0; r < 29; ++r) expected += field(r < 3 ? column[r] : "", 10);
+    expected += field("25.75", 10);
+    ASSERT_EQ(expected.size(), 1690);
+    EXPECT_EQ(bytesOf(path("run.dat")), expected);
+
+    // A fresh program opens it and continues the job.
+    discardAllWindows();
+    w = open<frmPSizer>();
+    openFrom(path("run.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+    g = find<frmWtrGrid>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(boxes(), QStringList({"4", "1.5", "42.5", "2", "25.75", "42.5", "3"}));
+    EXPECT_EQ(w->Combo1->currentText(), "3");
+    EXPECT_FALSE(w->Option1->isChecked());
+    EXPECT_TRUE(w->Option2->isChecked());
+    EXPECT_EQ(g->Text1->text(), "12/12/2026");
+    EXPECT_EQ(g->Text2->text(), "Riverside Clinic");
+    EXPECT_EQ(g->Text3[0]->text(), "2026-041");
+    EXPECT_EQ(g->Text4->text(), "R-2");
+    EXPECT_EQ(g->Text5->text(), "3");
+    EXPECT_EQ(gridRow(0), kTitles);
+    EXPECT_EQ(gridRow(2), QStringList({"2", "2.5", "12.5", "1.25", "46.29"}));
+    EXPECT_EQ(gridRow(4), QStringList({"", "", "", "", ""}));
+
+    click(w, "Command1");   // 42.5 + 1.5 = 44 -> 2 in (165): 26.66
+    EXPECT_EQ(w->Text1->text(), "5");
+    EXPECT_EQ(gridRow(4), QStringList({"4", "1.5", "44", "2", "26.66"}));
+    EXPECT_EQ(w->Text3[0]->text(), "4");
+
+    // Saved again over the same file: the new section is in its place.
+    saveTo(path("run.dat"));
+    const QByteArray again = bytesOf(path("run.dat"));
+    ASSERT_EQ(again.size(), 1690);
+    EXPECT_EQ(again.mid(230 + 3 * 10, 10), field("4", 10));
+    EXPECT_EQ(again.mid(1390 + 3 * 10, 10), field("26.66", 10));
+}
+
+TEST_F(PSizerFile, AFullGridOfTwentyNineSectionsComesBack)
+{
+    for (int i = 1; i <= 29; ++i) {
+        type(w, "Text5", "1");
+        click(w, "Command1");
+    }
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Out of spaces, record values and continue"});
+    saveTo(path("full.dat"));
+    const QByteArray bytes = bytesOf(path("full.dat"));
+    ASSERT_EQ(bytes.size(), 1690);
+    EXPECT_EQ(bytes.mid(230 + 28 * 10, 10), field("29", 10)) << "column 0, row 29";
+    EXPECT_EQ(bytes.mid(810 + 28 * 10, 10), field("29", 10)) << "column 2, row 29: total 29";
+
+    // Hand-checked rows at 4 psi, flush valves: 8 on 1-1/2 in (8) is 100; 9
+    // on 2 in (105) is 8.57; 29 on 2 in is 27.61.
+    EXPECT_EQ(gridRow(8), QStringList({"8", "1", "8", "1.5", "100"}));
+    EXPECT_EQ(gridRow(9), QStringList({"9", "1", "9", "2", "8.57"}));
+    EXPECT_EQ(gridRow(29), QStringList({"29", "1", "29", "2", "27.61"}));
+    std::vector<QStringList> saved;
+    for (int r = 1; r <= 29; ++r) saved.push_back(gridRow(r));
+
+    discardAllWindows();
+    w = open<frmPSizer>();
+    openFrom(path("full.dat"));
+    for (int r = 1; r <= 29; ++r) EXPECT_EQ(gridRow(r), saved[r - 1]) << r;
+    EXPECT_EQ(w->Text3[0]->text(), "29");
+}
+
+TEST_F(PSizerFile, FreshWindowSavedAndOpened)
+{
+    saveTo(path("fresh.dat"));
+    type(w, "Combo1", "2");
+    type(w, "Text1", "9");
+    CalculatorWindow::selectOption(w->Option2);
+    openFrom(path("fresh.dat"));
+    EXPECT_EQ(w->Combo1->currentText(), "4");
+    EXPECT_EQ(boxes(), QStringList({"1", "", "", "", "", "0", "0"})) << "single blanks come back empty";
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_FALSE(w->Option2->isChecked());
+    auto* g = find<frmWtrGrid>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(gridRow(0), kTitles);
+    EXPECT_EQ(g->Text1->text(), "");
+}
+
+TEST_F(PSizerFile, LongTextsComeBackCutToTheirFields)
+{
+    type(w, "Combo1", "4.00001");
+    push<frmWtrGrid>()->Text2->setText(QString(61, 'N') + "X");
+    saveTo(path("long.dat"));
+    openFrom(path("long.dat"));
+    EXPECT_EQ(w->Combo1->currentText(), "4.000");
+    EXPECT_EQ(find<frmWtrGrid>()->Text2->text(), QString(60, 'N'));
+}
+
+TEST_F(PSizerFile, BadTruthValuesChangeNothing)
+{
+    saveTo(path("bad.dat"));
+    QByteArray bytes = bytesOf(path("bad.dat"));
+    bytes.replace(34, 20, QByteArray(20, ' '));   // both flush options blank
+    bytes.replace(0, 5, "2    ");
+    {
+        QFile f(path("bad.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    type(w, "Text5", "10");
+    const QStringList before = boxes();
+    openFrom(path("bad.dat"));
+    EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(w->Combo1->currentText(), "4") << "no field restored from a bad file";
+    EXPECT_EQ(gridRow(0), kTitles) << "the title row is written before the dialog";
+    EXPECT_TRUE(find<frmWtrGrid>()->isVisible()) << "shown once the file was open";
+}
+
+TEST_F(PSizerFile, CancelledOrShortFileChangesNothing)
+{
+    type(w, "Text5", "10");
+    const QStringList before = boxes();
+    fake().openAnswers.push_back(std::nullopt);
+    click(w, "Open");
+    EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(gridRow(0), kTitles) << "titles written on every press";
+    EXPECT_FALSE(find<frmWtrGrid>()->isVisible());
+
+    fake().reset();
+    {
+        QFile f(path("short.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(field("2", 5) + field("5", 5));
+    }
+    openFrom(path("short.dat"));
+    EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(w->Combo1->currentText(), "4");
+
+    fake().reset();
+    fake().saveAnswers.push_back(std::nullopt);   // cancelled save
+    click(w, "SaveAs");
+    EXPECT_EQ(fake().messageTexts(), QStringList{kNothingSavedMessage});
+    EXPECT_EQ(boxes(), before);
 }
 
 }  // namespace
