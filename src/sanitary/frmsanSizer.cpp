@@ -4,7 +4,6 @@
 #include <QPen>
 #include <QPixmap>
 #include <algorithm>
-#include <cmath>
 
 #include "common/numbers.h"
 #include "common/window_registry.h"
@@ -231,28 +230,15 @@ void frmsanSizer::Command1_Click()
     else
         setTextOf(Text7, QString());
 
-    appendSectionRow(counterText,
-                     {newUnitsText, textOf(Text6), text(slopeText(slope)), textOf(Text4), textOf(Text7)});
-}
-
-// The section's row in the tabulation: the titles on every press; the row at
-// counter + 1 for counters 0 to 28 (a warning before the last row); counters
-// 29 and 30 still count up to 31 with no row; any other counter text changes
-// nothing.
-void frmsanSizer::appendSectionRow(const QString& counterText, const QStringList& cells)
-{
-    Q_UNUSED(cells);
-    const auto counter = parseDouble(counterText.toStdString());
-    if (!counter || *counter != std::floor(*counter) || *counter < 0 || *counter > 30) return;
-    const int n = static_cast<int>(*counter);
-    if (n == 28) message(QString::fromLatin1(kFullTabulationMessage));
-    setTextOf(Text3[0], QString::number(n + 1));
+    tabulation_.append(counterText,
+                       {newUnitsText, textOf(Text6), text(slopeText(slope)), textOf(Text4), textOf(Text7)});
 }
 
 // ---------------------------------------------------------------- other buttons
 
 void frmsanSizer::Command2_Click()
 {
+    tabulation_.clearRows(QStringLiteral(" "));
     setTextOf(Text5, QStringLiteral(" "));
     setTextOf(Text6, QStringLiteral("0"));
     setTextOf(Text1, QStringLiteral("1"));
@@ -260,16 +246,62 @@ void frmsanSizer::Command2_Click()
     setTextOf(Text2, QStringLiteral("0"));
     setTextOf(Text7, QString());
     setTextOf(Text3[0], QStringLiteral("0"));
+    setTextOf(push<frmSanGrid>()->Text4, QStringLiteral(" "));
     // A cleared run is a new job: the Uniform 80 percent latch starts over.
     Check1->setChecked(false);
 }
 
-void frmsanSizer::Command5_Click() {}
+void frmsanSizer::Command5_Click()
+{
+    setTextOf(push<frmSanGrid>()->Text5, Combo1->currentText());
+    open<frmSanGrid>();
+}
 
 void frmsanSizer::Command8_Click() { open<frmGreasetrap>(); }
 
-void frmsanSizer::Open_Click() {}
+// ---------------------------------------------------------------- data file
 
-void frmsanSizer::SaveAs_Click() {}
+FixedTextRecord frmsanSizer::record()
+{
+    frmSanGrid* grid = push<frmSanGrid>();
+    FixedTextRecord r{
+        textField(25, Combo1),          //  1    1  plumbing code
+        textField(5, Text1),            //  2   26  next pipe section number
+        textField(8, Text5),            //  3   31  additional fixture units
+        textField(8, Text6),            //  4   39  total fixture units on section
+        textField(8, Text4),            //  5   47  required pipe size, in
+        optionField(10, Option1),       //  6   55  1/16 in/ft
+        optionField(10, Option2),       //  7   65  1/8 in/ft
+        textField(8, Text2),            //  8   75  running total (hidden)
+        textField(8, Text3[0]),         //  9   83  tabulation row counter (hidden)
+        textField(20, grid->Text1),     // 10   91  project date
+        textField(60, grid->Text2),     // 11  111  project name
+        textField(60, grid->Text3[0]),  // 12  171  project number
+        textField(10, grid->Text4),     // 13  231  pipe run number
+        textField(25, grid->Text5),     // 14  241  plumbing code of the tabulation
+        optionField(10, Option3),       // 15  266  1/4 in/ft
+        optionField(10, Option4),       // 16  276  1/2 in/ft
+    };
+    r.append(tabulation_.recordBlock());  // 17-190  286  grid rows 1-29, column by column
+    return r;
+}
+
+void frmsanSizer::SaveAs_Click() { store_.saveAs(record()); }
+
+void frmsanSizer::Open_Click()
+{
+    const bool opened = store_.open([this] { return record(); },
+                                    {.beforeDialog =
+                                         [this] {
+                                             // Column 3 reads "Slope" until the next Calculate.
+                                             tabulation_.writeTitles(
+                                                 {QStringLiteral("Section"), QStringLiteral("New D.F.U."),
+                                                  QStringLiteral("Total D.F.U"), QStringLiteral("Slope"),
+                                                  QStringLiteral("Diameter"), QStringLiteral("% Loaded")});
+                                         },
+                                     .afterOpening = [] { open<frmSanGrid>(); }});
+    // An opened run is a new job: the Uniform 80 percent latch starts over.
+    if (opened) Check1->setChecked(false);
+}
 
 }  // namespace zorva

@@ -6,6 +6,10 @@
 #include <array>
 
 #include "common/calculator_window.h"
+#include "common/data_file_store.h"
+#include "common/fixed_text_record.h"
+#include "common/tabulation_form.h"
+#include "common/window_registry.h"
 
 namespace zorva {
 
@@ -71,10 +75,16 @@ public:
     void Open_Click();
     void SaveAs_Click();
 
-    static constexpr const char* kFullTabulationMessage = "Out of spaces. Record values and continue";
+    // The data file: 16 leading fields and the 174 grid cells, 2025 bytes.
+    FixedTextRecord record();
+    static constexpr int kRecordLength = 2025;
 
 private:
-    void appendSectionRow(const QString& counterText, const QStringList& cells);
+    SectionTabulation tabulation_{this, Text3[0], [] { return push<frmSanGrid>(); },
+                                  {QStringLiteral("Section"), QStringLiteral("New D.F.U."),
+                                   QStringLiteral("Total D.F.U"), QStringLiteral("Slope(In/Ft)"),
+                                   QStringLiteral("Diameter"), QStringLiteral("% Loaded")}};
+    DataFileStore store_{this};
 };
 
 }  // namespace zorva
