@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/window_registry.h"
 #include "sanitary/drain_size_tables.h"
@@ -13,6 +14,32 @@
 namespace zorva {
 
 namespace {
+
+const bool kSantextRegistered = registerHelpContent(
+    "Santext",
+    {{
+        helpParagraph("The \u201cBuilding Sanitary Drain Pipe Sizing\u201d form determines the minimum required "
+                      "diameter of a building drain for a given drainage fixture unit load and slope. It serves "
+                      "the International, BOCA, Standard and Uniform model plumbing codes only."),
+        helpParagraph("The form has a tabulation form that automatically records and displays the inputs and "
+                      "totals for each section; it is opened with the \u201cShow Tabulation Form\u201d command "
+                      "bar. DO NOT CLOSE THIS FORM, ONCE VIEWED , UNTIL FINISHED. Otherwise, results will be "
+                      "lost. Minimize the form instead."),
+        helpHeading("Design Parameters:"),
+        helpBullet("Plumbing Code:", "Select the model plumbing code under which the building drain is sized."),
+        helpBullet("Slope:", "Select the slope of the building drain in inches per foot."),
+        helpHeading("Fixture Unit Input:"),
+        helpBullet("Pipe Section No.:", "The number of the pipe section being sized; it is assigned automatically."),
+        helpBullet("Additional Fixture Units:",
+                   "The additional (or new) drainage fixture unit load on the drain at this section; it is added "
+                   "automatically to the previous load."),
+        helpHeading("Results:"),
+        helpBullet("Total Fixture Units on Section:",
+                   "The total number of drainage fixture units on the pipe section as entered so far."),
+        helpBullet("Required Pipe Size:",
+                   "The minimum building drain diameter, in inches, for the total fixture units, the plumbing "
+                   "code and the slope."),
+    }});
 
 // The standard buttons' column.
 constexpr int kButtonLeftTw = 4800;

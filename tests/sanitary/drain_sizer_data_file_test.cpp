@@ -12,6 +12,7 @@
 #include "common/data_file_store.h"
 #include "common/tabulation_form.h"
 #include "sanitary/frmsanSizer.h"
+#include "pump_window_fixture.h"
 #include "support/window_test.h"
 
 namespace zorva {
@@ -19,13 +20,7 @@ namespace {
 
 using test::fake;
 
-// Text blank-padded on the right to the field width (the record's text rule).
-QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b + QByteArray(width - b.size(), ' ');
-}
+using test::field;
 
 QByteArray fileBytes(const QString& path)
 {

@@ -8,6 +8,7 @@
 
 #include "sanitary/frmGreasetrap.h"
 #include "sanitary/frmsanSizer.h"
+#include "pump_window_fixture.h"
 #include "support/window_test.h"
 
 namespace zorva {
@@ -308,6 +309,15 @@ TEST_F(DrainSizerWindow, HelpShowsTheSanitaryHelpPage)
     QWidget* page = findWindow("Santext");
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->windowTitle(), "Sanitary Building Drain Sizer Help Form");
+    test::expectInOrder(test::helpText(page, 0),
+                        {"minimum required diameter of a building drain", "International, BOCA, Standard and Uniform",
+                         "Show Tabulation Form", "DO NOT CLOSE THIS FORM, ONCE VIEWED , UNTIL FINISHED.",
+                         "Design Parameters:", "Plumbing Code:", "Slope:", "Fixture Unit Input:",
+                         "Pipe Section No.:", "added automatically to the previous load", "Results:",
+                         "Total Fixture Units on Section:", "Required Pipe Size:"});
+    w->Command6->click();
+    EXPECT_EQ(findWindow("Santext"), page) << "one page, brought to the front";
 }
 
 }  // namespace
