@@ -141,21 +141,26 @@ PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule
     r.cyclesPerHour = step([&] { return quotient(kMinutesPerHour, kRunTimesPerCycle * need(t)); });
 
     // ((4 x (Qp / 449)) / 3.14) / (d / 12)^2, the nominal size as the diameter.
-    const auto v = step([&] { return need(pipeVelocityFps(Qp, need(d), VelocityGrouping::FlowInCfsFirst)); });
-    r.velocityFps = truncateDecimals(orZero(v), 1);
+    // The truncations below are taken inside their steps, so that a value too
+    // large to cut fails like any other step: the box then shows 0.
+    r.velocityFps = orZero(step([&] {
+        return truncateDecimals(need(pipeVelocityFps(Qp, need(d), VelocityGrouping::FlowInCfsFirst)), 1);
+    }));
 
     switch (rule) {
     case FrictionRateRule::FromHead: {
-        const auto rate = step([&] { return quotient(orZero(r.totalDynamicHeadFt) - need(S), need(L)); });
-        r.frictionRate = kPercent * truncateDecimals(orZero(rate), 3);
+        r.frictionRate = orZero(step([&] {
+            const double rate = quotient(orZero(r.totalDynamicHeadFt) - need(S), need(L));
+            return kPercent * truncateDecimals(rate, 3);
+        }));
         break;
     }
     case FrictionRateRule::Per100Feet: {
-        const auto rate = step([&] {
-            return quotient(kRateCoefficient * power(quotient(kPercent * Qp, need(C)), kFlowExponent),
-                            power(need(d), kRateDiameterExponent));
-        });
-        r.frictionRate = truncateDecimals(orZero(rate), 2);
+        r.frictionRate = orZero(step([&] {
+            const double rate = quotient(kRateCoefficient * power(quotient(kPercent * Qp, need(C)), kFlowExponent),
+                                         power(need(d), kRateDiameterExponent));
+            return truncateDecimals(rate, 2);
+        }));
         break;
     }
     }

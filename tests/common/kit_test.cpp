@@ -1,10 +1,8 @@
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QTimer>
 
 #include "common/numbers.h"
+#include "support/pdf_printer.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -279,10 +277,8 @@ TEST_F(Kit, ReadingAndWritingBoxesInBothPrecisions)
 // default printer; `./dev test` runs a CUPS scheduler whose default is a PDF printer.
 TEST_F(Kit, PrintReachesTheDefaultPrinter)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "no default printer on this machine";
-    const QString pdfDir = qEnvironmentVariable("ZORVA_PDF_DIR", QDir::homePath() + "/PDF");
-    const auto pdfs = [&] { return QDir(pdfDir).entryList({"*.pdf"}, QDir::Files); };
-    const QStringList before = pdfs();
+    if (!hasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
+    const PdfPrinterWatch watch(QStringLiteral("ZorvaPrintCheck*.pdf"));
 
     setServices(std::make_unique<QtPlatformServices>());
     auto* w = open<KitWindow>();
@@ -290,20 +286,9 @@ TEST_F(Kit, PrintReachesTheDefaultPrinter)
     w->Command3->click();
     installFakeServices();
 
-    QElapsedTimer t;
-    t.start();
-    QStringList added;
-    while (t.elapsed() < 30000) {
-        added = pdfs();
-        for (const QString& f : before) added.removeAll(f);
-        if (!added.isEmpty() && QFileInfo(pdfDir + "/" + added[0]).size() > 0) break;
-        QTest::qWait(200);
-    }
-    ASSERT_FALSE(added.isEmpty()) << "no PDF appeared in " << pdfDir.toStdString();
-    QTest::qWait(500);  // let the printer finish writing
-    QFile pdf(pdfDir + "/" + added[0]);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    const QString pdf = watch.waitForNewPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared";
+    EXPECT_TRUE(PdfPrinterWatch::head(pdf).startsWith("%PDF"));
 }
 
 }  // namespace

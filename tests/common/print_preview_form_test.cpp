@@ -1,9 +1,5 @@
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QPrinterInfo>
-
 #include "common/print_preview_form.h"
+#include "support/pdf_printer.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -146,11 +142,9 @@ TEST_F(PrintPreview, ClosingThePageDiscardsIt)
 // PDF printer writing into $ZORVA_PDF_DIR.
 TEST_F(PrintPreview, HiddenPageReachesTheDefaultPrinter)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "no default printer on this machine";
-    const QString pdfDir = qEnvironmentVariable("ZORVA_PDF_DIR", QDir::homePath() + "/PDF");
+    if (!hasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
     // cups-pdf names the file after the job, the page's caption.
-    const auto pdfs = [&] { return QDir(pdfDir).entryList({"Test_Print_Preview*.pdf"}, QDir::Files); };
-    const QStringList before = pdfs();
+    const PdfPrinterWatch watch(QStringLiteral("Test_Print_Preview*.pdf"));
 
     setServices(std::make_unique<QtPlatformServices>());
     PrintPreviewForm* page = fill(false, "Tower A", "12.5");
@@ -158,20 +152,9 @@ TEST_F(PrintPreview, HiddenPageReachesTheDefaultPrinter)
     installFakeServices();
     EXPECT_FALSE(page->isVisible());
 
-    QElapsedTimer t;
-    t.start();
-    QStringList added;
-    while (t.elapsed() < 30000) {
-        added = pdfs();
-        for (const QString& f : before) added.removeAll(f);
-        if (!added.isEmpty() && QFileInfo(pdfDir + "/" + added[0]).size() > 0) break;
-        QTest::qWait(200);
-    }
-    ASSERT_FALSE(added.isEmpty()) << "no PDF appeared in " << pdfDir.toStdString();
-    QTest::qWait(500);  // let the printer finish writing
-    QFile pdf(pdfDir + "/" + added[0]);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    const QString pdf = watch.waitForNewPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF of the page appeared";
+    EXPECT_TRUE(PdfPrinterWatch::head(pdf).startsWith("%PDF"));
 }
 
 }  // namespace

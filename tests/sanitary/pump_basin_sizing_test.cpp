@@ -275,3 +275,32 @@ TEST(PumpBasinSizing, RoundHalfToEven)
                                                {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
     for (auto [x, rounded] : cases) EXPECT_EQ(roundHalfToEven(x), rounded) << x;
 }
+
+TEST(PumpBasinSizing, ExtremeInputsNeverGiveInfOrNan)
+{
+    // Values at the edge of double range: every step that overflows is empty,
+    // and the boxes that cannot be empty show a finite number.
+    const PumpBasinInput cases[] = {
+        {"50", "1e308", "10", "2.0", "100", "100", "50"},          // basin and run time overflow
+        {"50", "1e-320", "10", "2.0", "100", "100", "50"},         // 60 / (4 t) overflows
+        {"50", "2.5", "1e308", "2.0", "100", "1e-300", "50"},      // rate from head overflows
+        {"50", "2.5", "10", "1e-153", "100", "100", "50"},         // velocity 4e307 overflows when cut
+        {"50", "2.5", "10", "2.0", "1e-300", "1e308", "1e308"},    // friction overflows
+        {"32767", "2.5", "-1e308", "2.0", "100", "1e-308", "50"},  // all at once
+    };
+    for (const auto& in : cases) {
+        for (auto rule : {FrictionRateRule::FromHead, FrictionRateRule::Per100Feet}) {
+            const Shown s = show(sizePumpAndBasin(in, rule));
+            for (const std::string& t : {s.text10, s.text13, s.text11, s.text14, s.text12, s.text4, s.text15,
+                                         s.text16, s.text17}) {
+                EXPECT_EQ(t.find("inf"), std::string::npos) << in.runTimeMin << ' ' << in.pipeSizeIn;
+                EXPECT_EQ(t.find("nan"), std::string::npos) << in.runTimeMin << ' ' << in.pipeSizeIn;
+            }
+            for (const std::string& t : {s.text13, s.text14, s.text16, s.text17})
+                EXPECT_FALSE(t.empty()) << in.runTimeMin << ' ' << in.pipeSizeIn;
+        }
+    }
+    // A pipe size so small that the velocity cannot be cut shows 0.
+    const auto tiny = sizePumpAndBasin({"50", "2.5", "10", "1e-153", "100", "100", "50"}, FrictionRateRule::FromHead);
+    EXPECT_EQ(tiny.velocityFps, 0);
+}
