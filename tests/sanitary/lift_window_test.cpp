@@ -8,6 +8,7 @@
 #include "sanitary/frmLift.h"
 #include "sanitary/pump_result_pages.h"
 #include "sanitary/pump_window_fixture.h"
+#include "support/pdf_printer.h"
 
 namespace zorva::test {
 namespace {
@@ -57,6 +58,24 @@ TEST_F(LiftWindow, WorkedExampleWithTheDfuBoxLeftBlank)
     };
     for (auto [box, value] : expected) EXPECT_EQ(text(w, box), value) << box;
     EXPECT_EQ(text(w, "Text18"), " ");
+}
+
+TEST_F(LiftWindow, TabGoesThroughTheProjectBoxesThenTheInputs)
+{
+    const char* order[] = {"Text6", "Text8",    "Text7",  "Text19", "Text18", "Text1",
+                           "Text2", "Text3(0)", "Combo3", "Combo1", "Text9",  "Combo2"};
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    control<QWidget>(w, order[0])->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        // A combo box's edit field stands for its combo box.
+        const QString name = f->objectName().isEmpty() && f->parentWidget() ? f->parentWidget()->objectName()
+                                                                             : f->objectName();
+        EXPECT_EQ(name, order[i]) << "after " << order[i - 1];
+    }
 }
 
 TEST_F(LiftWindow, EnterInABoxCalculates)
@@ -219,6 +238,25 @@ TEST_F(LiftWindow, PrintBeforeAnyPreviewPrintsTheHiddenPage)
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->text("Text1"), "75");
     EXPECT_EQ(fake().printedImages.size(), 2u);
+}
+
+// End to end: "Print" sends the never-shown page through the real print
+// service to the default printer.
+TEST_F(LiftWindow, PrintReachesTheDefaultPrinterWithThePageHidden)
+{
+    if (!hasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
+    const PdfPrinterWatch watch(QStringLiteral("Lift_Station_and_Basin_Print_Preview*.pdf"));
+    typeWorkedExample();
+    w->Command1->click();
+    setServices(std::make_unique<QtPlatformServices>());
+    click(w, "Command4");
+    installFakeServices();
+    PrintPreviewForm* page = findPage(liftResultPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isVisible());
+    const QString pdf = watch.waitForNewPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF of the page appeared";
+    EXPECT_TRUE(PdfPrinterWatch::head(pdf).startsWith("%PDF"));
 }
 
 TEST_F(LiftWindow, ClosedPageIsMadeAfresh)
