@@ -85,7 +85,9 @@ PrintPreviewForm::PrintPreviewForm(const PageDesign& design) : CalculatorWindow(
     for (const PageLine& l : design_.lines) keep(line(l.name, l.x1, l.y1, l.x2, l.y2, container(l.in)));
     for (const PageOption& o : design_.options) {
         QRadioButton* w = option(o.name, o.r, QString::fromLatin1(o.caption), o.selected, container(o.in));
+        // Only a fill sets the page's options.
         w->setFocusPolicy(Qt::NoFocus);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
         keep(w);
     }
 }

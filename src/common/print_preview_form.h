@@ -6,6 +6,24 @@
 // Each page is described by a PageDesign table. A fill starts from the page's
 // design state (startFill), whether the page is new or already loaded, so that
 // no caption, hidden item, option or text of an earlier fill survives it.
+//
+// A calculator's "Print Preview" and "Print":
+//
+//   const PageDesign& heatResultPage();            // a static table beside the calculator
+//
+//   PrintPreviewForm* frmheater::fillPage()
+//   {
+//       PrintPreviewForm* page = startFill(heatResultPage());
+//       page->setText("Text33", textOf(Text23));   // copies, in the order of the copy map
+//       if (Option2->isChecked()) {
+//           page->setCaption("Label11(15)", "GPM");
+//           page->setShown("Label32", false);
+//       }
+//       page->setOption("Option1", Option1->isChecked());
+//       return page;
+//   }
+//   void frmheater::Command3_Click() { fillPage()->showPage(); }
+//   void frmheater::Command4_Click() { fillPage()->printPage(); }
 #pragma once
 
 #include <QHash>

@@ -60,6 +60,12 @@ TEST_F(PrintPreview, FirstFillCreatesTheHiddenPageInItsDesignState)
     EXPECT_EQ(page->text("Text3"), "Text3");
     EXPECT_TRUE(control<QRadioButton>(page, "Option2")->isChecked());
     EXPECT_FALSE(control<QRadioButton>(page, "Option1")->isChecked());
+    // A click on the shown sheet changes nothing.
+    page->showPage();
+    QWidget* yes = control<QRadioButton>(page, "Option1");
+    QWidget* under = page->childAt(yes->geometry().center());
+    if (under) QTest::mouseClick(under, Qt::LeftButton);
+    EXPECT_FALSE(control<QRadioButton>(page, "Option1")->isChecked());
     EXPECT_EQ(control<QLabel>(page, "Label4")->parentWidget(), control<QWidget>(page, "Frame1"));
     EXPECT_TRUE(control<QLineEdit>(page, "Text3")->hasFrame());
     EXPECT_FALSE(control<QLineEdit>(page, "Text1")->hasFrame());
