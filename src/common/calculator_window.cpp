@@ -126,6 +126,19 @@ void writeSingle(QWidget* c, float value)
     setTextOf(c, QString::fromStdString(formatFloat(finite(value))));
 }
 
+void setButtonFace(QPushButton* b, const QColor& face)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, face);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+}
+
+void setBoxBackground(QWidget* box, const QColor& colour)
+{
+    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+}
+
 // ---------------------------------------------------------------- the window
 
 CalculatorWindow::CalculatorWindow(const char* name, QWidget* parent)
@@ -302,6 +315,17 @@ QLabel* CalculatorWindow::label(const char* name, Twips r, const QString& captio
     return l;
 }
 
+QLabel* CalculatorWindow::titleLabel(const char* name, Twips r, const QString& caption, QWidget* in)
+{
+    auto* l = label(name, r, caption, in);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(13.5);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    l->setWordWrap(false);
+    return l;
+}
+
 QPushButton* CalculatorWindow::button(const char* name, Twips r, const QString& caption, QWidget* in)
 {
     auto* b = placed(new CommandButton(caption, container(in)), name, r);
@@ -312,10 +336,7 @@ QPushButton* CalculatorWindow::button(const char* name, Twips r, const QString& 
 QPushButton* CalculatorWindow::calculateButton(const char* name, Twips r, const QString& caption, QWidget* in)
 {
     auto* b = button(name, r, caption, in);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, kCalculateFace);
-    b->setPalette(p);
-    b->setAutoFillBackground(true);
+    setButtonFace(b, kCalculateFace);
     setDefaultButton(b);
     return b;
 }

@@ -34,6 +34,11 @@ struct Twips {
 // The program's colours, given as red, green, blue.
 inline const QColor kCalculateFace{192, 255, 255};
 
+// The face colour of a command button.
+void setButtonFace(QPushButton* button, const QColor& face);
+// The background colour of a text box (or other control drawn on a ground).
+void setBoxBackground(QWidget* box, const QColor& colour);
+
 // Registers stand-ins for the fonts the windows name, once per process.
 void registerFontSubstitutes();
 
@@ -144,6 +149,8 @@ protected:
     QComboBox* combo(const char* name, Twips r, const QStringList& items, const QString& text,
                      QWidget* in = nullptr);
     QLabel* label(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
+    // The title in a window's title strip: one line, red, MS Sans Serif 13.5 point.
+    QLabel* titleLabel(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
     QPushButton* button(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
     QPushButton* calculateButton(const char* name, Twips r, const QString& caption, QWidget* in = nullptr);
     QRadioButton* option(const char* name, Twips r, const QString& caption, bool selected,

@@ -10,13 +10,8 @@ namespace zorva {
 namespace {
 const QString kBlank = QStringLiteral(" ");
 // The system colour of inactive window borders (the classic desktop scheme).
-const char* const kInactiveBorderGrey = "rgb(212, 208, 200)";
-const char* const kResultGrey = "rgb(192, 192, 192)";
-
-void setBackground(QWidget* w, const char* colour)
-{
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(colour)));
-}
+const QColor kInactiveBorderGrey{212, 208, 200};
+const QColor kResultGrey{192, 192, 192};
 
 // The length rows of the input frame: box name, size label, label left, row top.
 struct LengthRow {
@@ -44,12 +39,8 @@ constexpr int kFeetLabelLeftTw = 1680;
 Volume::Volume() : CalculatorWindow(kName)
 {
     Frame5 = frameBox("Frame5", {0, 0, 6615, 735}, QString());
-    Label9_1 = label("Label9(1)", {840, 120, 4815, 375}, QStringLiteral("Pipe Volume/Purge Time Calculator"), Frame5);
-    QFont titleFont(QStringLiteral("MS Sans Serif"));
-    titleFont.setPointSizeF(13.5);
-    Label9_1->setFont(titleFont);
-    Label9_1->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    Label9_1->setWordWrap(false);
+    Label9_1 =
+        titleLabel("Label9(1)", {840, 120, 4815, 375}, QStringLiteral("Pipe Volume/Purge Time Calculator"), Frame5);
 
     // Input: one row per size; the length boxes come first in the tab order.
     Frame1 = frameBox("Frame1", {0, 600, 3015, 4890}, QStringLiteral("Input"));
@@ -115,12 +106,12 @@ Volume::Volume() : CalculatorWindow(kName)
     label("lblPurge", {240, 1680, 1425, 255}, QStringLiteral("Purge Time:"), Frame3);
     Text6 = box("Text6", {1680, 1680, 615, 285}, kBlank, Frame3);
     Text6->setReadOnly(true);
-    setBackground(Text6, kResultGrey);
+    setBoxBackground(Text6, kResultGrey);
     label("lblSeconds", {2400, 1680, 1095, 255}, QStringLiteral("Seconds"), Frame3);
     label("lblOr", {1320, 2040, 255, 255}, QStringLiteral("or"), Frame3);
     Text11 = box("Text11", {1680, 2040, 615, 285}, kBlank, Frame3);
     Text11->setReadOnly(true);
-    setBackground(Text11, kInactiveBorderGrey);
+    setBoxBackground(Text11, kInactiveBorderGrey);
     label("lblMinutes", {2400, 2040, 1095, 255}, QStringLiteral("Minutes"), Frame3);
     Command4 = calculateButton("Command4", {240, 2400, 1215, 375}, QStringLiteral("Calculate"), Frame3);
     Command5 = button("Command5", {2160, 2400, 1095, 375}, QStringLiteral("Clear"), Frame3);
@@ -145,7 +136,7 @@ Volume::Volume() : CalculatorWindow(kName)
     Text9 = box("Text9", {1440, 2400, 735, 285}, kBlank, Frame4);
     Text9->setReadOnly(true);
     Text9->setAlignment(Qt::AlignCenter);
-    setBackground(Text9, kResultGrey);
+    setBoxBackground(Text9, kResultGrey);
     label("lblFeet", {2400, 2400, 1095, 255}, QStringLiteral("Feet"), Frame4);
     Command6 = calculateButton("Command6", {120, 3240, 1215, 375}, QStringLiteral("Calculate"), Frame4);
     Command7 = button("Command7", {2040, 3240, 1095, 375}, QStringLiteral("Clear"), Frame4);
