@@ -89,6 +89,11 @@ TEST_F(VolumeWindow, ALengthBoxWithoutANumberEndsSilentlyKeepingTheResult)
         click(w, "Command1(1)");
         EXPECT_EQ(text(w, "Label2"), "2.51") << "6 in box '" << bad << "'";
     }
+    // A sum too large for a double is no result: the caption is kept, never "inf".
+    type(w, "Text1", "1E308");
+    type(w, "txtA", "1E308");
+    click(w, "Command1(1)");
+    EXPECT_EQ(text(w, "Label2"), "2.51");
     EXPECT_TRUE(fake().messages.empty());
 }
 
@@ -197,6 +202,13 @@ TEST_F(VolumeWindow, PrintFailureIsReported)
     ASSERT_EQ(fake().messages.size(), 1u);
     EXPECT_EQ(fake().messages[0].text, "Printing failed. No printer is set up as the default printer.");
     EXPECT_EQ(text(w, "txtB"), "100");
+}
+
+TEST_F(VolumeWindow, CalculatorButtonTriesToStartTheDesktopCalculator)
+{
+    click(w, "Command10");
+    EXPECT_FALSE(fake().startAttempts.isEmpty());
+    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(VolumeWindow, CloseAllEndsTheProgram)
