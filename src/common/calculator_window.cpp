@@ -32,6 +32,14 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(l, t, twipsToPixels(left + width) - l, twipsToPixels(top + height) - t);
 }
 
+void setCaptionColour(QWidget* control, const QColor& colour)
+{
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    control->setPalette(p);
+}
+
 void registerFontSubstitutes()
 {
     static bool done = false;

@@ -38,6 +38,8 @@ inline const QColor kCalculateFace{192, 255, 255};
 void setButtonFace(QPushButton* button, const QColor& face);
 // The background colour of a text box (or other control drawn on a ground).
 void setBoxBackground(QWidget* box, const QColor& colour);
+// The colour of a control's caption or text (labels, options, buttons, frames).
+void setCaptionColour(QWidget* control, const QColor& colour);
 
 // Registers stand-ins for the fonts the windows name, once per process.
 void registerFontSubstitutes();

@@ -54,27 +54,12 @@ const QColor kGreen{0, 128, 0};
 // The system colour of an inactive window border, behind the result boxes.
 const QColor kInactiveBorderGrey{212, 208, 200};
 
-void setTextColour(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-void setGreyBackground(QLineEdit* box)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, kInactiveBorderGrey);
-    box->setPalette(p);
-}
-
 // A result box the engineer cannot type into: centred on grey.
 void makeResultBox(QLineEdit* box)
 {
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    setGreyBackground(box);
+    setBoxBackground(box, kInactiveBorderGrey);
 }
 
 // The window's picture: a drain line falling left to right into a manhole,
@@ -119,14 +104,8 @@ frmsanSizer::frmsanSizer() : CalculatorWindow(kName)
 {
     // Title strip.
     Frame4[1] = frameBox("Frame4(1)", {0, 0, 4695, 615}, QString());
-    Label9[2] = label("Label9(2)", {840, 120, 3495, 375}, QStringLiteral("  Sanitary Drain Calculator"), Frame4[1]);
-    {
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSizeF(13.5);
-        Label9[2]->setFont(f);
-        Label9[2]->setWordWrap(false);
-        setTextColour(Label9[2], kRed);
-    }
+    Label9[2] = titleLabel("Label9(2)", {840, 120, 3495, 375}, QStringLiteral("  Sanitary Drain Calculator"),
+                           Frame4[1]);
 
     // Design parameters.
     Frame2 = frameBox("Frame2", {0, 480, 4695, 2055}, QStringLiteral("Design Parameters"));
@@ -137,13 +116,13 @@ frmsanSizer::frmsanSizer() : CalculatorWindow(kName)
                    QStringLiteral("International"), Frame2);
     Label5 = label("Label5", {120, 1320, 615, 255}, QStringLiteral("Slope:"), Frame2);
     Option1 = option("Option1", {600, 1320, 1095, 255}, QStringLiteral("1/16\" /Ft."), false, Frame2);
-    setTextColour(Option1, kBlue);
+    setCaptionColour(Option1, kBlue);
     Option2 = option("Option2", {1680, 1320, 975, 255}, QStringLiteral("1/8\"/Ft."), true, Frame2);
-    setTextColour(Option2, kRed);
+    setCaptionColour(Option2, kRed);
     Option3 = option("Option3", {2640, 1320, 1035, 255}, QStringLiteral("1/4\"/FT."), false, Frame2);
-    setTextColour(Option3, kMagenta);
+    setCaptionColour(Option3, kMagenta);
     Option4 = option("Option4", {3600, 1320, 975, 255}, QStringLiteral("1/2\"/Ft."), false, Frame2);
-    setTextColour(Option4, kGreen);
+    setCaptionColour(Option4, kGreen);
     Check1 = check("Check1", {1680, 1680, 255, 255}, QStringLiteral("Check1"), Frame2);
     Check1->hide();
 
@@ -171,13 +150,13 @@ frmsanSizer::frmsanSizer() : CalculatorWindow(kName)
     Label3 = label("Label3", {3600, 840, 615, 255}, QStringLiteral("Inch"), Frame3);
     Label7 = label("Label7", {240, 1320, 1575, 375}, QStringLiteral(" Percent Loaded:"), Frame3);
     Text7 = box("Text7", {2520, 1320, 975, 285}, QString(), Frame3);
-    setGreyBackground(Text7);
+    setBoxBackground(Text7, kInactiveBorderGrey);
     Label11 = label("Label11", {3600, 1320, 375, 255}, QStringLiteral("%"), Frame3);
     Label2 = label("Label2", {120, 2040, 3615, 615},
                    QStringLiteral("Note: Calculator to be used for building drains only.  Branch piping sizes may "
                                   "be different depending on code used."),
                    Frame3);
-    setTextColour(Label2, kBlue);
+    setCaptionColour(Label2, kBlue);
 
     // Buttons.
     Command6 = helpButton("Command6", standardButton(120), "Santext");
