@@ -164,3 +164,40 @@ TEST_F(DrainTabulation, ClearBeforeTheGridExistsCreatesItHidden)
 
 }  // namespace
 }  // namespace zorva
+
+namespace zorva {
+namespace {
+
+TEST_F(DrainTabulation, ClosingTheGridFromItsTitleBarKeepsItsRows)
+{
+    calculate("10");
+    w->Command5->click();
+    auto* g = grid();
+    g->Text2->setText("Clinic");
+    g->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(grid(), g);
+    EXPECT_FALSE(g->isVisible());
+    calculate("5");
+    EXPECT_EQ(row(1), (QStringList{"1", "10", "10", "1/8", "3", "27.77"}));
+    EXPECT_EQ(row(2), (QStringList{"2", "5", "15", "1/8", "3", "41.66"}));
+    EXPECT_EQ(g->Text2->text(), "Clinic");
+}
+
+TEST_F(DrainTabulation, StandardButtonsOfBothWindows)
+{
+    w->Command3->click();
+    EXPECT_EQ(fake().printedImages.size(), 1u);
+    w->Command7->click();
+    EXPECT_FALSE(fake().startAttempts.isEmpty());
+    w->Command5->click();
+    grid()->Command1->click();
+    EXPECT_EQ(fake().printedImages.size(), 2u);
+    grid()->Command2->click();
+    EXPECT_EQ(fake().endProgramCalls, 1);
+    w->Command4->click();
+    EXPECT_EQ(fake().endProgramCalls, 2);
+}
+
+}  // namespace
+}  // namespace zorva
