@@ -43,23 +43,6 @@ const QColor kBlue{0, 0, 255};
 const QColor kColdWaterFace{128, 255, 255};
 const QColor kHotWaterFace{255, 128, 128};
 
-void setTextColour(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-void setFace(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 // The window's picture: a blue dashed line above a red dashed line on a cyan
 // ground inside a dark red border, 32 x 32 pixels.
 QPixmap pipeSizerPicture()
@@ -95,7 +78,7 @@ frmPSizer::frmPSizer()
         QFont f(QStringLiteral("MS Sans Serif"));
         f.setPointSizeF(13.5);
         Label9[2]->setFont(f);
-        setTextColour(Label9[2], kRed);
+        setForeColour(Label9[2], kRed);
     }
 
     // Design parameters.
@@ -106,9 +89,9 @@ frmPSizer::frmPSizer()
                    QStringLiteral("4"), Frame2);
     Label5 = label("Label5", {3240, 720, 1335, 255}, QStringLiteral("P.S.I. / 100 FT."), Frame2);
     Option1 = option("Option1", {720, 1320, 1215, 255}, QStringLiteral("Flush Valves"), true, Frame2);
-    setTextColour(Option1, kBlue);
+    setForeColour(Option1, kBlue);
     Option2 = option("Option2", {2400, 1320, 2052, 375}, QStringLiteral("Flush Tanks or Hot Water"), false, Frame2);
-    setTextColour(Option2, kRed);
+    setForeColour(Option2, kRed);
 
     // Fixture unit input.
     Frame4[0] = frameBox("Frame4(0)", {0, 2280, 4695, 1215}, QStringLiteral("Fixture Unit Input"));
@@ -133,7 +116,7 @@ frmPSizer::frmPSizer()
     Label12 = label("Label12", {3600, 1320, 375, 255}, QStringLiteral("%"), Frame3);
     Label2 = label("Label2", {240, 1920, 3615, 495},
                    QStringLiteral("Note: Pipe sizes based on type \"L\" copper water tube and fittings."), Frame3);
-    setTextColour(Label2, kBlue);
+    setForeColour(Label2, kBlue);
 
     // Buttons.
     Command6 = helpButton("Command6", standardButton(120), "Szrtext");
@@ -154,9 +137,9 @@ frmPSizer::frmPSizer()
 
     // The adder panel.
     Option4 = option("Option4", {6240, 240, 1575, 255}, QStringLiteral("COLD WATER"), true);
-    setFace(Option4, kColdWaterFace);
+    setBackColour(Option4, kColdWaterFace);
     Option3 = option("Option3", {7920, 240, 1455, 255}, QStringLiteral("HOT WATER"), false);
-    setFace(Option3, kHotWaterFace);
+    setBackColour(Option3, kHotWaterFace);
 
     // The fixture buttons in the order of the fixture adder table.
     QPushButton* frmPSizer::* const fixtureButtons[] = {

@@ -443,7 +443,11 @@ TEST_F(PSizer, HelpShowsOneSizerHelpPage)
     click(w, "Command6");
     int pages = 0;
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->objectName() == "Szrtext") ++pages;
+        if (t->objectName() == "Szrtext") {
+            ++pages;
+            EXPECT_TRUE(t->isVisible());
+            EXPECT_EQ(t->windowTitle(), "Water Pipe Sizer Help Form");
+        }
     EXPECT_EQ(pages, 1);
 }
 
