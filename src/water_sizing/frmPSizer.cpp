@@ -73,13 +73,7 @@ frmPSizer::frmPSizer()
 {
     // Title strip.
     Frame4[1] = frameBox("Frame4(1)", {0, 0, 4695, 615}, QString());
-    Label9[2] = label("Label9(2)", {960, 120, 3135, 375}, QStringLiteral("  Water Pipe Calculator"), Frame4[1]);
-    {
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSizeF(13.5);
-        Label9[2]->setFont(f);
-        setForeColour(Label9[2], kRed);
-    }
+    Label9[2] = titleLabel("Label9(2)", {960, 120, 3135, 375}, QStringLiteral("  Water Pipe Calculator"), Frame4[1]);
 
     // Design parameters.
     Frame2 = frameBox("Frame2", {0, 480, 4695, 1935}, QStringLiteral("Design Parameters"));
