@@ -107,23 +107,6 @@ void setTextOf(QWidget* c, const QString& text)
     }
 }
 
-void setForeColour(QWidget* c, const QColor& colour)
-{
-    QPalette p = c->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    c->setPalette(p);
-}
-
-void setBackColour(QWidget* c, const QColor& colour)
-{
-    QPalette p = c->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    c->setPalette(p);
-    c->setAutoFillBackground(true);
-}
-
 std::optional<double> valueOf(const QWidget* c) { return parseDouble(textOf(c).toStdString()); }
 std::optional<float> valueOfSingle(const QWidget* c) { return parseFloat(textOf(c).toStdString()); }
 

@@ -98,10 +98,6 @@ float divide(float a, float b);
 // The text of a box, combo box, label, button, option or check box.
 QString textOf(const QWidget* control);
 void setTextOf(QWidget* control, const QString& text);
-// A control's text colour (label, option, check box, button caption) and its
-// face (background) colour.
-void setForeColour(QWidget* control, const QColor& colour);
-void setBackColour(QWidget* control, const QColor& colour);
 
 // Reading a number from a control: nothing for a blank or non-numeric text.
 std::optional<double> valueOf(const QWidget* control);

@@ -83,9 +83,9 @@ frmPSizer::frmPSizer()
                    QStringLiteral("4"), Frame2);
     Label5 = label("Label5", {3240, 720, 1335, 255}, QStringLiteral("P.S.I. / 100 FT."), Frame2);
     Option1 = option("Option1", {720, 1320, 1215, 255}, QStringLiteral("Flush Valves"), true, Frame2);
-    setForeColour(Option1, kBlue);
+    setCaptionColour(Option1, kBlue);
     Option2 = option("Option2", {2400, 1320, 2052, 375}, QStringLiteral("Flush Tanks or Hot Water"), false, Frame2);
-    setForeColour(Option2, kRed);
+    setCaptionColour(Option2, kRed);
 
     // Fixture unit input.
     Frame4[0] = frameBox("Frame4(0)", {0, 2280, 4695, 1215}, QStringLiteral("Fixture Unit Input"));
@@ -110,7 +110,7 @@ frmPSizer::frmPSizer()
     Label12 = label("Label12", {3600, 1320, 375, 255}, QStringLiteral("%"), Frame3);
     Label2 = label("Label2", {240, 1920, 3615, 495},
                    QStringLiteral("Note: Pipe sizes based on type \"L\" copper water tube and fittings."), Frame3);
-    setForeColour(Label2, kBlue);
+    setCaptionColour(Label2, kBlue);
 
     // Buttons.
     Command6 = helpButton("Command6", standardButton(120), "Szrtext");
@@ -131,9 +131,9 @@ frmPSizer::frmPSizer()
 
     // The adder panel.
     Option4 = option("Option4", {6240, 240, 1575, 255}, QStringLiteral("COLD WATER"), true);
-    setBackColour(Option4, kColdWaterFace);
+    setBoxBackground(Option4, kColdWaterFace);
     Option3 = option("Option3", {7920, 240, 1455, 255}, QStringLiteral("HOT WATER"), false);
-    setBackColour(Option3, kHotWaterFace);
+    setBoxBackground(Option3, kHotWaterFace);
 
     // The fixture buttons in the order of the fixture adder table.
     QPushButton* frmPSizer::* const fixtureButtons[] = {
