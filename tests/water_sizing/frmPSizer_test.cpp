@@ -155,6 +155,9 @@ TEST_F(PSizer, TabGoesThroughTheDesignedOrder)
         while (f && !(f->focusPolicy() & Qt::TabFocus)) f = f->nextInFocusChain();
     }
     EXPECT_EQ(order, QStringList({"Combo1", "Text5", "Command1", "Command2", "Command3", "Command4"}));
+    discardAllWindows();
+    w = open<frmPSizer>();
+    EXPECT_EQ(w->focusWidget(), w->Combo1) << "the focus starts in the friction combo";
 }
 
 // ---------------------------------------------------------------- Calculate
@@ -614,6 +617,21 @@ TEST_F(PSizer, ClearBeforeTheTabulationExistsCreatesItHidden)
     EXPECT_EQ(gridRow(29), QStringList({" ", " ", " ", " ", " "}));
 }
 
+TEST_F(PSizer, SizerClosedAndOpenedAgainStartsAfreshBesideItsRows)
+{
+    type(w, "Text5", "10");
+    click(w, "Command1");
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(find<frmPSizer>(), nullptr);
+    w = open<frmPSizer>();
+    EXPECT_EQ(boxes(), QStringList({"1", "", " ", " ", "", "0", "0"}));
+    EXPECT_EQ(gridRow(1), QStringList({"1", "10", "10", "2", "9.52"})) << "the tabulation keeps its rows";
+    type(w, "Text5", "4");
+    click(w, "Command1");
+    EXPECT_EQ(gridRow(1), QStringList({"1", "4", "4", "1.5", "50"}));   // 4 on 1-1/2 in (8)
+}
+
 TEST_F(PSizer, TabulationClosedFromItsTitleBarKeepsItsRows)
 {
     type(w, "Text5", "10");
@@ -773,6 +791,8 @@ TEST_F(PSizerFile, AFullGridOfTwentyNineSectionsComesBack)
 TEST_F(PSizerFile, FreshWindowSavedAndOpened)
 {
     saveTo(path("fresh.dat"));
+    ASSERT_NE(find<frmWtrGrid>(), nullptr);
+    EXPECT_FALSE(find<frmWtrGrid>()->isVisible()) << "Save As does not show the tabulation";
     type(w, "Combo1", "2");
     type(w, "Text1", "9");
     CalculatorWindow::selectOption(w->Option2);
