@@ -796,7 +796,11 @@ TEST_F(PSizerFile, FreshWindowSavedAndOpened)
     type(w, "Combo1", "2");
     type(w, "Text1", "9");
     CalculatorWindow::selectOption(w->Option2);
+    CalculatorWindow::selectOption(w->Option3);   // the water choice and the panel are not in the file
+    click(w, "Command8");
     openFrom(path("fresh.dat"));
+    EXPECT_TRUE(w->Option3->isChecked());
+    EXPECT_EQ(w->Command8->text(), "Close Adder");
     EXPECT_EQ(w->Combo1->currentText(), "4");
     EXPECT_EQ(boxes(), QStringList({"1", "", "", "", "", "0", "0"})) << "single blanks come back empty";
     EXPECT_TRUE(w->Option1->isChecked());
