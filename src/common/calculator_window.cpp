@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -45,8 +46,11 @@ void registerFontSubstitutes()
     static bool done = false;
     if (done) return;
     done = true;
+    // The designed labels are cut to MS Sans Serif, which runs narrower than
+    // Arial: its stand-in is the narrow face. Arial and Times New Roman have
+    // metric-compatible stand-ins.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
@@ -255,6 +259,27 @@ void CalculatorWindow::setOption(QRadioButton* option, bool selected)
 // ---------------------------------------------------------------- builders
 
 namespace {
+// A frame whose caption sits on its top border, as the engineers know frames.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int lineY = fm.height() / 2;
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(QRect(0, lineY, width() - 1, height() - lineY - 1));
+        if (title().isEmpty()) return;
+        const QRect titleRect(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+        p.fillRect(titleRect, palette().color(backgroundRole()));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(titleRect, Qt::AlignCenter, title());
+    }
+};
+
 // A command button whose caption wraps onto more lines when the button is too
 // narrow for it, as a tall button's caption does ("Show Tabulation Form").
 class CommandButton : public QPushButton {
@@ -375,7 +400,7 @@ QCheckBox* CalculatorWindow::check(const char* name, Twips r, const QString& cap
 
 QGroupBox* CalculatorWindow::frameBox(const char* name, Twips r, const QString& caption, QWidget* in)
 {
-    return placed(new QGroupBox(caption, container(in)), name, r);
+    return placed(new FrameBox(caption, container(in)), name, r);
 }
 
 QFrame* CalculatorWindow::line(const char* name, int x1, int y1, int x2, int y2, QWidget* in)
