@@ -1,0 +1,32 @@
+// Make-up water of a cooling tower.
+//
+//   E     = 0.0375 x T                              evaporation, gpm
+//   Peak  = TruncateDecimals(E + (E x B) / 100, 2)  gpm
+//   Daily = (E + E x 0.04) x 60 x 24 x k            gallons per day
+//
+// T the peak cooling load in tons, B the system bleed and windage in percent of
+// the evaporation, 0.04 the average bleed and windage of a day, k the share of
+// the day at full load: 0.9 for a building occupied day and night, 0.7 by day
+// only. Double precision, formed in the order written.
+//
+// Worked example: 100 tons, 100 percent, day and night: E 3.75, peak 7.5 gpm,
+// daily 3.9 x 1440 x 0.9 = 5054.4 gallons.
+#pragma once
+
+#include <optional>
+
+namespace zorva::cooling_tower_demand {
+
+inline constexpr double kEvaporationGpmPerTon = 0.0375;
+inline constexpr double kAverageBleedAndWindage = 0.04;
+inline constexpr double kMinutesPerHour = 60.0;
+inline constexpr double kHoursPerDay = 24.0;
+inline constexpr double kDayAndNightShare = 0.9;
+inline constexpr double kDayOnlyShare = 0.7;
+
+double evaporationGpm(double loadTons);
+// Nothing when the result is not finite.
+std::optional<double> peakFlowGpm(double loadTons, double bleedPercent);
+std::optional<double> dailyDemandGallons(double loadTons, bool dayAndNight);
+
+}  // namespace zorva::cooling_tower_demand

@@ -1,0 +1,52 @@
+// Daily water use of a building by occupancy kind.
+//
+//   Total = n x T,  HW = n x H,  CW = Total - HW      (gallons per day)
+//
+// n the number of occupancy units (apartments, beds, meals ...), T the total
+// and H the hot water use per unit per day in gallons. Double precision, not
+// rounded. Worked example: 2 hospital beds, T 300, H 125: total 600, hot 250,
+// cold 350.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace zorva::occupancy_usage {
+
+// One occupancy kind: its caption, and its total and hot water use in gallons
+// per day per unit.
+struct OccupancyRate {
+    const char* caption;
+    double totalGpdPerUnit;
+    double hotGpdPerUnit;
+};
+
+// OccupancyUsageRates: the fifteen kinds in the order the window lists them.
+inline constexpr std::array<OccupancyRate, 15> kOccupancyUsageRates = {{
+    {"Apartments (2 Persons)", 150, 75},
+    {"Residences (4 Persons)", 250, 125},
+    {"Dormitories (Persons)", 65, 20},
+    {"Office Building (Worker-Shifts)", 20, 3},
+    {"Ind. Plant (Person - Shifts)", 35, 15},
+    {"School w/o Cafe. or Showers (Students)", 15, 2},
+    {"School w/ Cafe (Students)", 20, 4},
+    {"School w/ Cafe. and Showers (Students)", 25, 10},
+    {"Hospitals (Beds)", 300, 125},
+    {"Cafe. and Restuarants (Daily Meals)", 10, 4},
+    {"Places of Ass'Y. (Persons)", 3, 0.5},
+    {"Hotels (Rooms)", 75, 50},
+    {"Airports (Daily Passengers)", 5, 1},
+    {"Commercial Laundry (Pounds of Wash/Day)", 3.5, 2},
+    {"Nursing Home (Beds)", 75, 30},
+}};
+
+struct DailyUsage {
+    double coldGpd;
+    double hotGpd;
+    double totalGpd;
+};
+
+// The daily use of n units of a kind; nothing when a figure is not finite.
+std::optional<DailyUsage> dailyUsage(double units, const OccupancyRate& rate);
+
+}  // namespace zorva::occupancy_usage

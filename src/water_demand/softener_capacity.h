@@ -1,0 +1,38 @@
+// Grain capacity of a water softener regenerated once a day.
+//
+//   S = Qc (H - hc) + Qh (H - hh) + Qb (H - hb) + Qo (H - ho)     grains per day
+//   Total = Int(S) x 1.5                                         grains
+//   Each  = Int(Total / 2)                                       grains, duplex
+//
+// H the source water hardness in grains per gallon; for the cold, hot, boiler
+// and other demands Q the gallons per day and h the hardness the softened water
+// may keep (grains per gallon); 1.5 the efficiency factor; Int the whole part
+// toward minus infinity. A duplex system has two softeners in parallel, each
+// carrying half. No difference is tested for sign: a target above the source
+// lowers the total.
+//
+// Worked example: H 12; cold 2000 at 4, hot 800 at 4, boiler 300 at 0, other
+// 150 at 2: S = 16000 + 6400 + 3600 + 1500 = 27500, Total 41250, Each 20625.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace zorva::softener_capacity {
+
+inline constexpr double kEfficiencyFactor = 1.5;
+inline constexpr double kSoftenersOfADuplex = 2.0;
+
+// One demand: gallons per day and the hardness it may keep, grains per gallon.
+struct SoftenedDemand {
+    double gallonsPerDay;
+    double targetHardnessGpg;
+};
+
+// The total grain capacity with the efficiency factor; nothing when it is not
+// finite. Demands in the order cold, hot, boiler, other.
+std::optional<double> totalGrainCapacity(double sourceHardnessGpg, const std::array<SoftenedDemand, 4>& demands);
+// The capacity of each softener of a duplex system; nothing when not finite.
+std::optional<double> grainsEachSoftener(double totalGrains);
+
+}  // namespace zorva::softener_capacity

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "common/numbers.h"
+#include "water_demand/brake_horsepower.h"
+
+using namespace zorva;
+using namespace zorva::brake_horsepower;
+
+namespace {
+
+TEST(HorsepowerCalc, WorkedExamplesAndCuts)
+{
+    struct Case {
+        float flow, headFt, psi, sg, eff;
+        const char* bhp;
+        const char* why;
+    };
+    const Case cases[] = {
+        {100, 0, 50, 1, .65f, "4.48", "50 psi = 115.5 ft; 11550 / 3960 / .65 = 4.4871"},
+        {200, 100, 0, 1, .65f, "7.77", "20000 / 3960 / .65 = 7.7700"},
+        {500, 0, 60, 1.2f, .7f, "30", "138.6 ft; 83160 / 3960 / .7 = 30.0000 in single inputs"},
+        {100, 80, 50, 1, .65f, "3.1", "80 ft wins over 50 psi: 8000 / 3960 / .65 = 3.108"},
+        {-100, 100, 0, 1, 1, "-2.53", "-10000 / 3960 = -2.5252 cut toward minus infinity"},
+        {0, 100, 0, 1, .65f, "0", "no flow"},
+        {100, 0, 0, 1, .65f, "0", "both heads 0"},
+        {100, 100, 0, 0, .65f, "0", "specific gravity 0"},
+        {396, 100, 0, 1, 1, "10", "396 x 100 / 3960 = 10 exactly"},
+    };
+    for (const auto& c : cases) {
+        const auto bhp = minimumBrakeHorsepower(c.flow, dynamicHeadFt(c.headFt, c.psi), c.sg, c.eff);
+        ASSERT_TRUE(bhp.has_value()) << c.why;
+        EXPECT_EQ(formatFloat(*bhp), c.bhp) << c.why;
+    }
+}
+
+TEST(HorsepowerCalc, HeadFromPsiOnlyWhenFeetAreZero)
+{
+    EXPECT_EQ(dynamicHeadFt(0, 50), 115.5f);               // 50 x 2.31
+    EXPECT_EQ(dynamicHeadFt(80, 50), 80.0f);
+    EXPECT_EQ(dynamicHeadFt(-10, 50), -10.0f);              // any head other than 0 wins
+    EXPECT_EQ(dynamicHeadFt(0, 60), static_cast<float>(60 * 2.31));
+}
+
+TEST(HorsepowerCalc, NoResultWithoutEfficiencyOrBeyondSinglePrecision)
+{
+    EXPECT_FALSE(minimumBrakeHorsepower(100, 100, 1, 0).has_value());
+    // 3E38 x 3E38 fits a double but not a single-precision result.
+    EXPECT_FALSE(minimumBrakeHorsepower(3e38f, 3e38f, 1, 1).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "common/numbers.h"
+#include "water_demand/occupancy_usage.h"
+
+using namespace zorva;
+using namespace zorva::occupancy_usage;
+
+namespace {
+
+TEST(UsageRates, TableHasFifteenKindsWithHotWithinTotal)
+{
+    ASSERT_EQ(kOccupancyUsageRates.size(), 15u);
+    for (const auto& r : kOccupancyUsageRates) {
+        EXPECT_GT(r.totalGpdPerUnit, 0) << r.caption;
+        // Hot water is a part of the total: no kind has a negative cold share.
+        EXPECT_LE(r.hotGpdPerUnit, r.totalGpdPerUnit) << r.caption;
+    }
+    EXPECT_STREQ(kOccupancyUsageRates[10].caption, "Places of Ass'Y. (Persons)");
+    EXPECT_EQ(kOccupancyUsageRates[10].hotGpdPerUnit, 0.5);
+}
+
+TEST(UsageRates, WorkedRows)
+{
+    struct Case {
+        int row;  // 1-based, as the window lists them
+        double units;
+        const char* cold;
+        const char* hot;
+        const char* total;
+        const char* why;
+    };
+    const Case cases[] = {
+        {11, 3, "7.5", "1.5", "9", "3 persons x 3 total, x 0.5 hot"},
+        {14, 10, "15", "20", "35", "10 lb x 3.5 total, x 2 hot"},
+        {9, 2, "350", "250", "600", "2 beds x 300 total, x 125 hot"},
+        {1, 2.5, "187.5", "187.5", "375", "2.5 apartments x 150, x 75"},
+        {2, -2, "-250", "-250", "-500", "the sign is not tested"},
+        {15, 0, "0", "0", "0", "no units"},
+        {4, 7, "119", "21", "140", "7 worker-shifts x 20, x 3"},
+    };
+    for (const auto& c : cases) {
+        const auto u = dailyUsage(c.units, kOccupancyUsageRates[static_cast<std::size_t>(c.row - 1)]);
+        ASSERT_TRUE(u.has_value()) << c.why;
+        EXPECT_EQ(formatDouble(u->coldGpd), c.cold) << c.why;
+        EXPECT_EQ(formatDouble(u->hotGpd), c.hot) << c.why;
+        EXPECT_EQ(formatDouble(u->totalGpd), c.total) << c.why;
+    }
+}
+
+TEST(UsageRates, OverflowIsNoResult)
+{
+    EXPECT_FALSE(dailyUsage(1e307, kOccupancyUsageRates[8]).has_value());  // 300 x 1E307
+}
+
+}  // namespace
