@@ -1,0 +1,163 @@
+#include <QTest>
+
+#include "support/window_test.h"
+#include "water_demand/frmHorsepower.h"
+
+using namespace zorva;
+using namespace zorva::test;
+
+namespace {
+
+class HorsepowerWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w = open<frmHorsepower>();
+    }
+    frmHorsepower* w = nullptr;
+
+    void inputs(const char* flow, const char* feet, const char* psi, const char* sg, const char* eff)
+    {
+        type(w, "Text1", QString::fromLatin1(flow));
+        type(w, "Text3", QString::fromLatin1(feet));
+        type(w, "Text5", QString::fromLatin1(psi));
+        type(w, "Text7", QString::fromLatin1(sg));
+        type(w, "Text8", QString::fromLatin1(eff));
+    }
+};
+
+TEST_F(HorsepowerWindow, DesignValues)
+{
+    EXPECT_EQ(w->windowTitle(), "Brake Horsepower Calculator");
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (const char* b : {"Text1", "Text3", "Text5", "Text6"}) EXPECT_EQ(text(w, b), " ") << b;
+    EXPECT_EQ(text(w, "Text7"), "1");
+    EXPECT_EQ(text(w, "Text8"), " .65");
+    EXPECT_EQ(text(w, "Label9(1)"), "Brake Horsepower Calculator");
+    EXPECT_EQ(text(w, "Label9(0)"), "H.P.");
+    EXPECT_EQ(text(w, "Command4"), " Close ALL");
+    EXPECT_EQ(w->defaultButton(), control<QPushButton>(w, "Command1"));
+    // No Help, Calculator, Open or Save As on this window.
+    for (const char* b : {"Open", "SaveAs", "Command5"}) EXPECT_EQ(w->findChild<QWidget*>(b), nullptr) << b;
+}
+
+TEST_F(HorsepowerWindow, TabOrder)
+{
+    const char* order[] = {"Text1", "Text3", "Text5", "Text7", "Text8", "Command1",
+                           "Text6", "Command2", "Command3", "Command4"};
+    QWidget* at = control<QWidget>(w, order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+        EXPECT_EQ(at->objectName(), order[i]);
+    }
+}
+
+TEST_F(HorsepowerWindow, WorkedExamples)
+{
+    struct Case {
+        const char *flow, *feet, *psi, *sg, *eff, *bhp, *why;
+    };
+    const Case cases[] = {
+        {"100", " ", "50", "1", ".65", "4.48", "50 psi = 115.5 ft; 4.4871 cut"},
+        {"200", "100", " ", "1", ".65", "7.77", "7.7700 cut"},
+        {"500", "", "60", "1.2", ".7", "30", "138.6 ft; 30.0000"},
+        {"100", "0", "50", "1", ".65", "4.48", "0 ft: the psi box gives the head"},
+        {"100", "80", "50", "1", ".65", "3.1", "80 ft win, psi ignored: 3.108 cut"},
+        {"-100", "100", " ", "1", "1", "-2.53", "-2.5252 cut toward minus infinity"},
+        {"0", "100", " ", "1", ".65", "0", "a flow of 0"},
+        {"100", "0", "0", "1", ".65", "0", "both heads 0"},
+        {"100", "100", " ", "0", ".65", "0", "specific gravity 0"},
+        {"100", "x", "50", "1", ".65", "4.48", "a head in feet that is no number leaves the psi"},
+    };
+    for (const auto& c : cases) {
+        inputs(c.flow, c.feet, c.psi, c.sg, c.eff);
+        click(w, "Command1");
+        EXPECT_EQ(text(w, "Text6"), c.bhp) << c.why;
+    }
+    EXPECT_TRUE(fake().messages.empty());
+}
+
+TEST_F(HorsepowerWindow, EnterInABoxCalculates)
+{
+    inputs("200", "100", " ", "1", ".65");
+    QTest::keyClick(w->Text8, Qt::Key_Return);
+    EXPECT_EQ(text(w, "Text6"), "7.77");
+}
+
+// A missing flow, head or specific gravity gives no figure (not the 0 that
+// reading a blank as 0 would give); a missing or zero efficiency, the divisor,
+// leaves the result box as it was.
+TEST_F(HorsepowerWindow, InputsWithoutANumber)
+{
+    click(w, "Command1");  // the window as it opens: no flow, no head
+    EXPECT_EQ(text(w, "Text6"), "");
+
+    struct Case {
+        const char *flow, *feet, *psi, *sg, *eff, *why;
+    };
+    const Case noFigure[] = {
+        {" ", "100", " ", "1", ".65", "no flow"},
+        {"abc", "100", " ", "1", ".65", "a flow that is no number"},
+        {"100", " ", " ", "1", ".65", "neither head"},
+        {"100", "0", "psi", "1", ".65", "0 ft and a psi that is no number"},
+        {"100", "100", " ", "", ".65", "no specific gravity"},
+    };
+    for (const auto& c : noFigure) {
+        inputs("200", "100", " ", "1", ".65");
+        click(w, "Command1");
+        ASSERT_EQ(text(w, "Text6"), "7.77");
+        inputs(c.flow, c.feet, c.psi, c.sg, c.eff);
+        click(w, "Command1");
+        EXPECT_EQ(text(w, "Text6"), "") << c.why;
+    }
+
+    for (const char* eff : {"", " ", "0", "x"}) {
+        inputs("200", "100", " ", "1", ".65");
+        click(w, "Command1");
+        inputs("100", "100", " ", "1", eff);
+        click(w, "Command1");
+        EXPECT_EQ(text(w, "Text6"), "7.77") << "efficiency '" << eff << "'";
+        inputs(" ", " ", " ", "1", eff);  // the division fails before the missing flow counts
+        click(w, "Command1");
+        EXPECT_EQ(text(w, "Text6"), "7.77") << "efficiency '" << eff << "'";
+    }
+
+    // Too large for single precision: no "inf", the result stays.
+    inputs("3E38", "3E38", " ", "1", "1");
+    click(w, "Command1");
+    EXPECT_EQ(text(w, "Text6"), "7.77");
+    inputs("100", "0", "1E300", "1", "1");  // a psi beyond single precision is no head
+    click(w, "Command1");
+    EXPECT_EQ(text(w, "Text6"), "");
+    EXPECT_TRUE(fake().messages.empty());
+}
+
+TEST_F(HorsepowerWindow, ClearKeepsGravityAndEfficiency)
+{
+    inputs("200", "100", "40", "1.1", ".7");
+    click(w, "Command1");
+    click(w, "Command3");
+    for (const char* b : {"Text1", "Text3", "Text5", "Text6"}) EXPECT_EQ(text(w, b), " ") << b;
+    EXPECT_EQ(text(w, "Text7"), "1.1");
+    EXPECT_EQ(text(w, "Text8"), ".7");
+}
+
+TEST_F(HorsepowerWindow, PrintAndCloseAll)
+{
+    click(w, "Command2");
+    EXPECT_EQ(fake().printedImages.size(), 1u);
+    click(w, "Command4");
+    EXPECT_EQ(fake().endProgramCalls, 1);
+}
+
+TEST_F(HorsepowerWindow, OneWindowKeepsItsTexts)
+{
+    type(w, "Text1", "250");
+    EXPECT_EQ(open<frmHorsepower>(), w);
+    EXPECT_EQ(text(w, "Text1"), "250");
+}
+
+}  // namespace
