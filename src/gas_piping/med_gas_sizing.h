@@ -1,0 +1,165 @@
+// Sizing one section of a medical gas or medical vacuum pipe: the pipe size
+// table, the first pick by the required diameter, the step-up while the gas
+// velocity exceeds its limit, and the percent loaded. Nothing here knows about
+// widgets; the window reads its boxes into the inputs and writes the results.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace zorva::gas_piping {
+
+// ---------------------------------------------------------------- tables
+
+// MedGasPipeSizeTable, one row per nominal size: the text written for the size,
+// the limit on the required diameter d (in) up to which the first pick takes
+// it, the inside diameter (in) after a first pick and after a step-up into it.
+// The first-pick limit is the first-pick bore except at 2 in (1.985 / 1.959);
+// the step-up bores differ at 3-1/2 in (3.325) and 6 in (5.845): the table is
+// kept as the sizer has always used it.
+struct MedGasPipeSize {
+    std::string_view written;
+    double firstPickLimitIn;
+    double firstPickIdIn;
+    double stepUpIdIn;
+};
+inline constexpr std::array<MedGasPipeSize, 15> kMedGasPipeSizes{{
+    {"0.5", 0.545, 0.545, 0.545},   // never stepped into
+    {"0.75", 0.785, 0.785, 0.785},
+    {"1", 1.025, 1.025, 1.025},
+    {"1.25", 1.265, 1.265, 1.265},
+    {"1.5", 1.505, 1.505, 1.505},
+    {"2", 1.985, 1.959, 1.985},
+    {"2.5", 2.465, 2.465, 2.465},
+    {"3", 2.945, 2.945, 2.945},
+    {"3.5", 3.425, 3.425, 3.325},
+    {"4", 3.905, 3.905, 3.905},
+    {"5", 4.875, 4.875, 4.875},
+    {"6", 5.854, 5.854, 5.845},
+    {"8", 7.725, 7.725, 7.725},
+    {"10", 9.625, 9.625, 9.625},
+    {"12", 11.565, 11.565, 11.565},
+}};
+inline constexpr std::size_t kLargestSize = kMedGasPipeSizes.size() - 1;   // 12 in
+// The vacuum ladder starts at 3/4 in: there is no 1/2 in vacuum pipe.
+inline constexpr std::size_t kVacuumSmallestSize = 1;
+
+// The vacuum step-up: stepping into a size gives it a steel bore (in), not the
+// table's own; the same bores as the fuel gas sizer's step-up. Row i is the
+// step into row i + 2 of kMedGasPipeSizes (3/4 -> 1 in first, 10 -> 12 in last).
+struct VacuumStepUp {
+    std::string_view to;
+    double insideDiameterIn;
+};
+inline constexpr std::array<VacuumStepUp, 13> kVacuumStepUps{{
+    {"1", 1.049},
+    {"1.25", 1.385},
+    {"1.5", 1.61},
+    {"2", 2.067},
+    {"2.5", 2.469},
+    {"3", 3.068},
+    {"3.5", 3.548},
+    {"4", 4.026},
+    {"5", 5.047},
+    {"6", 6.065},
+    {"8", 7.981},
+    {"10", 10.02},
+    {"12", 12.01},
+}};
+
+// ---------------------------------------------------------------- constants
+
+inline constexpr double kAtmospherePsi = 14.7;
+inline constexpr double kPi = 3.14;
+inline constexpr double kInchesPerFoot = 12.0;
+inline constexpr double kLitresPerCubicFoot = 28.32;
+// The allowed drop of the pressure gases is bounded at 1 psi per 100 ft.
+inline constexpr double kMaxPressureDropPsiPerFt = 0.01;
+inline constexpr double kPressureGasVelocityLimitFpm = 4000.0;
+inline constexpr double kVacuumVelocityLimitFpm = 5000.0;
+inline constexpr double kPsiPerInchHg = 0.4912;
+// The vacuum velocity is the standard flow's velocity times this factor.
+inline constexpr double kVacuumVelocityFactor = 2.7;
+
+// ---------------------------------------------------------------- gases
+
+enum class MedGas { Oxygen, CompressedAir, Nitrogen, NitrousOxide, CarbonDioxide };
+
+// Specific gravity relative to air, as the sizer holds it (nitrogen 0.0965).
+float specificGravity(MedGas gas);
+// Oxygen and nitrous oxide are metered in litres per minute, the others in SCFM.
+bool meteredInLitres(MedGas gas);
+
+// ---------------------------------------------------------------- sizing
+
+struct SectionSizing {
+    // False when no size of the table carries the section: the required
+    // diameter is above 11.565 in, or a 12 in pipe is still at or above the
+    // velocity limit.
+    bool inRange = false;
+    // The velocity (ft/min) of the last pass of the velocity loop, if it began.
+    std::optional<double> lastVelocityFpm;
+    std::size_t size = 0;             // row of kMedGasPipeSizes
+    double insideDiameterIn = 0.0;
+    std::optional<double> diameterIn; // d, when it could be evaluated
+    float percentLoaded = 0.0f;       // GasPercentLoaded, not yet cut
+    std::string_view written() const { return kMedGasPipeSizes[size].written; }
+};
+
+// A pressure gas section. Inputs as the window holds them.
+struct PressureSection {
+    MedGas gas = MedGas::Oxygen;
+    float runFt = 0;            // longest run L
+    float fittingsPercent = 0;  // fittings allowance f, percent of L
+    float lossPsi = 0;          // allowed pressure loss
+    double outletPsig = 0;      // regulator outlet pressure
+    float totalFlow = 0;        // running total including this section, LPM or SCFM
+};
+
+// Pm = P - loss / 2 + 14.7; S = loss / ((f + 100) L / 100), at most 0.01;
+// Q the total in SCFM (LPM / 28.32); Qa = Q x 14.7 / Pm; d by GasPipeDiameter
+// on 60 Q; the first pick by d from 1/2 in; then V = 4 Qa / (3.14 (ID/12)^2)
+// stepped up while above 4000 ft/min.
+//
+// Worked example (oxygen, 100 ft, 20 %, 5 psi, 50 psig, 200 LPM): S = 0.01,
+// Pm = 62.2, d = 0.5361: 1/2 in, velocity 1030, percent loaded 95.68.
+SectionSizing sizePressureSection(const PressureSection& in);
+
+// A vacuum or WAGD section.
+struct VacuumSection {
+    float runFt = 0;
+    float fittingsPercent = 0;
+    double lossInHg = 0;        // allowed vacuum loss
+    double settingInHg = 0;     // vacuum pressure setting
+    float totalScfm = 0;        // running total including this section
+};
+
+// dP = loss x 0.4912 psi; Pabs = 14.7 - setting x 0.4912; Pm = Pabs + dP / 2;
+// S = dP / ((F + 100) L / 100), not bounded; d by GasPipeDiameter (SG 1) on
+// 60 Qrun; the first pick from 3/4 in; V = 2.7 x 4 Qrun / (3.14 (ID/12)^2)
+// stepped up, into steel bores, while above 5000 ft/min.
+//
+// Worked example (200 ft, 20 %, 5 in Hg, 19 in Hg, 10 SCFM): d = 0.935: 1 in,
+// velocity 4714, percent loaded 94.28 (the velocity ratio).
+SectionSizing sizeVacuumSection(const VacuumSection& in);
+
+// The first pick by the required diameter d from row `smallest` of the table
+// up (a StepTableLookup on the first-pick limits), with its first-pick bore;
+// nothing above 11.565 in.
+struct StepUp {
+    std::size_t size;
+    double insideDiameterIn;
+};
+std::optional<StepUp> firstPick(double d, std::size_t smallest);
+
+// The velocity step-up shared by both: from the first pick, V is taken at the
+// current bore; below the limit the loop ends; at 12 in the section is out of
+// range; above the limit the next size and its step-up bore follow; exactly at
+// the limit the size stays.
+SectionSizing stepUpForVelocity(StepUp first, double limitFpm, const std::function<double(double idIn)>& velocityAt,
+                                const std::function<double(std::size_t intoSize)>& stepUpBore);
+
+}  // namespace zorva::gas_piping
