@@ -1,0 +1,73 @@
+// Street pressure analysis: the pressure left for pipe friction inside a
+// building once the street main has fed the tap, the water service, the meter,
+// the backflow preventer, the static heads and the fixtures, the friction loss
+// rate that pressure allows over the longest run, and whether a booster pump is
+// recommended.
+//
+//   f = ((4.52 Q^1.85) / C^1.85) / d^4.87                  psi per foot of service
+//   S = Ps - Pt - Pf - Hr/2.31 - f L - Pm - Po - Pb - Hf/2.31 - Pmin - Pk   psi
+//   P = floor(100 S) / 100                                 psi, as shown
+//   E = Lr (A + 100) / 100                                 ft, longest run with fittings
+//   R = P / E x 100                                        psi per 100 ft
+//   booster pump recommended when P < 10 psi or R < 2 psi per 100 ft
+//
+// Q demand (gpm), Ps street main (psig), Pt tap drop, Pf allowance for a drop
+// in the main, Hr height of the riser base above the main (ft), d service size
+// (in, used as the bore), C Hazen-Williams coefficient, L service length (ft),
+// Pm meter drop, Po other service losses, Pb backflow preventer, Hf highest
+// fixture above the riser base (ft), Pmin minimum fixture pressure (psig), Pk
+// other known losses, Lr longest run (ft), A fittings allowance (percent, a
+// whole number, rounded half to even).
+//
+// Worked example: Q 100, Ps 60, Pt 2, Pf 0, Hr 0, d 4, C 120, L 100, Pm 5,
+// Po 0, Pb 12, Hf 30, Lr 200, A 20, Pmin 15, Pk 0: f = 0.0037724, S = 12.6357,
+// P = 12.63, E = 240, R = 5.2625 (shown 5.26), no booster pump.
+#pragma once
+
+#include <optional>
+
+namespace zorva::street_pressure {
+
+struct Input {
+    std::optional<double> demandGpm;            // Q
+    std::optional<double> streetPsig;           // Ps
+    std::optional<double> tapDropPsi;           // Pt
+    std::optional<double> mainAllowancePsi;     // Pf
+    std::optional<double> riserBaseHeightFt;    // Hr
+    std::optional<double> serviceSizeIn;        // d
+    std::optional<double> cValue;               // C
+    std::optional<double> serviceLengthFt;      // L
+    std::optional<double> meterDropPsi;         // Pm
+    std::optional<double> otherServicePsi;      // Po
+    std::optional<double> backflowPsi;          // Pb
+    std::optional<double> highestFixtureFt;     // Hf
+    std::optional<double> longestRunFt;         // Lr
+    std::optional<double> fittingsPercent;      // A as typed
+    std::optional<double> minimumFixturePsig;   // Pmin
+    std::optional<double> otherKnownPsi;        // Pk
+};
+
+enum class Recommendation { Undecided, Yes, No };
+
+struct Result {
+    std::optional<double> availablePsi;         // P, cut to two decimals
+    std::optional<double> frictionRate;         // R, uncut, psi per 100 ft
+    std::optional<double> frictionRateShown;    // R cut to two decimals
+    Recommendation booster = Recommendation::Undecided;
+};
+
+// Below either threshold a booster pump is recommended.
+inline constexpr double kMinimumAvailablePsi = 10.0;
+inline constexpr double kMinimumFrictionRatePsiPer100Ft = 2.0;
+
+// The fittings allowance as the 16-bit whole number the analysis uses: rounded
+// half to even; nothing outside -32768 to 32767.
+std::optional<int> fittingsAllowance(std::optional<double> typed);
+
+// The analysis. A value that cannot be formed (an input missing, a power of a
+// negative number, a division by zero, an overflow) has no value, and neither
+// has anything formed from it; a recommendation that cannot be decided is
+// Undecided.
+Result analyse(const Input& in);
+
+}  // namespace zorva::street_pressure

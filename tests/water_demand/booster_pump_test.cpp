@@ -1,0 +1,172 @@
+// Domestic water booster pump engineering: suction and discharge pressure,
+// total dynamic head, service velocity and friction rate, the pressure entering
+// the building and the print-preview page's pipe friction row.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/numbers.h"
+#include "water_demand/booster_pump.h"
+
+namespace zorva::booster_pump {
+namespace {
+
+// The worked example: Q 100, Ps 60, Pt 2, Pf 0, Hp 0, d 4, C 120, L 100, Po 4,
+// Pi 0, Pb 12, Hf 60, Lr 300, A 50, Pmin 15, Pk 0, Pv 5, Ra 5.
+Input baseCase()
+{
+    Input in;
+    in.demandGpm = 100;
+    in.streetPsig = 60;
+    in.tapDropPsi = 2;
+    in.mainAllowancePsi = 0;
+    in.pumpHeightFt = 0;
+    in.serviceSizeIn = 4;
+    in.cValue = 120;
+    in.serviceLengthFt = 100;
+    in.outsideLossesPsi = 4;
+    in.insideSuctionLossesPsi = 0;
+    in.backflowPsi = 12;
+    in.highestFixtureFt = 60;
+    in.longestRunFt = 300;
+    in.fittingsPercent = 50;
+    in.minimumFixturePsi = 15;
+    in.otherKnownPsi = 0;
+    in.controlValvePsi = 5;
+    in.allowableRatePsiPer100Ft = 5;
+    return in;
+}
+
+std::string shown(const std::optional<double>& v) { return v ? formatDouble(*v) : std::string("-"); }
+
+struct Expected {
+    const char *suction, *suctionFt, *discharge, *dischargeFt, *head, *headFt, *velocity, *rate;
+};
+
+void expectResult(const Result& r, const Expected& e, const char* why)
+{
+    EXPECT_EQ(shown(r.suctionPsi), e.suction) << why;
+    EXPECT_EQ(shown(r.suctionFt), e.suctionFt) << why;
+    EXPECT_EQ(shown(r.dischargePsi), e.discharge) << why;
+    EXPECT_EQ(shown(r.dischargeFt), e.dischargeFt) << why;
+    EXPECT_EQ(shown(r.headPsi), e.head) << why;
+    EXPECT_EQ(shown(r.headFt), e.headFt) << why;
+    EXPECT_EQ(shown(r.velocityFps), e.velocity) << why;
+    EXPECT_EQ(shown(r.frictionFtPer100Ft), e.rate) << why;
+}
+
+struct Case {
+    const char* why;
+    std::function<void(Input&)> change;
+    Expected expected;
+};
+
+TEST(BoosterPump, WorkedExamples)
+{
+    const Case cases[] = {
+        {"base case: Psuc 41.6228, F 22.5, Pdis 68.4740 (x 2.31 = 158.175 cut to 158.17), T 26.8513",
+         [](Input&) {},
+         {"41.62", "96.14", "68.47", "158.17", "26.85", "62.02", "2.55", "0.87"}},
+        {"Ps 10: Psuc -8.3772 cut toward minus infinity", [](Input& in) { in.streetPsig = 10; },
+         {"-8.38", "-19.36", "68.47", "158.17", "76.85", "177.52", "2.55", "0.87"}},
+        {"Q 0: no service friction, no velocity", [](Input& in) { in.demandGpm = 0; },
+         {"42", "97.02", "68.47", "158.17", "26.47", "61.15", "0", "0"}},
+        {"Pi 3.5 and Pb 10 instead of 0 and 12: Psuc 40.1228",
+         [](Input& in) {
+             in.insideSuctionLossesPsi = 3.5f;
+             in.backflowPsi = 10;
+         },
+         {"40.12", "92.68", "68.47", "158.17", "28.35", "65.49", "2.55", "0.87"}},
+        {"Q 150 in a 2 inch service", [](Input& in) {
+             in.demandGpm = 150;
+             in.serviceSizeIn = 2;
+         },
+         {"18.64", "43.06", "68.47", "158.17", "49.83", "115.1", "15.32", "53.95"}},
+        {"Hf 61: Pdis 68.9069, T 27.2842", [](Input& in) { in.highestFixtureFt = 61; },
+         {"41.62", "96.14", "68.9", "159.17", "27.28", "63.02", "2.55", "0.87"}},
+    };
+    for (const Case& c : cases) {
+        Input in = baseCase();
+        c.change(in);
+        expectResult(size(in), c.expected, c.why);
+    }
+}
+
+TEST(BoosterPump, MissingOrUnevaluableValuesGiveNoFigure)
+{
+    const Case cases[] = {
+        {"demand missing: no suction side, no velocity or rate; the discharge side stands",
+         [](Input& in) { in.demandGpm.reset(); },
+         {"-", "-", "68.47", "158.17", "-", "-", "-", "-"}},
+        {"street pressure missing: velocity and rate still come from Q, C and d",
+         [](Input& in) { in.streetPsig.reset(); },
+         {"-", "-", "68.47", "158.17", "-", "-", "2.55", "0.87"}},
+        {"longest run missing: the suction side stands", [](Input& in) { in.longestRunFt.reset(); },
+         {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
+        {"fittings missing", [](Input& in) { in.fittingsPercent.reset(); },
+         {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
+        {"control valve missing", [](Input& in) { in.controlValvePsi.reset(); },
+         {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
+        {"pipe size 0: no friction, no velocity", [](Input& in) { in.serviceSizeIn = 0; },
+         {"-", "-", "68.47", "158.17", "-", "-", "-", "-"}},
+        {"C of 0: no friction; the velocity needs no C", [](Input& in) { in.cValue = 0; },
+         {"-", "-", "68.47", "158.17", "-", "-", "2.55", "-"}},
+        {"negative demand: a fractional power of a negative number; the velocity is formed",
+         [](Input& in) { in.demandGpm = -100; },
+         {"-", "-", "68.47", "158.17", "-", "-", "-2.56", "-"}},
+        {"overflowing longest run", [](Input& in) { in.longestRunFt = 1e308; },
+         {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
+    };
+    for (const Case& c : cases) {
+        Input in = baseCase();
+        c.change(in);
+        expectResult(size(in), c.expected, c.why);
+    }
+}
+
+TEST(BoosterPump, PressureEnteringTheBuilding)
+{
+    // The shown suction pressure plus Pi and Pb, in single precision.
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(41.62f, 0, 12)), "53.62");   // base case
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(40.12f, 3.5f, 10)), "53.62");  // Pi 3.5, Pb 10
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(-8.38f, 0, 12)), "3.62");    // Ps 10
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(42.0f, 0, 12)), "54");       // Q 0
+    EXPECT_FALSE(pressureEnteringBuildingPsi(std::nullopt, 0, 12));                 // no suction pressure
+    EXPECT_FALSE(pressureEnteringBuildingPsi(3e38f, 0, 3e38f));                      // beyond single precision
+
+    // In feet of head from the single-precision psi: 53.62 x 2.31 = 123.8622,
+    // 3.62 x 2.31 = 8.3622, 27.28 x 2.31 = 63.0168 (63.01, not 63.02).
+    EXPECT_EQ(shown(feetOfHeadShown(53.62f)), "123.86");
+    EXPECT_EQ(shown(feetOfHeadShown(3.62f)), "8.36");
+    EXPECT_EQ(shown(feetOfHeadShown(27.28f)), "63.01");
+    EXPECT_EQ(shown(feetOfHeadShown(26.85f)), "62.02");
+    EXPECT_EQ(shown(feetOfHeadShown(12.0f)), "27.72");
+    EXPECT_EQ(shown(feetOfHeadShown(std::nullopt)), "-");
+}
+
+TEST(BoosterPump, PagePipeFrictionRow)
+{
+    struct Row {
+        std::optional<float> ra, lr, a;
+        const char* length;
+        const char* friction;
+        const char* why;
+    };
+    const auto text = [](std::optional<float> v) { return v ? formatFloat(*v) : std::string("-"); };
+    const Row rows[] = {
+        {5, 300, 50, "450", "22.5", "base case: 1.5 x 300; 5 x 300 x 1.5 / 100"},
+        {4, 200, 12.5f, "225", "9", "1.125 x 200; 4 x 200 x 1.125 / 100"},
+        {5, 300, std::nullopt, "-", "-", "no fittings allowance"},
+        {5, std::nullopt, 50, "-", "-", "no longest run"},
+        {std::nullopt, 300, 50, "450", "-", "no allowable rate: the length stands"},
+        {1e30f, 3e38f, 50, "-", "-", "beyond single precision"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(text(equivalentLengthFt(r.a, r.lr)), r.length) << r.why;
+        EXPECT_EQ(text(pipeFrictionPsi(r.ra, r.lr, r.a)), r.friction) << r.why;
+    }
+}
+
+}  // namespace
+}  // namespace zorva::booster_pump
