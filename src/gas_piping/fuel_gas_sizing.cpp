@@ -1,0 +1,171 @@
+#include "gas_piping/fuel_gas_sizing.h"
+
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "common/numbers.h"
+
+namespace zorva::fuel_gas {
+
+namespace {
+
+// A value that is infinite or not a number has not been worked out.
+std::optional<double> finiteOrNothing(double x)
+{
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+// The fittings factor (100 + F) / 100 applied to a length or a slope.
+double withFittings(double value, double fittingsPercent) { return value * (kPercent + fittingsPercent) / kPercent; }
+
+const std::array<double, kFuelGasPipeSizes.size()>& firstPickBores()
+{
+    static const auto bores = [] {
+        std::array<double, kFuelGasPipeSizes.size()> b{};
+        for (std::size_t i = 0; i < b.size(); ++i) b[i] = kFuelGasPipeSizes[i].firstPickBoreIn;
+        return b;
+    }();
+    return bores;
+}
+
+}  // namespace
+
+std::optional<std::size_t> firstPickSize(double requiredDiameterIn)
+{
+    const auto& bores = firstPickBores();
+    const std::size_t i = stepTableIndex(requiredDiameterIn, std::span<const double>(bores));
+    if (i >= bores.size()) return std::nullopt;
+    return i;
+}
+
+std::optional<double> lowPressureDiameterIn(double specificGravity, double flowCfh, double dropInWc, double lengthFt,
+                                            double fittingsPercent)
+{
+    if (lengthFt == 0) return std::nullopt;
+    const double denominator = withFittings(kLowPressureConstant * (dropInWc / lengthFt), fittingsPercent);
+    if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
+    const double base = specificGravity * flowCfh * flowCfh / denominator;
+    if (!std::isfinite(base) || base < 0) return std::nullopt;
+    return finiteOrNothing(std::pow(base, kFifthRoot));
+}
+
+double meanPressurePsia(double regulatorPsig, double dropPsi)
+{
+    return regulatorPsig - dropPsi / 2 + kFuelGasAtmosphericPsi;
+}
+
+std::optional<double> dropPerEquivalentFoot(double drop, double lengthFt, double fittingsPercent)
+{
+    const double equivalentLength = (kPercent + fittingsPercent) * lengthFt / kPercent;
+    if (equivalentLength == 0) return std::nullopt;
+    return finiteOrNothing(drop / equivalentLength);
+}
+
+std::optional<double> highPressureDiameterIn(double specificGravity, double flowCfh, double fittingsPercent,
+                                             double meanPsia, double dropPsiPerFt)
+{
+    if (meanPsia == 0 || dropPsiPerFt == 0) return std::nullopt;
+    const double gravityTerm = std::pow(specificGravity, kGravityExponent);
+    const double base =
+        std::pow(flowCfh, kFlowExponent) * ((kPercent + fittingsPercent) / kPercent) / meanPsia / dropPsiPerFt;
+    if (!std::isfinite(gravityTerm) || !std::isfinite(base) || base < 0) return std::nullopt;
+    return finiteOrNothing(kHighPressureCoefficient * gravityTerm * std::pow(base, kFifthRoot));
+}
+
+double gasVelocityFpm(double flowCfh, double boreIn)
+{
+    const double boreFt = boreIn / 12;
+    return 4 * (flowCfh / kFuelGasMinutesPerHour) / (kFuelGasPi * (boreFt * boreFt));
+}
+
+float flowRatio(double requiredDiameterIn, double boreIn)
+{
+    return static_cast<float>(std::pow(requiredDiameterIn / boreIn, kLoadExponent));
+}
+
+float percentLoaded(float velocityRatio, float flowRatio)
+{
+    const float larger = velocityRatio > flowRatio ? velocityRatio : flowRatio;
+    return static_cast<float>(kPercent) * larger;
+}
+
+FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
+{
+    FuelGasSizing out;
+    const double q = s.totalFlowCfh;
+
+    // The flow for the velocity and the required diameter by the range's formula.
+    double velocityFlow = 0;
+    if (s.range == PressureRange::Low) {
+        velocityFlow = kLowPressureVelocityFactor * q;
+        if (s.lengthFt && s.fittingsPercent && s.drop && s.specificGravity)
+            out.requiredDiameterIn =
+                lowPressureDiameterIn(*s.specificGravity, q, *s.drop, *s.lengthFt, *s.fittingsPercent);
+    } else if (s.regulatorPsig && s.drop) {
+        const double mean = meanPressurePsia(*s.regulatorPsig, *s.drop);
+        if (mean != 0) velocityFlow = kFuelGasAtmosphericPsi * q / mean;
+        if (s.lengthFt && s.fittingsPercent && s.specificGravity) {
+            if (const auto slope = dropPerEquivalentFoot(*s.drop, *s.lengthFt, *s.fittingsPercent))
+                out.requiredDiameterIn = highPressureDiameterIn(*s.specificGravity, q, *s.fittingsPercent, mean, *slope);
+        }
+    }
+    if (!out.requiredDiameterIn) return out;   // no diameter: no size, velocity or percent
+
+    const double d = *out.requiredDiameterIn;
+    const auto first = firstPickSize(d);
+    if (!first) {
+        out.outcome = FuelGasSizing::Outcome::FlowExceedsLimits;
+        return out;
+    }
+    std::size_t size = *first;
+    double bore = kFuelGasPipeSizes[size].firstPickBoreIn;
+
+    // Step up while the gas is faster than allowed.
+    for (;;) {
+        const double v = gasVelocityFpm(velocityFlow, bore);
+        if (v < s.maxVelocityFpm) break;
+        if (size == kLargestFuelGasSize) {
+            out.outcome = FuelGasSizing::Outcome::RangeExceeded;
+            return out;
+        }
+        if (v > s.maxVelocityFpm) {
+            ++size;
+            bore = kFuelGasPipeSizes[size].stepUpBoreIn;
+            continue;
+        }
+        break;   // exactly at the limit: the size stands
+    }
+
+    out.size = size;
+    out.boreIn = bore;
+    out.velocityFpm = gasVelocityFpm(velocityFlow, bore);
+    const float rc = flowRatio(d, bore);
+    // V / Vmax; a limit of 0 leaves the velocity ratio at 0.
+    float rv = 0;
+    if (s.maxVelocityFpm != 0) {
+        const double ratio = out.velocityFpm / s.maxVelocityFpm;
+        if (std::isfinite(ratio)) rv = static_cast<float>(ratio);
+    }
+    out.percentLoaded = percentLoaded(rv, rc);
+    return out;
+}
+
+std::int32_t wholeNumber32(std::string_view text)
+{
+    const auto value = parseDouble(text);
+    if (!value) return 0;
+    const double whole = std::nearbyint(*value);   // to nearest, a half to even
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return static_cast<std::int32_t>(whole);
+}
+
+std::optional<double> wholeTotalFlow(double total)
+{
+    if (!std::isfinite(total)) return std::nullopt;
+    return std::nearbyint(total);
+}
+
+}  // namespace zorva::fuel_gas

@@ -1,0 +1,157 @@
+// Fuel gas pipe sizing, one section at a time: the required inside diameter of
+// low-pressure and high-pressure fuel gas piping, the nominal size picked from
+// the bore table and stepped up while the gas is too fast, and the percent
+// loaded of the size chosen. Plain C++, no widgets.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zorva::fuel_gas {
+
+// ---------------------------------------------------------------- constants
+
+inline constexpr double kFuelGasAtmosphericPsi = 14.7;
+inline constexpr double kFuelGasPi = 3.14;
+inline constexpr double kFuelGasMinutesPerHour = 60.0;
+// The low-pressure formula's constant, 2338 squared.
+inline constexpr double kLowPressureConstant = 5466244.0;
+// Low-pressure gas: the flow for the velocity is 98 % of the total flow.
+inline constexpr double kLowPressureVelocityFactor = 0.98;
+// High-pressure gas diameter: 0.0507 x SG^0.1714 x (...)^0.2 with the flow
+// raised to 1.857.
+inline constexpr double kHighPressureCoefficient = 0.0507;
+inline constexpr double kGravityExponent = 0.1714;
+inline constexpr double kFlowExponent = 1.857;
+inline constexpr double kFifthRoot = 0.2;
+// Percent loaded: the flow ratio is (d / ID)^(5 / 1.857), to four decimals.
+inline constexpr double kLoadExponent = 2.6925;
+inline constexpr double kPercent = 100.0;
+
+// ---------------------------------------------------------------- GasPipeSizeTable
+
+// One nominal size: the text shown in the Required Pipe Size box, the bore in
+// inches when the size is the first pick, and the bore after a velocity step-up
+// reaches it. Schedule 40 steel bores, but 1.385 at 1-1/4 in and 12.5 / 12.01
+// at 12 in (the table's own values, kept as they are).
+struct FuelGasPipeSize {
+    std::string_view text;
+    double firstPickBoreIn;
+    double stepUpBoreIn;   // 1/2 in is never reached by a step-up
+};
+
+inline constexpr std::array<FuelGasPipeSize, 15> kFuelGasPipeSizes{{
+    //  size    first pick  step-up
+    {"0.5", 0.622, 0.622},
+    {"0.75", 0.824, 0.824},
+    {"1", 1.049, 1.049},
+    {"1.25", 1.385, 1.385},
+    {"1.5", 1.61, 1.61},
+    {"2", 2.067, 2.067},
+    {"2.5", 2.469, 2.469},
+    {"3", 3.068, 3.068},
+    {"3.5", 3.548, 3.548},
+    {"4", 4.026, 4.026},
+    {"5", 5.047, 5.047},
+    {"6", 6.065, 6.065},
+    {"8", 7.981, 7.981},
+    {"10", 10.02, 10.02},
+    {"12", 12.5, 12.01},
+}};
+inline constexpr std::size_t kLargestFuelGasSize = kFuelGasPipeSizes.size() - 1;
+
+// The first pick: the smallest size whose first-pick bore is at least the
+// required diameter (1/2 in up to 0.622, a diameter equal to a bore takes that
+// bore's size). Nothing above 12.5 in.
+std::optional<std::size_t> firstPickSize(double requiredDiameterIn);
+
+// ---------------------------------------------------------------- formulas
+
+// Low-pressure gas (inches of water column):
+//     D = (SG x Q^2 / (5466244 x (dP / L) x (100 + F) / 100))^0.2
+// Q total flow, cfh; dP allowed drop over the run, in. w.c.; L longest run, ft;
+// F fittings allowance, percent. A larger allowance gives a smaller D.
+// Worked example: Q 500, dP 0.5, L 100, F 20, SG 0.65: D = 1.3772 in.
+// Nothing when it cannot be evaluated (L or the factor zero, a negative base).
+std::optional<double> lowPressureDiameterIn(double specificGravity, double flowCfh, double dropInWc, double lengthFt,
+                                            double fittingsPercent);
+
+// Mean absolute pressure of a high-pressure run, psia: Preg - dP / 2 + 14.7.
+// Worked example: 5 psig, 1 psi drop: 19.2 psia.
+double meanPressurePsia(double regulatorPsig, double dropPsi);
+
+// Pressure drop per foot of equivalent length: dP / ((100 + F) x L / 100).
+// Worked example: 1 psi over 200 ft with 20 %: 1 / 240. Nothing for a zero
+// equivalent length.
+std::optional<double> dropPerEquivalentFoot(double drop, double lengthFt, double fittingsPercent);
+
+// High-pressure gas (psi), GasPipeDiameter with the fittings factor on the flow:
+//     D = 0.0507 x SG^0.1714 x (Q^1.857 x ((100 + F) / 100) / Pm / S)^0.2
+// Pm mean pressure, psia; S drop per foot of equivalent length, psi/ft.
+// Worked example: Q 2000, F 20, Pm 19.2, S 1/240, SG 0.65: D = 1.3620 in.
+std::optional<double> highPressureDiameterIn(double specificGravity, double flowCfh, double fittingsPercent,
+                                             double meanPsia, double dropPsiPerFt);
+
+// Gas velocity in feet per minute in a bore: 4 x (Qv / 60) / (3.14 x (bore / 12)^2),
+// Qv in cfh, bore in inches. Worked example: 0.98 x 500 cfh in 1.385 in: 780.98.
+double gasVelocityFpm(double flowCfh, double boreIn);
+
+// GasPercentLoaded: 100 x the larger of V / Vmax and (D / bore)^2.6925, both in
+// single precision, the flow ratio taken when they are equal. Not yet cut.
+float flowRatio(double requiredDiameterIn, double boreIn);
+float percentLoaded(float velocityRatio, float flowRatio);
+
+// ---------------------------------------------------------------- one section
+
+enum class PressureRange { Low, High };
+
+struct FuelGasSection {
+    PressureRange range = PressureRange::Low;
+    double totalFlowCfh = 0;            // Q: the new load plus the running total, cfh
+    // Inputs of the diameter; a missing one leaves the section without a size.
+    std::optional<double> lengthFt;
+    std::optional<double> fittingsPercent;
+    std::optional<double> drop;         // in. w.c. (low) or psi (high)
+    std::optional<double> specificGravity;
+    std::optional<double> regulatorPsig;   // high pressure only
+    double maxVelocityFpm = 0;          // Vmax; 0 where the box holds no number
+};
+
+struct FuelGasSizing {
+    enum class Outcome {
+        Sized,
+        FlowExceedsLimits,    // D above the largest bore: "FLOW EXCEEDS LIMITS OF THIS PROGRAM!"
+        RangeExceeded,        // still too fast at 12 in: "You have exceeded the range of this program!"
+    };
+    Outcome outcome = Outcome::Sized;
+    // Nothing when the diameter could not be worked out (an input missing, a
+    // zero length or drop, a negative base): then there is no size either.
+    std::optional<double> requiredDiameterIn;
+    std::optional<std::size_t> size;    // index into kFuelGasPipeSizes
+    double boreIn = 0;
+    double velocityFpm = 0;
+    float percentLoaded = 0;            // not yet cut to two decimals
+};
+
+// Sizes one section: the diameter by the range's formula, the first pick, the
+// velocity step-up (while V exceeds Vmax; V equal to Vmax keeps the size; at
+// 12 in V at or above Vmax ends in RangeExceeded), the velocity and percent
+// loaded in the size chosen.
+FuelGasSizing sizeFuelGasSection(const FuelGasSection& section);
+
+// ---------------------------------------------------------------- whole numbers
+
+// A whole number as the sizer reads its row counter: blanks around it ignored,
+// a fraction to the nearest whole number with a half to the even neighbour,
+// and a text that is no number or lies outside the 32-bit range counted as 0.
+std::int32_t wholeNumber32(std::string_view text);
+
+// The total flow shown in cubic feet per hour: rounded to the nearest whole
+// number, a half to the even neighbour (100.5 gives 100, 101.5 gives 102).
+// Nothing for a value that is not finite.
+std::optional<double> wholeTotalFlow(double total);
+
+}  // namespace zorva::fuel_gas
