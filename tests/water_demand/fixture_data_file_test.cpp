@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "support/data_files.h"
 #include "support/window_test.h"
 #include "water_demand/frmFixture.h"
 
@@ -16,6 +17,7 @@ namespace zorva {
 namespace {
 
 using test::click;
+using test::fileBytes;
 using test::fake;
 using test::text;
 using test::type;
@@ -78,19 +80,6 @@ const FieldPlace kLayout[] = {
 };
 
 QByteArray padded(const QString& text, int width) { return text.toLatin1().leftJustified(width, ' ', true); }
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class FixtureDataFile : public test::WindowTest {
 protected:
@@ -315,7 +304,7 @@ TEST_F(FixtureDataFile, BothOptionsTrueEndsInColdHot)
     saveAs(path("both.dat"));
     QByteArray bytes = fileBytes(path("both.dat"));
     bytes.replace(1104, 16, "True    True    ");
-    writeFile(path("both.dat"), bytes);
+    ASSERT_TRUE(test::writeFile(path("both.dat"), bytes));
     openFile(path("both.dat"));
     EXPECT_TRUE(w->Option2->isChecked());
     EXPECT_FALSE(w->Option1->isChecked());
@@ -342,7 +331,7 @@ TEST_F(FixtureDataFile, FilesThatAreNoRecordChangeNothing)
         {"other.dat", QByteArray(2000, 'A')},
     };
     for (const auto& [name, bytes] : files) {
-        writeFile(path(name), bytes);
+        ASSERT_TRUE(test::writeFile(path(name), bytes));
         type(w, "TEXT2(20)", "7");
         type(w, "Text5", "Kept");
         click(w, "Option2");
