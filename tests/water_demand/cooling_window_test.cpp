@@ -1,11 +1,6 @@
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
-#include "common/help_form.h"
-#include "support/window_test.h"
+#include "usage_data_window_fixture.h"
 #include "water_demand/frmCooling.h"
 
 using namespace zorva;
@@ -13,45 +8,8 @@ using namespace zorva::test;
 
 namespace {
 
-QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b.leftJustified(width, ' ');
-}
-
-class CoolingWindow : public WindowTest {
+class CoolingWindow : public DataWindowTest<frmCooling> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmCooling>();
-    }
-    frmCooling* w = nullptr;
-    QTemporaryDir dir;
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, "SaveAs");
-    }
-    void openFile(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "Open");
-    }
-    static QByteArray fileBytes(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeFile(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void calculate(const char* tons, const char* percent, bool dayAndNight)
     {
         type(w, "Text1", QString::fromLatin1(tons));
@@ -80,13 +38,7 @@ TEST_F(CoolingWindow, DesignValues)
 
 TEST_F(CoolingWindow, TabOrder)
 {
-    const char* order[] = {"Text5", "Text6", "Text7", "Text1", "Text2", "Command1"};
-    QWidget* at = control<QWidget>(w, order[0]);
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        EXPECT_EQ(at->objectName(), order[i]);
-    }
+    expectTabOrder(w, {"Text5", "Text6", "Text7", "Text1", "Text2", "Command1"});
 }
 
 TEST_F(CoolingWindow, WorkedDemands)
@@ -173,13 +125,11 @@ TEST_F(CoolingWindow, EnterInABoxCalculates)
 TEST_F(CoolingWindow, OtherButtons)
 {
     click(w, "Command5");
-    auto* help = dynamic_cast<HelpForm*>(findWindow("Cooltext"));
+    QWidget* help = findWindow("Cooltext");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Cooling Tower Water Demand Help Form");
-    QTextDocument doc;
-    doc.setHtml(help->Picture[0]->text());
-    const QString page = doc.toPlainText();
+    const QString page = helpPageText("Cooltext");
     for (const char* piece : {"15,000 BTUH per ton", "Cooling Load Data:", "Peak Cooling Load:",
                               "System Bleed/Windage:", "100 percent is suggested", "Hours of Building Occupancy:",
                               "Results:", "Peak Flow:", "4 percent"})
@@ -205,10 +155,10 @@ TEST_F(CoolingWindow, SaveAsWritesThe143ByteRecord)
     EXPECT_TRUE(fake().messages.empty());
 
     // The daily demand 13090.896 is stored as its first eight characters.
-    const QByteArray expected = field("12/12/2026", 20) + field("Data Center Cooling Plant", 40) +
-                                field("DC-2026-07", 20) + field("333", 8) + field("100", 8) + field("24.97", 8) +
-                                field("13090.89", 8) + field("True", 8) /* Day Only */ +
-                                field("False", 8) /* Day and Night */ + field("Condenser water", 15);
+    const QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Data Center Cooling Plant", 40) +
+                                fixedField("DC-2026-07", 20) + fixedField("333", 8) + fixedField("100", 8) + fixedField("24.97", 8) +
+                                fixedField("13090.89", 8) + fixedField("True", 8) /* Day Only */ +
+                                fixedField("False", 8) /* Day and Night */ + fixedField("Condenser water", 15);
     const QByteArray bytes = fileBytes(path("tower.dat"));
     EXPECT_EQ(bytes.size(), 143);
     EXPECT_EQ(bytes, expected);
@@ -239,14 +189,14 @@ TEST_F(CoolingWindow, BadFilesChangeNothing)
     type(w, "Text1", "250");
 
     QByteArray bad = fileBytes(path("good.dat"));
-    bad.replace(120, 8, field("", 8));  // "Day and Night" flag empty
-    writeFile(path("bad.dat"), bad);
+    bad.replace(120, 8, fixedField("", 8));  // "Day and Night" flag empty
+    ASSERT_TRUE(writeFile(path("bad.dat"), bad));
     openFile(path("bad.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text1"), "250");
 
     fake().messages.clear();
-    writeFile(path("short.dat"), QByteArray(142, ' '));
+    ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(142, ' ')));
     openFile(path("short.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text1"), "250");

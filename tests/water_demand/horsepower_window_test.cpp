@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "support/window_test.h"
+#include "usage_data_window_fixture.h"
 #include "water_demand/frmHorsepower.h"
 
 using namespace zorva;
@@ -45,14 +45,8 @@ TEST_F(HorsepowerWindow, DesignValues)
 
 TEST_F(HorsepowerWindow, TabOrder)
 {
-    const char* order[] = {"Text1", "Text3", "Text5", "Text7", "Text8", "Command1",
-                           "Text6", "Command2", "Command3", "Command4"};
-    QWidget* at = control<QWidget>(w, order[0]);
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        EXPECT_EQ(at->objectName(), order[i]);
-    }
+    expectTabOrder(w, {"Text1", "Text3", "Text5", "Text7", "Text8", "Command1",
+                           "Text6", "Command2", "Command3", "Command4"});
 }
 
 TEST_F(HorsepowerWindow, WorkedExamples)

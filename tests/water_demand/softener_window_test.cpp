@@ -1,11 +1,6 @@
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
-#include "common/help_form.h"
-#include "support/window_test.h"
+#include "usage_data_window_fixture.h"
 #include "water_demand/Usage.h"
 #include "water_demand/frmSoftner.h"
 
@@ -14,45 +9,8 @@ using namespace zorva::test;
 
 namespace {
 
-QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b.leftJustified(width, ' ');
-}
-
-class SoftenerWindow : public WindowTest {
+class SoftenerWindow : public DataWindowTest<frmSoftner> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmSoftner>();
-    }
-    frmSoftner* w = nullptr;
-    QTemporaryDir dir;
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, "SaveAs");
-    }
-    void openFile(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "Open");
-    }
-    static QByteArray fileBytes(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeFile(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     // Hardness, then gallons and target for cold, hot, boiler and other.
     void demands(const char* hardness, std::array<std::pair<const char*, const char*>, 4> rows)
     {
@@ -94,14 +52,8 @@ TEST_F(SoftenerWindow, DesignValues)
 
 TEST_F(SoftenerWindow, TabOrder)
 {
-    const char* order[] = {"Text11", "Text13", "Text12", "Text2", "Text1", "Text3(0)", "Text4",
-                           "Text5",  "Text6",  "Text7",  "Text8", "Text9", "Option1",  "Option2"};
-    QWidget* at = control<QWidget>(w, order[0]);
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        EXPECT_EQ(at->objectName(), order[i]);
-    }
+    expectTabOrder(w, {"Text11", "Text13", "Text12", "Text2", "Text1", "Text3(0)", "Text4",
+                           "Text5",  "Text6",  "Text7",  "Text8", "Text9", "Option1",  "Option2"});
 }
 
 TEST_F(SoftenerWindow, WorkedCapacities)
@@ -215,13 +167,11 @@ TEST_F(SoftenerWindow, OtherButtons)
     EXPECT_EQ(text(usage, "Text1"), "0");  // nothing written into it
 
     click(w, "Command6");
-    auto* help = dynamic_cast<HelpForm*>(findWindow("softtext"));
+    QWidget* help = findWindow("softtext");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Water Softener Help Form");
-    QTextDocument doc;
-    doc.setHtml(help->Picture[0]->text());
-    const QString page = doc.toPlainText();
+    const QString page = helpPageText("softtext");
     for (const char* piece : {"Input:", "System Type:", "Source Water Hardness:", "Demand:", "Boiler Demand:",
                               "0 grains per gallon", "Results:", "50 percent", "Get Water Estimation Form"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(piece))) << piece;
@@ -249,13 +199,13 @@ TEST_F(SoftenerWindow, SaveAsWritesThe232ByteRecord)
     saveAs(path("soft.dat"));
     EXPECT_TRUE(fake().messages.empty());
 
-    const QByteArray expected = field("12/12/2026", 20) + field("Lakeside Elementary School", 60) +
-                                field("2026-114", 20) + field("12", 8) + field("2000", 8) + field("4", 8) +
-                                field("800", 8) + field("4", 8) + field("300", 8) + field("0", 8) + field("150", 8) +
-                                field("2", 8) + field("12345678", 8) /* total cut at 8 */ +
-                                field("False", 8) /* Duplex */ + field("True", 8) /* Simplex */ +
-                                field("False", 8) /* each box hidden */ + field("20625", 8) +
-                                field("Softener WS-1 main b", 20);
+    const QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Lakeside Elementary School", 60) +
+                                fixedField("2026-114", 20) + fixedField("12", 8) + fixedField("2000", 8) + fixedField("4", 8) +
+                                fixedField("800", 8) + fixedField("4", 8) + fixedField("300", 8) + fixedField("0", 8) + fixedField("150", 8) +
+                                fixedField("2", 8) + fixedField("12345678", 8) /* total cut at 8 */ +
+                                fixedField("False", 8) /* Duplex */ + fixedField("True", 8) /* Simplex */ +
+                                fixedField("False", 8) /* each box hidden */ + fixedField("20625", 8) +
+                                fixedField("Softener WS-1 main b", 20);
     const QByteArray bytes = fileBytes(path("soft.dat"));
     EXPECT_EQ(bytes.size(), 232);
     EXPECT_EQ(bytes, expected);
@@ -286,8 +236,8 @@ TEST_F(SoftenerWindow, OpenRestoresEveryFieldWithTheDuplexLine)
 
     // A simplex file hides the line again.
     QByteArray bytes = fileBytes(path("duplex.dat"));
-    bytes.replace(180, 24, field("False", 8) + field("True", 8) + field("False", 8));
-    writeFile(path("simplex.dat"), bytes);
+    bytes.replace(180, 24, fixedField("False", 8) + fixedField("True", 8) + fixedField("False", 8));
+    ASSERT_TRUE(writeFile(path("simplex.dat"), bytes));
     openFile(path("simplex.dat"));
     EXPECT_TRUE(w->Option1->isChecked());
     EXPECT_FALSE(duplexLineShown());
@@ -300,22 +250,22 @@ TEST_F(SoftenerWindow, BadFilesChangeNothing)
     type(w, "Text2", "9");
 
     QByteArray bad = fileBytes(path("good.dat"));
-    bad.replace(188, 8, field("Maybe", 8));  // Simplex flag not a truth value
-    writeFile(path("bad.dat"), bad);
+    bad.replace(188, 8, fixedField("Maybe", 8));  // Simplex flag not a truth value
+    ASSERT_TRUE(writeFile(path("bad.dat"), bad));
     openFile(path("bad.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text2"), "9");  // nothing changed, also before the bad field
 
     fake().messages.clear();
-    writeFile(path("short.dat"), fileBytes(path("good.dat")).left(231));
+    ASSERT_TRUE(writeFile(path("short.dat"), fileBytes(path("good.dat")).left(231)));
     openFile(path("short.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text2"), "9");
 
     // A number is a truth value: non-zero selects.
     QByteArray numeric = fileBytes(path("good.dat"));
-    numeric.replace(180, 16, field("-1", 8) + field("0", 8));
-    writeFile(path("numeric.dat"), numeric);
+    numeric.replace(180, 16, fixedField("-1", 8) + fixedField("0", 8));
+    ASSERT_TRUE(writeFile(path("numeric.dat"), numeric));
     fake().messages.clear();
     openFile(path("numeric.dat"));
     EXPECT_TRUE(fake().messages.empty());

@@ -1,8 +1,6 @@
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "support/window_test.h"
+#include "usage_data_window_fixture.h"
 #include "water_demand/Usage.h"
 
 using namespace zorva;
@@ -26,44 +24,12 @@ constexpr RowNames kRows[15] = {
 };
 constexpr const char* kProjectBoxes[3] = {"Text12", "Text13", "Text14"};
 
-QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b.leftJustified(width, ' ');
-}
-
-class UsageWindow : public WindowTest {
+class UsageWindow : public DataWindowTest<Usage> {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        w = open<Usage>();
-    }
-    Usage* w = nullptr;
-    QTemporaryDir dir;
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, "SaveAS");
-    }
-    void openFile(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "Open");
-    }
-    static QByteArray fileBytes(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeFile(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        DataWindowTest::SetUp();
+        saveAsButton = "SaveAS";
     }
 };
 
@@ -87,12 +53,7 @@ TEST_F(UsageWindow, TabTakesProjectBoxesThenQuantities)
 {
     std::vector<const char*> order(std::begin(kProjectBoxes), std::end(kProjectBoxes));
     for (const RowNames& r : kRows) order.push_back(r.quantity);
-    QWidget* at = control<QWidget>(w, order[0]);
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        EXPECT_EQ(at->objectName(), order[i]);
-    }
+    expectTabOrder(w, order);
 }
 
 TEST_F(UsageWindow, WorkedRows)
@@ -208,19 +169,19 @@ TEST_F(UsageWindow, SaveAsWritesThe560ByteRecord)
     // Project fields 20 + 40 + 20, then four 8-byte fields per row; the blank
     // project number is one blank padded; row 9: 123456789 x (300 - 125) =
     // 21604938075, x 125 = 15432098625, x 300 = 37037036700, each cut at 8 bytes.
-    QByteArray expected = field("12/12/2026", 20) + field("Mercy Hospital East Wing Addition Phase Two", 40) +
-                          field(" ", 20);
-    expected += field("2.5", 8) + field("187.5", 8) + field("edited", 8) + field("375", 8);
-    for (int row = 2; row <= 8; ++row) expected += field("0", 8).repeated(4);
-    expected += field("123456789", 8) + field("21604938", 8) + field("15432098", 8) + field("37037036", 8);
-    for (int row = 10; row <= 14; ++row) expected += field("0", 8).repeated(4);
-    expected += field("4", 8) + field("180", 8) + field("120", 8) + field("300", 8);
+    QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Mercy Hospital East Wing Addition Phase Two", 40) +
+                          fixedField(" ", 20);
+    expected += fixedField("2.5", 8) + fixedField("187.5", 8) + fixedField("edited", 8) + fixedField("375", 8);
+    for (int row = 2; row <= 8; ++row) expected += fixedField("0", 8).repeated(4);
+    expected += fixedField("123456789", 8) + fixedField("21604938", 8) + fixedField("15432098", 8) + fixedField("37037036", 8);
+    for (int row = 10; row <= 14; ++row) expected += fixedField("0", 8).repeated(4);
+    expected += fixedField("4", 8) + fixedField("180", 8) + fixedField("120", 8) + fixedField("300", 8);
     const QByteArray bytes = fileBytes(path("usage.dat"));
     EXPECT_EQ(bytes.size(), 560);
     EXPECT_EQ(bytes, expected);
     // Row 9's quantity at 336, row 15's at 528, as the record lays them out.
-    EXPECT_EQ(bytes.mid(336, 8), field("123456789", 8));
-    EXPECT_EQ(bytes.mid(528, 8), field("4", 8));
+    EXPECT_EQ(bytes.mid(336, 8), fixedField("123456789", 8));
+    EXPECT_EQ(bytes.mid(528, 8), fixedField("4", 8));
     EXPECT_EQ(w->record().fieldCount(), 63);
 }
 
@@ -254,7 +215,7 @@ TEST_F(UsageWindow, FailedOpenAndSaveAsChangeNothing)
     click(w, "Open");  // cancelled
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     fake().messages.clear();
-    writeFile(path("short.dat"), QByteArray(559, ' '));
+    ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(559, ' ')));
     openFile(path("short.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     openFile(path("missing.dat"));
@@ -268,9 +229,9 @@ TEST_F(UsageWindow, FailedOpenAndSaveAsChangeNothing)
 TEST_F(UsageWindow, LongerFileIsReadFromItsFirst560Bytes)
 {
     QByteArray bytes(600, ' ');
-    bytes.replace(80, 8, field("7", 8));
-    bytes.replace(580, 8, field("junk", 8));
-    writeFile(path("long.dat"), bytes);
+    bytes.replace(80, 8, fixedField("7", 8));
+    bytes.replace(580, 8, fixedField("junk", 8));
+    ASSERT_TRUE(writeFile(path("long.dat"), bytes));
     openFile(path("long.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(text(w, "Text1"), "7");
