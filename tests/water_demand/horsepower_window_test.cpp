@@ -45,8 +45,8 @@ TEST_F(HorsepowerWindow, DesignValues)
 
 TEST_F(HorsepowerWindow, TabOrder)
 {
-    expectTabOrder(w, {"Text1", "Text3", "Text5", "Text7", "Text8", "Command1",
-                           "Text6", "Command2", "Command3", "Command4"});
+    expectTabOrder(w, {"Text1", "Text3", "Text5", "Text7", "Text8", "Command1", "Text6", "Command2", "Command3",
+                       "Command4"});
 }
 
 TEST_F(HorsepowerWindow, WorkedExamples)

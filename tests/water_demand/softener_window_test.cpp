@@ -52,8 +52,8 @@ TEST_F(SoftenerWindow, DesignValues)
 
 TEST_F(SoftenerWindow, TabOrder)
 {
-    expectTabOrder(w, {"Text11", "Text13", "Text12", "Text2", "Text1", "Text3(0)", "Text4",
-                           "Text5",  "Text6",  "Text7",  "Text8", "Text9", "Option1",  "Option2"});
+    expectTabOrder(w, {"Text11", "Text13", "Text12", "Text2", "Text1", "Text3(0)", "Text4", "Text5", "Text6",
+                       "Text7", "Text8", "Text9", "Option1", "Option2"});
 }
 
 TEST_F(SoftenerWindow, WorkedCapacities)
