@@ -1,5 +1,8 @@
 #include <QKeyEvent>
 #include <QTest>
+#include <QTextDocument>
+
+#include "common/help_form.h"
 
 #include "common/tabulation_form.h"
 #include "gas_piping/frmGas.h"
@@ -463,6 +466,23 @@ TEST_F(GasSizer, HelpShowsTheGasPipingHelpPage)
             EXPECT_EQ(t->windowTitle(), "Gas Piping Sizer Help Form");
         }
     EXPECT_EQ(pages, 1);
+
+    // The outline of the page: headings and items in their order.
+    auto* page = static_cast<HelpForm*>(showHelpPage("Gastext"));
+    QTextDocument doc;
+    doc.setHtml(page->Picture[0]->text());
+    const QString content = doc.toPlainText().simplified();
+    qsizetype at = 0;
+    for (const char* piece :
+         {"minimum required pipe diameter", "Show Tabulation Form", "DO NOT CLOSE THIS FORM, ONCE VIEWED, UNTIL FINISHED.",
+          "Pressure Range:", "Low Pressure:", "High Pressure:", "Input:", "Longest Run of Piping:",
+          "Allowance for Fittings:", "Maximum Pressure Loss:", "Specific Gravity:", "0.65", "1.54",
+          "Regulator Outlet Pressure:", "New Gas Load on Section:", "Maximum Velocity:", "Results:", "Section Number:",
+          "Total Flow in Section:", "Required Pipe Size:", "Percent Loaded:", "Velocity:"}) {
+        const qsizetype found = content.indexOf(QLatin1String(piece), at);
+        EXPECT_GE(found, 0) << piece;
+        if (found >= 0) at = found + qsizetype(qstrlen(piece));
+    }
 }
 
 TEST_F(GasSizer, StandardButtons)
