@@ -48,7 +48,7 @@ std::optional<double> lowPressureDiameterIn(double specificGravity, double flowC
     if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
     const double base = specificGravity * flowCfh * flowCfh / denominator;
     if (!std::isfinite(base) || base < 0) return std::nullopt;
-    return finiteOrNothing(std::pow(base, kFifthRoot));
+    return finiteOrNothing(std::pow(base, gas_piping::kRootExponent));
 }
 
 double meanPressurePsia(double regulatorPsig, double dropPsi)
@@ -67,28 +67,17 @@ std::optional<double> highPressureDiameterIn(double specificGravity, double flow
                                              double meanPsia, double dropPsiPerFt)
 {
     if (meanPsia == 0 || dropPsiPerFt == 0) return std::nullopt;
-    const double gravityTerm = std::pow(specificGravity, kGravityExponent);
+    const double gravityTerm = std::pow(specificGravity, gas_piping::kGravityExponent);
     const double base =
-        std::pow(flowCfh, kFlowExponent) * ((kPercent + fittingsPercent) / kPercent) / meanPsia / dropPsiPerFt;
+        std::pow(flowCfh, gas_piping::kFlowExponent) * ((kPercent + fittingsPercent) / kPercent) / meanPsia / dropPsiPerFt;
     if (!std::isfinite(gravityTerm) || !std::isfinite(base) || base < 0) return std::nullopt;
-    return finiteOrNothing(kHighPressureCoefficient * gravityTerm * std::pow(base, kFifthRoot));
+    return finiteOrNothing(gas_piping::kDiameterCoefficient * gravityTerm * std::pow(base, gas_piping::kRootExponent));
 }
 
 double gasVelocityFpm(double flowCfh, double boreIn)
 {
     const double boreFt = boreIn / 12;
     return 4 * (flowCfh / kFuelGasMinutesPerHour) / (kFuelGasPi * (boreFt * boreFt));
-}
-
-float flowRatio(double requiredDiameterIn, double boreIn)
-{
-    return static_cast<float>(std::pow(requiredDiameterIn / boreIn, kLoadExponent));
-}
-
-float percentLoaded(float velocityRatio, float flowRatio)
-{
-    const float larger = velocityRatio > flowRatio ? velocityRatio : flowRatio;
-    return static_cast<float>(kPercent) * larger;
 }
 
 FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
@@ -141,14 +130,14 @@ FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
     out.size = size;
     out.boreIn = bore;
     out.velocityFpm = gasVelocityFpm(velocityFlow, bore);
-    const float rc = flowRatio(d, bore);
+    const float rc = gas_piping::flowRatio(d, bore);
     // V / Vmax; a limit of 0 leaves the velocity ratio at 0.
     float rv = 0;
     if (s.maxVelocityFpm != 0) {
         const double ratio = out.velocityFpm / s.maxVelocityFpm;
         if (std::isfinite(ratio)) rv = static_cast<float>(ratio);
     }
-    out.percentLoaded = percentLoaded(rv, rc);
+    out.percentLoaded = gas_piping::gasPercentLoaded(rv, rc);
     return out;
 }
 

@@ -10,25 +10,22 @@
 #include <optional>
 #include <string_view>
 
+#include "gas_piping/gas_pipe_formulas.h"
+
 namespace zorva::fuel_gas {
 
 // ---------------------------------------------------------------- constants
 
+// The coefficient and exponents of GasPipeDiameter, the minutes per hour and
+// the exponent of the percent loaded are the gas sizers' shared ones
+// (gas_pipe_formulas.h).
 inline constexpr double kFuelGasAtmosphericPsi = 14.7;
 inline constexpr double kFuelGasPi = 3.14;
-inline constexpr double kFuelGasMinutesPerHour = 60.0;
+inline constexpr double kFuelGasMinutesPerHour = gas_piping::kMinutesPerHour;
 // The low-pressure formula's constant, 2338 squared.
 inline constexpr double kLowPressureConstant = 5466244.0;
 // Low-pressure gas: the flow for the velocity is 98 % of the total flow.
 inline constexpr double kLowPressureVelocityFactor = 0.98;
-// High-pressure gas diameter: 0.0507 x SG^0.1714 x (...)^0.2 with the flow
-// raised to 1.857.
-inline constexpr double kHighPressureCoefficient = 0.0507;
-inline constexpr double kGravityExponent = 0.1714;
-inline constexpr double kFlowExponent = 1.857;
-inline constexpr double kFifthRoot = 0.2;
-// Percent loaded: the flow ratio is (d / ID)^(5 / 1.857), to four decimals.
-inline constexpr double kLoadExponent = 2.6925;
 inline constexpr double kPercent = 100.0;
 
 // ---------------------------------------------------------------- GasPipeSizeTable
@@ -90,7 +87,8 @@ std::optional<double> dropPerEquivalentFoot(double drop, double lengthFt, double
 
 // High-pressure gas (psi), GasPipeDiameter with the fittings factor on the flow:
 //     D = 0.0507 x SG^0.1714 x (Q^1.857 x ((100 + F) / 100) / Pm / S)^0.2
-// Pm mean pressure, psia; S drop per foot of equivalent length, psi/ft.
+// Pm mean pressure, psia; S drop per foot of equivalent length, psi/ft. The
+// fuel gas sizer holds SG in double precision and divides by Pm before S.
 // Worked example: Q 2000, F 20, Pm 19.2, S 1/240, SG 0.65: D = 1.3620 in.
 std::optional<double> highPressureDiameterIn(double specificGravity, double flowCfh, double fittingsPercent,
                                              double meanPsia, double dropPsiPerFt);
@@ -98,11 +96,6 @@ std::optional<double> highPressureDiameterIn(double specificGravity, double flow
 // Gas velocity in feet per minute in a bore: 4 x (Qv / 60) / (3.14 x (bore / 12)^2),
 // Qv in cfh, bore in inches. Worked example: 0.98 x 500 cfh in 1.385 in: 780.98.
 double gasVelocityFpm(double flowCfh, double boreIn);
-
-// GasPercentLoaded: 100 x the larger of V / Vmax and (D / bore)^2.6925, both in
-// single precision, the flow ratio taken when they are equal. Not yet cut.
-float flowRatio(double requiredDiameterIn, double boreIn);
-float percentLoaded(float velocityRatio, float flowRatio);
 
 // ---------------------------------------------------------------- one section
 

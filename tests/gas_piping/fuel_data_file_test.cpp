@@ -6,6 +6,7 @@
 #include "common/tabulation_form.h"
 #include "gas_piping/frmGas.h"
 
+#include "support/data_files.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -40,17 +41,6 @@ protected:
     {
         fake().openAnswers.push_back(file);
         click(w, "cmdOpen");
-    }
-    static QByteArray bytesOf(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeBytes(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
     }
     QStringList sizerTexts() const
     {
@@ -95,7 +85,7 @@ TEST_F(GasSizerFile, FreshWindowSavedByteForByte)
         + field("", 20) + field("", 60) + field("", 20) + field("", 8) + field("0", 8) +
         QByteArray(145 * 10, ' ') + field("True", 10) + field("False", 10) + field("0", 10) + field("12000", 10);
     ASSERT_EQ(expected.size(), 1718);
-    EXPECT_EQ(bytesOf(path("fresh.dat")), expected);
+    EXPECT_EQ(fileBytes(path("fresh.dat")), expected);
     EXPECT_FALSE(find<frmGasGrid>()->isVisible()) << "Save As creates the tabulation hidden";
 }
 
@@ -125,7 +115,7 @@ TEST_F(GasSizerFile, ThreeSectionsSavedAndOpenedAgain)
     ASSERT_EQ(w->Text13->text(), "875");
 
     saveTo(path("job.dat"));
-    const QByteArray saved = bytesOf(path("job.dat"));
+    const QByteArray saved = fileBytes(path("job.dat"));
     ASSERT_EQ(saved.size(), 1718);
     EXPECT_EQ(saved.mid(72, 24), field("False", 8) + field("True", 8) + field("875", 8));
     EXPECT_EQ(saved.mid(104, 8), field("True", 8));
@@ -161,7 +151,7 @@ TEST_F(GasSizerFile, ThreeSectionsSavedAndOpenedAgain)
 
     // Saved again unchanged: the same bytes.
     saveTo(path("again.dat"));
-    EXPECT_EQ(bytesOf(path("again.dat")), saved);
+    EXPECT_EQ(fileBytes(path("again.dat")), saved);
 
     // The next section carries on from the restored counter and total.
     click(w, "Command4");
@@ -233,7 +223,7 @@ TEST_F(GasSizerFile, CancelledOpenWritesOnlyTheTitles)
 TEST_F(GasSizerFile, BadOrShortFileChangesNothing)
 {
     saveTo(path("good.dat"));
-    const QByteArray good = bytesOf(path("good.dat"));
+    const QByteArray good = fileBytes(path("good.dat"));
     type(w, "Text4", "75");
     type(w, "Text8", "40");
     const QStringList before = sizerTexts();
@@ -254,7 +244,7 @@ TEST_F(GasSizerFile, BadOrShortFileChangesNothing)
     };
     for (const Case& c : cases) {
         fake().reset();
-        writeBytes(path("bad.dat"), c.bytes);
+        ASSERT_TRUE(writeFile(path("bad.dat"), c.bytes));
         openFrom(path("bad.dat"));
         EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage}) << c.why;
         EXPECT_EQ(sizerTexts(), before) << c.why;

@@ -117,15 +117,6 @@ TEST(FuelGasFormulas, Velocity)
     EXPECT_NEAR(gasVelocityFpm(490, 1.385), 780.9767738, 1e-6);
 }
 
-TEST(FuelGasFormulas, PercentLoadedTakesTheLargerRatio)
-{
-    EXPECT_FLOAT_EQ(percentLoaded(0.25f, 0.5f), 50.0f);
-    EXPECT_FLOAT_EQ(percentLoaded(0.75f, 0.5f), 75.0f);
-    EXPECT_FLOAT_EQ(percentLoaded(0.5f, 0.5f), 50.0f);
-    // (D / bore)^2.6925: a bore equal to D is fully loaded.
-    EXPECT_FLOAT_EQ(flowRatio(1.385, 1.385), 1.0f);
-}
-
 // ---------------------------------------------------------------- one section, worked examples
 
 TEST(FuelGasSectionSizing, WorkedExamples)
