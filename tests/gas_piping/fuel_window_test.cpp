@@ -1,12 +1,12 @@
 #include <QKeyEvent>
 #include <QTest>
-#include <QTextDocument>
 
 #include "common/help_form.h"
 
 #include "common/tabulation_form.h"
 #include "gas_piping/frmGas.h"
 
+#include "support/help_text.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -387,6 +387,21 @@ TEST_F(GasSizer, NoSizeFromMissingInputs)
     EXPECT_TRUE(fake().messages.empty());
 }
 
+TEST_F(GasSizer, OverflowingLoadWritesNoInfinity)
+{
+    // 1e308 cfm is beyond any double once turned into cfh: no diameter, and the
+    // totals keep their text rather than show "inf".
+    click(w, "Option5");
+    inputs("100", "20", "0.5", "0.65", "1e308");
+    click(w, "Command4");
+    type(w, "Text8", "1e308");
+    click(w, "Command4");
+    for (const QString& b : boxes()) EXPECT_FALSE(b.contains("inf", Qt::CaseInsensitive)) << b.toStdString();
+    for (const QString& c : gridRow(2)) EXPECT_FALSE(c.contains("inf", Qt::CaseInsensitive)) << c.toStdString();
+    EXPECT_EQ(w->Text12->text(), "");
+    EXPECT_EQ(w->Text13->text(), "1E+308") << "the first section's total stays";
+}
+
 TEST_F(GasSizer, LowPressureIgnoresTheRegulatorBox)
 {
     inputs("100", "20", "0.5", "0.65", "500");
@@ -468,21 +483,13 @@ TEST_F(GasSizer, HelpShowsTheGasPipingHelpPage)
     EXPECT_EQ(pages, 1);
 
     // The outline of the page: headings and items in their order.
-    auto* page = static_cast<HelpForm*>(showHelpPage("Gastext"));
-    QTextDocument doc;
-    doc.setHtml(page->Picture[0]->text());
-    const QString content = doc.toPlainText().simplified();
-    qsizetype at = 0;
-    for (const char* piece :
-         {"minimum required pipe diameter", "Show Tabulation Form", "DO NOT CLOSE THIS FORM, ONCE VIEWED, UNTIL FINISHED.",
-          "Pressure Range:", "Low Pressure:", "High Pressure:", "Input:", "Longest Run of Piping:",
-          "Allowance for Fittings:", "Maximum Pressure Loss:", "Specific Gravity:", "0.65", "1.54",
-          "Regulator Outlet Pressure:", "New Gas Load on Section:", "Maximum Velocity:", "Results:", "Section Number:",
-          "Total Flow in Section:", "Required Pipe Size:", "Percent Loaded:", "Velocity:"}) {
-        const qsizetype found = content.indexOf(QLatin1String(piece), at);
-        EXPECT_GE(found, 0) << piece;
-        if (found >= 0) at = found + qsizetype(qstrlen(piece));
-    }
+    expectInOrder(helpText(showHelpPage("Gastext"), 0),
+                  {"minimum required pipe diameter", "Show Tabulation Form",
+                   "DO NOT CLOSE THIS FORM, ONCE VIEWED, UNTIL FINISHED.", "Pressure Range:", "Low Pressure:",
+                   "High Pressure:", "Input:", "Longest Run of Piping:", "Allowance for Fittings:",
+                   "Maximum Pressure Loss:", "Specific Gravity:", "0.65", "1.54", "Regulator Outlet Pressure:",
+                   "New Gas Load on Section:", "Maximum Velocity:", "Results:", "Section Number:",
+                   "Total Flow in Section:", "Required Pipe Size:", "Percent Loaded:", "Velocity:"});
 }
 
 TEST_F(GasSizer, StandardButtons)
