@@ -1,0 +1,57 @@
+// Shared by the kitchen hot water loads window tests: a fresh window per test,
+// a temporary folder for data files, and the field rule written out by hand.
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "heating_loads/frmkitchen2.h"
+#include "support/window_test.h"
+
+namespace zorva::test {
+
+class KitchenWindowTest : public WindowTest {
+protected:
+    frmkitchen2* w = nullptr;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w = open<frmkitchen2>();
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    void saveAs(const QString& file)
+    {
+        fake().saveAnswers.push_back(file);
+        click(w, "SaveAs");
+    }
+    void openFile(const QString& file)
+    {
+        fake().openAnswers.push_back(file);
+        click(w, "Open");
+    }
+    void calculate() { click(w, "cmdCalculate(4)"); }
+
+    static QByteArray fileBytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+// A field as the record layout writes it: the text blank-padded to its width.
+inline QByteArray kitchenField(const char* text, int width)
+{
+    return QByteArray(text).leftJustified(width, ' ', true);
+}
+
+}  // namespace zorva::test
