@@ -301,6 +301,32 @@ protected:
     }
 };
 
+// An option button tall enough for two lines of its caption wraps the caption
+// there, as a tall option's caption does ("Instantaneous /Semi-instaneous");
+// a one-line option is drawn as usual.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (height() < 2 * QFontMetrics(font()).lineSpacing()) {
+            QRadioButton::paintEvent(event);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        style()->drawItemText(&p, area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                              opt.palette, isEnabled(), caption, QPalette::WindowText);
+    }
+};
+
 template <typename W>
 W* placed(W* w, const char* name, Twips r)
 {
@@ -377,7 +403,7 @@ QPushButton* CalculatorWindow::calculateButton(const char* name, Twips r, const 
 QRadioButton* CalculatorWindow::option(const char* name, Twips r, const QString& caption, bool selected,
                                        QWidget* in)
 {
-    auto* o = placed(new QRadioButton(caption, container(in)), name, r);
+    auto* o = placed(new OptionButton(caption, container(in)), name, r);
     // Exclusivity is managed here, per container, so that a group may also be
     // left with no option selected.
     o->setAutoExclusive(false);

@@ -177,7 +177,7 @@ TEST_F(KitchenDataFile, ModeFieldsBothFalseOrBothTrue)
     const QByteArray saved = fileBytes(path("inst.dat"));
 
     // Both False: no option selected; captions and shown states from the file.
-    writeFile(path("none.dat"), withModes(saved, "False", "False"));
+    ASSERT_TRUE(writeFile(path("none.dat"), withModes(saved, "False", "False")));
     discardAllWindows();
     w = open<frmkitchen2>();
     openFile(path("none.dat"));
@@ -190,7 +190,7 @@ TEST_F(KitchenDataFile, ModeFieldsBothFalseOrBothTrue)
     EXPECT_EQ(text(w, "Combo2"), "4");  // the stored rate; no handler ran
 
     // Both True: the second wins, instantaneous.
-    writeFile(path("both.dat"), withModes(saved, "True", "True"));
+    ASSERT_TRUE(writeFile(path("both.dat"), withModes(saved, "True", "True")));
     discardAllWindows();
     w = open<frmkitchen2>();
     openFile(path("both.dat"));
@@ -216,7 +216,7 @@ TEST_F(KitchenDataFile, BadOrShortFilesChangeNothing)
     };
     for (const auto& [why, bytes] : bad) {
         fake().messages.clear();
-        writeFile(path("bad.dat"), bytes);
+        ASSERT_TRUE(writeFile(path("bad.dat"), bytes));
         openFile(path("bad.dat"));
         EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"}) << why;
         EXPECT_EQ(text(w, "Text1"), "7") << why;
@@ -238,7 +238,7 @@ TEST_F(KitchenDataFile, BadOrShortFilesChangeNothing)
 
 TEST_F(KitchenDataFile, SaveAsKeepsTheTailOfALongerFile)
 {
-    writeFile(path("long.dat"), QByteArray(900, 'z'));
+    ASSERT_TRUE(writeFile(path("long.dat"), QByteArray(900, 'z')));
     saveAs(path("long.dat"));
     const QByteArray bytes = fileBytes(path("long.dat"));
     ASSERT_EQ(bytes.size(), 900);

@@ -2,10 +2,10 @@
 // a temporary folder for data files, and the field rule written out by hand.
 #pragma once
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "heating_loads/frmkitchen2.h"
+#include "support/data_files.h"
 #include "support/window_test.h"
 
 namespace zorva::test {
@@ -34,18 +34,6 @@ protected:
         click(w, "Open");
     }
     void calculate() { click(w, "cmdCalculate(4)"); }
-
-    static QByteArray fileBytes(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeFile(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 };
 
 // A field as the record layout writes it: the text blank-padded to its width.

@@ -4,11 +4,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTextDocument>
 
-#include "common/help_form.h"
 #include "heating_loads/frmheater.h"
 #include "kitchen_window_fixture.h"
+#include "support/help_text.h"
 
 namespace zorva::test {
 namespace {
@@ -295,15 +294,6 @@ TEST_F(KitchenWindow, AddTotalsCreatesTheBuildingWindowHidden)
 
 // ---------------------------------------------------------------- other buttons
 
-QString helpPageText(QWidget* page)
-{
-    auto* form = dynamic_cast<HelpForm*>(page);
-    if (!form || !form->Picture[0]) return {};
-    QTextDocument doc;
-    doc.setHtml(form->Picture[0]->text());
-    return doc.toPlainText().simplified();
-}
-
 TEST_F(KitchenWindow, HelpPagesAndContinue)
 {
     click(w, "Command2");
@@ -311,16 +301,16 @@ TEST_F(KitchenWindow, HelpPagesAndContinue)
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), "Kitchen Hot Water Loads Help Form");
-    const QString body = helpPageText(first);
-    for (const char* piece : {"commercial kitchens", "Kitchen Hot Water Loads:", "Four blank rows",
-                              "Input Variables:", "Storage Factor:", "75%", "nearly 100% efficient", "Calculate"})
-        EXPECT_TRUE(body.contains(QLatin1String(piece))) << piece;
+    expectInOrder(helpText(first, 0),
+                  {"commercial kitchens", "Kitchen Hot Water Loads:", "Four blank rows", "Input Variables:",
+                   "Incoming Water Temperature:", "Storage Factor:", "Demand Factor:", "75%",
+                   "Water Heater Efficiency:", "nearly 100% efficient", "Calculate"});
     click(first, "Command1");
     QWidget* second = findWindow("Kittext2");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->windowTitle(), "Kitchen Hot Water Loads Help Form (continued)");
-    EXPECT_TRUE(helpPageText(second).contains("Add Totals to General Hot Water Form"));
+    EXPECT_TRUE(helpText(second, 0).contains("Add Totals to General Hot Water Form"));
 }
 
 TEST_F(KitchenWindow, StandardButtons)
