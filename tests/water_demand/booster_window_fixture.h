@@ -1,0 +1,63 @@
+// Shared by the street pressure and booster pump window tests: a clean window
+// per test, a temporary folder for data files, and Save As / Open through the
+// window's own buttons with the dialog answered.
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "sanitary/pump_window_fixture.h"
+#include "support/window_test.h"
+
+namespace zorva::test {
+
+template <typename W>
+class BoosterWindowTest : public WindowTest {
+protected:
+    W* w = nullptr;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w = open<W>();
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Types box texts: {control, text} pairs.
+    void typeAll(std::initializer_list<std::pair<const char*, const char*>> texts)
+    {
+        for (auto [name, value] : texts) type(w, name, QString::fromLatin1(value));
+    }
+    void expectTexts(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> texts,
+                     const char* why = "")
+    {
+        for (auto [name, value] : texts) EXPECT_EQ(text(window, name), QString::fromLatin1(value)) << name << " " << why;
+    }
+
+    void saveAs(const char* button, const QString& file)
+    {
+        fake().saveAnswers.push_back(file);
+        click(w, button);
+    }
+    void openFile(const char* button, const QString& file)
+    {
+        fake().openAnswers.push_back(file);
+        click(w, button);
+    }
+
+    static QByteArray fileBytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+}  // namespace zorva::test
