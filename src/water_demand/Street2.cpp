@@ -305,17 +305,12 @@ void Street2::Command7_Click()
 
 void Street2::Command2_Click()
 {
-    setTextOf(Text5, kBlank);
-    setTextOf(Text6, kBlank);
-    setTextOf(Text7, QStringLiteral("0"));
-    setTextOf(Text8, kBlank);
-    setTextOf(Text9, QStringLiteral("0"));
-    setTextOf(Text10, kBlank);
-    setTextOf(Text11, kBlank);
-    setTextOf(Text12, QStringLiteral("0"));
-    setTextOf(Text13, kBlank);
-    setTextOf(Text14, kBlank);
-    setTextOf(Combo2, QStringLiteral("0"));
+    const QString zero = QStringLiteral("0");
+    const std::pair<QWidget*, QString> cleared[] = {
+        {Text5, kBlank},  {Text6, kBlank},  {Text7, zero},    {Text8, kBlank},  {Text9, zero},  {Text10, kBlank},
+        {Text11, kBlank}, {Text12, zero},   {Text13, kBlank}, {Text14, kBlank}, {Combo2, zero},
+    };
+    for (const auto& [control, text] : cleared) setTextOf(control, text);
     setOption(Option1, false);
     selectOption(Option2);
 }

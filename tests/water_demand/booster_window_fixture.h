@@ -1,13 +1,15 @@
 // Shared by the street pressure and booster pump window tests: a clean window
-// per test, a temporary folder for data files, and Save As / Open through the
-// window's own buttons with the dialog answered.
+// per test, a temporary folder for data files, Save As / Open through the
+// window's own buttons with the dialog answered, and the Tab walk through a
+// window's boxes.
 #pragma once
 
-#include <QFile>
 #include <QTemporaryDir>
 
-#include "sanitary/pump_window_fixture.h"
+#include "support/data_files.h"
+#include "support/help_text.h"
 #include "support/window_test.h"
+#include "water_demand/usage_data_window_fixture.h"
 
 namespace zorva::test {
 
@@ -47,17 +49,26 @@ protected:
         click(w, button);
     }
 
-    static QByteArray fileBytes(const QString& file)
+    // Tab pressed from the first control reaches each of the others in turn (a
+    // combo box's edit field stands for its combo box).
+    void expectTabWalk(std::initializer_list<const char*> order)
     {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeFile(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        const std::vector<const char*> names(order);
+        control<QWidget>(w, names.front())->setFocus();
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            const QString name = f->objectName().isEmpty() && f->parentWidget() ? f->parentWidget()->objectName()
+                                                                                 : f->objectName();
+            EXPECT_EQ(name, names[i]) << "after " << names[i - 1];
+        }
     }
 };
+
+// A field as the record holds it.
+inline QByteArray field(const char* text, int width) { return fixedField(text, width); }
 
 }  // namespace zorva::test

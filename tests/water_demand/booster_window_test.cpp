@@ -181,21 +181,10 @@ TEST_F(BoosterWindow, ClearResetsInputsAndResultsButNotCombosOrProject)
 
 TEST_F(BoosterWindow, TabGoesThroughTheProjectBoxesThenTheInputs)
 {
-    const char* order[] = {"Text1(0)", "Text3",  "Text2",  "Text21", "Text4",  "Text5",  "Combo1",
+    expectTabWalk({"Text1(0)", "Text3",  "Text2",  "Text21", "Text4",  "Text5",  "Combo1",
                            "Text6",    "Text7",  "Combo2", "Combo3", "Text8",  "Combo4", "Text9",
                            "Combo5",   "Text10", "Text11", "Combo6", "Combo7", "Text12", "Combo8",
-                           "Combo9"};
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    control<QWidget>(w, order[0])->setFocus();
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        const QString name = f->objectName().isEmpty() && f->parentWidget() ? f->parentWidget()->objectName()
-                                                                             : f->objectName();
-        EXPECT_EQ(name, order[i]) << "after " << order[i - 1];
-    }
+                           "Combo9"});
 }
 
 // ---------------------------------------------------------------- the page
@@ -344,7 +333,7 @@ TEST_F(BoosterWindow, ReservedFieldsAreBlanksEvenAfterOpeningAnotherFile)
     QByteArray other(394, ' ');
     other.replace(100, 8, field("75", 8));
     other.replace(308, 40, QByteArray(40, 'Z'));
-    writeFile(path("other.dat"), other);
+    ASSERT_TRUE(writeFile(path("other.dat"), other));
     openFile("Command5", path("other.dat"));
     ASSERT_EQ(text(w, "Text4"), "75");
     saveAs("Command6", path("again.dat"));
@@ -358,7 +347,7 @@ TEST_F(BoosterWindow, FailedOpenAndSaveAs)
     typeBaseCase();
     click(w, "Command5");  // cancelled
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
-    writeFile(path("short.dat"), QByteArray(393, ' '));
+    ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(393, ' ')));
     openFile("Command5", path("short.dat"));
     EXPECT_EQ(text(w, "Text4"), "100");
     fake().messages.clear();

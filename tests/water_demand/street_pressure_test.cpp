@@ -45,6 +45,19 @@ struct Case {
     Recommendation booster;
 };
 
+template <std::size_t N>
+void expectCases(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        Input in = baseCase();
+        c.change(in);
+        const Result r = analyse(in);
+        EXPECT_EQ(shown(r.availablePsi), c.available) << c.why;
+        EXPECT_EQ(shown(r.frictionRateShown), c.rate) << c.why;
+        EXPECT_EQ(r.booster, c.booster) << c.why;
+    }
+}
+
 TEST(StreetPressure, WorkedExamplesAndThresholds)
 {
     const Case cases[] = {
@@ -70,14 +83,7 @@ TEST(StreetPressure, WorkedExamplesAndThresholds)
         {"Lr 526.25: E 631.5, R 12.63 / 631.5 x 100 = 2 exactly is not below 2",
          [](Input& in) { in.longestRunFt = 526.25; }, "12.63", "2", Recommendation::No},
     };
-    for (const Case& c : cases) {
-        Input in = baseCase();
-        c.change(in);
-        const Result r = analyse(in);
-        EXPECT_EQ(shown(r.availablePsi), c.available) << c.why;
-        EXPECT_EQ(shown(r.frictionRateShown), c.rate) << c.why;
-        EXPECT_EQ(r.booster, c.booster) << c.why;
-    }
+    expectCases(cases);
 }
 
 TEST(StreetPressure, MissingOrUnevaluableValuesGiveNoFigure)
@@ -113,14 +119,7 @@ TEST(StreetPressure, MissingOrUnevaluableValuesGiveNoFigure)
         {"A 40000: outside the 16-bit range", [](Input& in) { in.fittingsPercent = 40000; }, "12.63", "(none)",
          Recommendation::Undecided},
     };
-    for (const Case& c : cases) {
-        Input in = baseCase();
-        c.change(in);
-        const Result r = analyse(in);
-        EXPECT_EQ(shown(r.availablePsi), c.available) << c.why;
-        EXPECT_EQ(shown(r.frictionRateShown), c.rate) << c.why;
-        EXPECT_EQ(r.booster, c.booster) << c.why;
-    }
+    expectCases(cases);
 }
 
 TEST(StreetPressure, FittingsAllowanceIsASixteenBitWholeNumber)

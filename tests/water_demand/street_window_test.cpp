@@ -179,20 +179,9 @@ TEST_F(StreetWindow, ClearResetsTheInputsAndResults)
 
 TEST_F(StreetWindow, TabGoesThroughTheProjectBoxesThenTheInputs)
 {
-    const char* order[] = {"Text1(0)", "Text4(0)", "Text2",  "Text5",  "Text6",  "Combo1", "Combo2",
+    expectTabWalk({"Text1(0)", "Text4(0)", "Text2",  "Text5",  "Text6",  "Combo1", "Combo2",
                            "Text7",    "Combo3",   "Combo4", "Text8",  "Combo5", "Text9",  "Combo6",
-                           "Text10",   "Text11",   "Combo7", "Combo8", "Text12"};
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    control<QWidget>(w, order[0])->setFocus();
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        const QString name = f->objectName().isEmpty() && f->parentWidget() ? f->parentWidget()->objectName()
-                                                                             : f->objectName();
-        EXPECT_EQ(name, order[i]) << "after " << order[i - 1];
-    }
+                           "Text10",   "Text11",   "Combo7", "Combo8", "Text12"});
 }
 
 // ---------------------------------------------------------------- the page
@@ -357,7 +346,7 @@ TEST_F(StreetWindow, FileWithoutTruthValuesChangesNothing)
     QByteArray bytes = QByteArray(260, ' ');
     bytes.replace(100, 8, field("999", 8));
     bytes.replace(244, 8, field("Maybe", 8));
-    writeFile(path("other.dat"), bytes);
+    ASSERT_TRUE(writeFile(path("other.dat"), bytes));
     openFile("Command5", path("other.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text5"), "100");
@@ -369,7 +358,7 @@ TEST_F(StreetWindow, FailedOpenAndSaveAs)
     typeBaseCase();
     click(w, "Command5");  // cancelled
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
-    writeFile(path("short.dat"), QByteArray(259, ' '));
+    ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(259, ' ')));
     openFile("Command5", path("short.dat"));
     EXPECT_EQ(text(w, "Text5"), "100");
     fake().messages.clear();
