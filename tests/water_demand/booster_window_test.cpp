@@ -279,6 +279,12 @@ TEST_F(BoosterWindow, PrintFillsTheHiddenPage)
     click(w, "Command10");
     EXPECT_EQ(findPage(boosterPumpPage()), page);
     EXPECT_TRUE(page->isVisible());
+
+    // A printer that fails is reported and the program goes on.
+    fake().printFailure = QStringLiteral("No printer is installed.");
+    click(w, "Command9");
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Printing failed. No printer is installed."});
+    EXPECT_TRUE(page->isVisible());
 }
 
 // ---------------------------------------------------------------- data file

@@ -8,6 +8,7 @@
 #include "common/print_preview_form.h"
 #include "water_demand/Street2.h"
 #include "water_demand/booster_pages.h"
+#include "support/pdf_printer.h"
 #include "water_demand/booster_window_fixture.h"
 
 namespace zorva::test {
@@ -266,6 +267,25 @@ TEST_F(StreetWindow, PrintFillsTheHiddenPageAndPrintsIt)
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->text("Text1"), "70");
     EXPECT_EQ(fake().printedImages.size(), 2u);
+}
+
+// End to end: "Print" sends the never-shown page through the real print
+// service to the default printer.
+TEST_F(StreetWindow, PrintReachesTheDefaultPrinterWithThePageHidden)
+{
+    if (!hasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
+    const PdfPrinterWatch watch(QStringLiteral("Street_Pressure_Analysis_Print_Preview*.pdf"));
+    typeBaseCase();
+    w->Command7->click();
+    setServices(std::make_unique<QtPlatformServices>());
+    click(w, "Command10");
+    installFakeServices();
+    PrintPreviewForm* page = findPage(streetPressurePage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isVisible());
+    const QString pdf = watch.waitForNewPdf();
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF of the page appeared";
+    EXPECT_TRUE(PdfPrinterWatch::head(pdf).startsWith("%PDF"));
 }
 
 TEST_F(StreetWindow, ClosedPageIsMadeAfreshWithItsDesignTexts)
