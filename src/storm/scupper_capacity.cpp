@@ -1,0 +1,43 @@
+#include "storm/scupper_capacity.h"
+
+#include <cmath>
+
+namespace zorva::storm {
+
+namespace {
+
+template <std::size_t N>
+std::optional<std::size_t> indexOf(const std::array<double, N>& list, double value)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (list[i] == value) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> scupperTableArea(double heightIn, double widthIn)
+{
+    const auto row = indexOf(kScupperHeightsIn, heightIn);
+    const auto column = indexOf(kScupperWidthsIn, widthIn);
+    if (!row || !column) return std::nullopt;
+    return kScupperCapacityTable[*row][*column];
+}
+
+std::optional<double> scupperAreaServed(int tableArea, double rainfallInPerHour)
+{
+    if (rainfallInPerHour == 0) return std::nullopt;
+    const double c = (kScupperTableRainfallInPerHour * tableArea) / rainfallInPerHour;
+    return std::isfinite(c) ? std::optional<double>(c) : std::nullopt;
+}
+
+std::optional<double> scuppersRequired(double roofArea, double areaPerScupper)
+{
+    if (areaPerScupper == 0) return std::nullopt;
+    double n = roofArea / areaPerScupper;
+    if (!std::isfinite(n)) return std::nullopt;
+    if (std::floor(n) < n) n = std::floor(n) + 1;
+    return n;
+}
+
+}  // namespace zorva::storm

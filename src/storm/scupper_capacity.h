@@ -1,0 +1,47 @@
+// Roof scuppers: how many scuppers of a given opening drain a roof.
+//
+//   area one scupper serves  c = 4 T / I          [sq ft]
+//   scuppers needed          N = A / c, rounded up to a whole number
+//
+// with T the table area of the opening at 4 in/h (ScupperCapacityTable), I the
+// rainfall intensity in in/h and A the roof area in sq ft.
+//
+// Worked example: I = 6, A = 5000, 2 in. high by 8 in. wide: T = 1549,
+// c = 1032.67 sq ft, N = 4.84, so 5 scuppers at 1000 sq ft each.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace zorva::storm {
+
+// The rainfall at which the table areas hold.
+inline constexpr double kScupperTableRainfallInPerHour = 4.0;
+
+// Scupper heights (rows) and widths (columns), inches, in the combo lists' order.
+inline constexpr std::array<double, 5> kScupperHeightsIn{1, 2, 3, 4, 6};
+inline constexpr std::array<double, 7> kScupperWidthsIn{4, 6, 8, 12, 16, 20, 24};
+
+// ScupperCapacityTable: roof area in sq ft that one scupper serves at 4 in/h,
+// by height (rows 1, 2, 3, 4, 6 in.) and width (columns 4 .. 24 in.). No row for
+// 5 in.; 8766 stands twice, as the code's figure gives it.
+inline constexpr std::array<std::array<int, 7>, 5> kScupperCapacityTable{{
+    {273, 418, 562, 851, 1139, 1427, 1715},
+    {734, 1141, 1549, 2365, 3180, 3996, 4813},
+    {1274, 2023, 2772, 4270, 5768, 7267, 8766},
+    {1845, 2999, 4152, 6460, 8766, 11073, 13381},
+    {2966, 5087, 7204, 11442, 15680, 19918, 24160},
+}};
+
+// The table area for a height and width given as numbers; nothing for a size
+// that is not in the lists.
+std::optional<int> scupperTableArea(double heightIn, double widthIn);
+
+// Area one scupper serves at rainfall I: 4 T / I; nothing for I = 0.
+std::optional<double> scupperAreaServed(int tableArea, double rainfallInPerHour);
+
+// Scuppers needed for roof area A: A / c rounded up to a whole number (a whole
+// quotient stays as it is); nothing where c is 0.
+std::optional<double> scuppersRequired(double roofArea, double areaPerScupper);
+
+}  // namespace zorva::storm
