@@ -73,7 +73,7 @@ FrmScupper::FrmScupper() : CalculatorWindow(kName)
     Label20 = label("Label20", {3960, 1080, 2295, 615},
                     QStringLiteral("Note: Program based on the 1994 Standard Plumbing Code. Figure A101.2, Appendix A"),
                     Frame1);
-    setForeColour(Label20, storm::kBlue);
+    setCaptionColour(Label20, storm::kBlue);
 
     // Results.
     Frame2 = frameBox("Frame2", {0, 3720, 6375, 1695}, QStringLiteral("Results"));

@@ -92,7 +92,7 @@ SiteSTorm::SiteSTorm()
     Label14 = label("Label14", {5520, 1800, 975, 255}, QStringLiteral("Grass = 0.3"), Frame1);
     for (QLabel* l : {Label5, Label10, Label14}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        setForeColour(l, storm::kBlue);
+        setCaptionColour(l, storm::kBlue);
     }
     Label21 = label("Label21", {840, 1920, 1095, 255}, QStringLiteral("Slope of Pipe:"), Frame1);
     Text14 = box("Text14", {2640, 1920, 732, 288}, QStringLiteral("1"), Frame1);

@@ -104,7 +104,7 @@ frmStorm2::frmStorm2()
     Label20[0] = label("Label20(0)", {4200, 1320, 1335, 255}, QStringLiteral("1/8\"/Ft = 1.04%"), Frame2);
     Label20[1] = label("Label20(1)", {4200, 1560, 1335, 255}, QStringLiteral("1/4\"/Ft = 2.08%"), Frame2);
     Label20[2] = label("Label20(2)", {4200, 1800, 1335, 255}, QStringLiteral("1/2\"/Ft = 4.16%"), Frame2);
-    for (QLabel* l : Label20) setForeColour(l, storm::kBlue);
+    for (QLabel* l : Label20) setCaptionColour(l, storm::kBlue);
     Label18 = label("Label18", {240, 1800, 1575, 255}, QStringLiteral("Roughness Coefficent "), Frame2);
     Text12 = box("Text12", {1920, 1800, 735, 285}, QStringLiteral(".0145"), Frame2);
     Label19 = label("Label19", {2760, 1800, 1095, 255}, QStringLiteral("Dimensionlesss"), Frame2);
