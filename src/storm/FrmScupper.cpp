@@ -102,16 +102,14 @@ FrmScupper::FrmScupper() : CalculatorWindow(kName)
     cmdCalculate = calculateButton("cmdCalculate", standardButton(4200), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {6840, 4800, 540, 540}, QString());
-    Image1->setPixmap(scupperPicture());
-    Image1->setScaledContents(true);
+    storm::showPicture(Image1, scupperPicture(), false);
 
     onClick(cmdCalculate, [this] { cmdCalculate_Click(); });
     onClick(CmdClear, [this] { CmdClear_Click(); });
     onClick(CmdOpen, [this] { CmdOpen_Click(); });
     onClick(CmdSaveAs, [this] { CmdSaveAs_Click(); });
 
-    const std::array<QWidget*, 8> tabOrder{Text3[0], Text4, Text10, Text5, Text1, Text2, Combo1, Combo2};
-    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    storm::setTabChain({Text3[0], Text4, Text10, Text5, Text1, Text2, Combo1, Combo2});
     Text3[0]->setFocus();
 }
 

@@ -141,9 +141,7 @@ SiteSTorm::SiteSTorm()
     Command5 = calculateButton("Command5", standardButton(4560, 1092, 372), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {7080, 5040, 540, 540}, QString());
-    Image1->setPixmap(storm::stormGratePicture());
-    Image1->setScaledContents(true);
-    Image1->setFrameShape(QFrame::Box);
+    storm::showPicture(Image1, storm::stormGratePicture(), true);
 
     onClick(Command5, [this] { Command5_Click(); });
     onClick(Command1, [this] { Command1_Click(); });
@@ -151,10 +149,8 @@ SiteSTorm::SiteSTorm()
     onClick(cmdOpen, [this] { cmdOpen_Click(); });
     onClick(cmdSave, [this] { cmdSave_Click(); });
 
-    const std::array<QWidget*, 19> tabOrder{Text2,  Text10,  Text14,   Command1, Command2, Command3, Command4,
-                                            Text1,  Text5,   Text11,   Text13,   Command5, Text15,   Text4,
-                                            Command6, cmdOpen, cmdSave, Text7,   Command8};
-    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    storm::setTabChain({Text2, Text10, Text14, Command1, Command2, Command3, Command4, Text1, Text5, Text11, Text13,
+                        Command5, Text15, Text4, Command6, cmdOpen, cmdSave, Text7, Command8});
     Text2->setFocus();
 }
 

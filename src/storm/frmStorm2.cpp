@@ -152,9 +152,7 @@ frmStorm2::frmStorm2()
     Command4 = calculateButton("Command4", standardButton(4920, 372, 1092), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {6600, 5400, 540, 540}, QString());
-    Image1->setPixmap(storm::roofDrainPicture());
-    Image1->setScaledContents(true);
-    Image1->setFrameShape(QFrame::Box);
+    storm::showPicture(Image1, storm::roofDrainPicture(), true);
 
     onClick(Command4, [this] { Command4_Click(); });
     onClick(Command1, [this] { Command1_Click(); });
@@ -164,10 +162,8 @@ frmStorm2::frmStorm2()
     onClick(cmdClose, [this] { cmdClose_Click(); });
 
     // Focus starts in the area box; Tab then follows the window's own order.
-    const std::array<QWidget*, 20> tabOrder{Text6,    Text12,   Text4,    Text11, Text10,   Text9,   Text8,
-                                            Text7,    Command1, Command2, command3, Command5, Command4, Command6,
-                                            Combo1,   cmdOpen,  cmdClose, Command7, Text1,   Command9};
-    for (std::size_t i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    storm::setTabChain({Text6, Text12, Text4, Text11, Text10, Text9, Text8, Text7, Command1, Command2, command3,
+                        Command5, Command4, Command6, Combo1, cmdOpen, cmdClose, Command7, Text1, Command9});
     Text6->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "storm/storm_window_support.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
@@ -14,6 +15,22 @@ void makeResultBox(QLineEdit* box, bool centred)
 {
     if (centred) box->setAlignment(Qt::AlignCenter);
     setBoxBackground(box, kInactiveBorderGrey);
+}
+
+void showPicture(QLabel* image, const QPixmap& picture, bool framed)
+{
+    image->setPixmap(picture);
+    image->setScaledContents(true);
+    if (framed) image->setFrameShape(QFrame::Box);
+}
+
+void setTabChain(std::initializer_list<QWidget*> chain)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : chain) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 QPixmap roofDrainPicture()

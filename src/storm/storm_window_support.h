@@ -7,9 +7,12 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace zorva {
 class CalculatorWindow;
@@ -26,6 +29,12 @@ inline const QColor kBlue{0, 0, 255};
 // A result box: grey ground, text centred unless told otherwise. The engineer
 // may still type into it.
 void makeResultBox(QLineEdit* box, bool centred = true);
+
+// A window's decorative picture, scaled into its label, framed by a single
+// border where the window draws one.
+void showPicture(QLabel* image, const QPixmap& picture, bool framed);
+// Tab visits the controls in this order.
+void setTabChain(std::initializer_list<QWidget*> chain);
 
 // The rainwater conductor sizer's picture: a roof drain, 32 x 32 pixels.
 QPixmap roofDrainPicture();

@@ -103,14 +103,7 @@ TEST_F(StormSewer, TabFollowsTheWindowsOrder)
     const QStringList expected{"Text2",  "Text10",   "Text14", "Command1", "Command2", "Command3", "Command4",
                                "Text1",  "Text5",    "Text11", "Text13",   "Command5", "Text15",   "Text4",
                                "Command6", "cmdOpen", "cmdSave", "Text7",  "Command8"};
-    QStringList order;
-    QWidget* f = w->Text2;
-    for (int i = 0; i < expected.size(); ++i) {
-        order << f->objectName();
-        do f = f->nextInFocusChain();
-        while (f && (!(f->focusPolicy() & Qt::TabFocus) || f->objectName().isEmpty() || f->isHidden()));
-    }
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(test::tabWalk(w->Text2, static_cast<int>(expected.size())), expected);
 }
 
 // ---------------------------------------------------------------- Calculate

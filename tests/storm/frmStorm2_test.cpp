@@ -109,14 +109,7 @@ TEST_F(RoofConductor, TabFollowsTheWindowsOrder)
     const QStringList expected{"Text6",    "Text12",   "Text4",    "Text11",   "Text10",   "Text9",   "Text8",
                                "Text7",    "Command1", "Command2", "command3", "Command5", "Command4", "Command6",
                                "Combo1",   "cmdOpen",  "cmdClose", "Command7", "Text1",    "Command9"};
-    QStringList order;
-    QWidget* f = w->Text6;
-    for (int i = 0; i < expected.size(); ++i) {
-        order << f->objectName();
-        do f = f->nextInFocusChain();
-        while (f && (!(f->focusPolicy() & Qt::TabFocus) || f->objectName().isEmpty() || f->isHidden()));
-    }
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(test::tabWalk(w->Text6, static_cast<int>(expected.size())), expected);
 }
 
 // ---------------------------------------------------------------- Calculate

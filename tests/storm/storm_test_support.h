@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "common/tabulation_form.h"
@@ -40,6 +41,20 @@ inline QStringList gridRow(const TabulationForm* grid, int row)
     QStringList cells;
     for (int c = 0; c < grid->columns(); ++c) cells << grid->cell(row, c);
     return cells;
+}
+
+// The objectNames Tab visits from the first control on, passing over
+// controls that take no Tab focus and hidden ones.
+inline QStringList tabWalk(QWidget* first, int count)
+{
+    QStringList order;
+    QWidget* f = first;
+    for (int i = 0; i < count && f; ++i) {
+        order << f->objectName();
+        do f = f->nextInFocusChain();
+        while (f && (!(f->focusPolicy() & Qt::TabFocus) || f->objectName().isEmpty() || f->isHidden()));
+    }
+    return order;
 }
 
 }  // namespace zorva::test
