@@ -1,0 +1,50 @@
+#include "hot_water_circulation/expansion_loop.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace zorva::expansion_loop {
+
+namespace {
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kLoopLengthShare = 0.4;
+constexpr double kLoopWidthShare = 0.2;
+
+std::optional<double> finiteOrNothing(double x)
+{
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+}  // namespace
+
+const PipeMaterial* findMaterial(std::string_view name)
+{
+    for (const PipeMaterial& m : kMaterials)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+std::optional<double> expansionIn(const PipeMaterial& m, double riseDegF, double lengthFt)
+{
+    return finiteOrNothing(truncateDecimals(kInchesPerFoot * (m.expansionInPerInPerDegF * (riseDegF * lengthFt)), 3));
+}
+
+std::optional<double> longestSectionFt(const PipeMaterial& m, double riseDegF)
+{
+    const double growthPerFoot = kInchesPerFoot * (m.expansionInPerInPerDegF * riseDegF);
+    if (growthPerFoot == 0.0) return std::nullopt;
+    return finiteOrNothing(std::floor(kMaxExpansionIn / growthPerFoot));
+}
+
+std::optional<Loop> loopFor(const PipeMaterial& m, double expansionIn, double pipeSizeIn)
+{
+    const double product = expansionIn * pipeSizeIn;
+    if (!(product >= 0.0)) return std::nullopt;
+    const double developed = truncateDecimals(std::pow(product, 0.5) * m.loopFactor, 1);
+    if (!std::isfinite(developed)) return std::nullopt;
+    return Loop{developed, truncateDecimals(kLoopLengthShare * developed, 1),
+                truncateDecimals(kLoopWidthShare * developed, 1)};
+}
+
+}  // namespace zorva::expansion_loop

@@ -1,0 +1,24 @@
+#include "hot_water_circulation/mixing_valve.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace zorva::mixing_valve {
+
+namespace {
+constexpr int kFlowDecimals = 2;
+}
+
+std::optional<InletFlows> inletFlows(double coldF, double hotF, double mixedF, double mixedGpm)
+{
+    const double span = hotF - coldF;
+    if (span == 0.0) return std::nullopt;
+    // Each quotient first, then times the flow.
+    const double cold = truncateDecimals(mixedGpm * ((hotF - mixedF) / span), kFlowDecimals);
+    const double hot = truncateDecimals(mixedGpm * ((mixedF - coldF) / span), kFlowDecimals);
+    if (!std::isfinite(cold) || !std::isfinite(hot)) return std::nullopt;
+    return InletFlows{cold, hot};
+}
+
+}  // namespace zorva::mixing_valve

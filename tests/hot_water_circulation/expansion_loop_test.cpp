@@ -1,0 +1,178 @@
+#include <QTest>
+
+#include "hot_water_circulation/expansion_loop.h"
+#include "hot_water_circulation/frmExpand.h"
+#include "support/help_text.h"
+#include "water_demand/usage_data_window_fixture.h"
+
+using namespace zorva;
+using namespace zorva::test;
+
+namespace {
+
+const QString kWarningStart = QStringLiteral(
+    "Expansion exceeds recommended 1-1/2 inches maximum. Recommend reducing maximum length of section to");
+
+TEST(ExpansionLoopTable, NineMaterialsByExactName)
+{
+    EXPECT_EQ(expansion_loop::kMaterials.size(), 9u);
+    ASSERT_NE(expansion_loop::findMaterial("PVC II"), nullptr);
+    EXPECT_DOUBLE_EQ(expansion_loop::findMaterial("PVC II")->loopFactor, 22.8);
+    EXPECT_EQ(expansion_loop::findMaterial("copper"), nullptr) << "case counts";
+    EXPECT_EQ(expansion_loop::findMaterial("Copper "), nullptr) << "blanks count";
+}
+
+class ExpandWindow : public DataWindowTest<frmExpand> {
+protected:
+    void inputs(const char* length, const char* rise, const char* material, const char* size)
+    {
+        type(w, "Text1", length);
+        type(w, "Combo3", rise);
+        type(w, "Combo1", material);
+        type(w, "Combo2", size);
+    }
+    void expectResults(const char* dl, const char* ld, const char* len, const char* width, const char* why)
+    {
+        EXPECT_EQ(text(w, "Text8"), dl) << why;
+        EXPECT_EQ(text(w, "Text9"), ld) << why;
+        EXPECT_EQ(text(w, "Text7"), len) << why;
+        EXPECT_EQ(text(w, "Text6"), width) << why;
+    }
+};
+
+TEST_F(ExpandWindow, DesignValues)
+{
+    EXPECT_EQ(w->windowTitle(), "Linear Expansion Loop Sizer");
+    EXPECT_EQ(text(w, "Label9(1)"), "  Pipe Expansion Loop");
+    EXPECT_EQ(text(w, "Combo3"), "80");
+    EXPECT_EQ(text(w, "Combo1"), "Copper");
+    EXPECT_EQ(text(w, "Combo2"), "1");
+    EXPECT_EQ(w->Combo1->count(), 9);
+    EXPECT_EQ(w->Combo2->count(), 14);
+    EXPECT_EQ(w->Combo3->count(), 6);
+    EXPECT_EQ(w->defaultButton(), control<QPushButton>(w, "cmdCalculate"));
+}
+
+TEST_F(ExpandWindow, WorkedLoops)
+{
+    struct Case {
+        const char *length, *rise, *material, *size, *dl, *ld, *len, *width, *longest, *why;
+    };
+    const Case cases[] = {
+        {"100", "80", "Copper", "1", "0.94", "7.1", "2.8", "1.4", nullptr, "940.8 thousandths cut to 940"},
+        {"200", "80", "Copper", "1", "1.881", "10.1", "4", "2", "159", "1.5 / 0.009408 = 159.4"},
+        {"50", "100", "PVC I", "2", "1.799", "32.8", "13.1", "6.5", "41", "products in order fall just under 1800"},
+        {"100", "0", "Copper", "1", "0", "0", "0", "0", nullptr, "no rise: no growth, no warning"},
+    };
+    for (const auto& c : cases) {
+        fake().messages.clear();
+        inputs(c.length, c.rise, c.material, c.size);
+        click(w, "cmdCalculate");
+        expectResults(c.dl, c.ld, c.len, c.width, c.why);
+        if (c.longest) {
+            ASSERT_EQ(fake().messages.size(), 1u) << c.why;
+            EXPECT_EQ(fake().messages[0].text, kWarningStart + " " + c.longest + " feet.") << c.why;
+            EXPECT_EQ(fake().messages[0].caption, "Expansion Warning");
+        } else {
+            EXPECT_TRUE(fake().messages.empty()) << c.why;
+        }
+    }
+}
+
+TEST_F(ExpandWindow, WarningOnlyAboveOneAndAHalfInches)
+{
+    // Steel 0.0000065 x 12 = 0.000078 in per ft per F; 1.5 / (0.000078 x 100) = 192.3 ft.
+    inputs("192", "100", "Steel", "1");
+    click(w, "cmdCalculate");
+    EXPECT_EQ(text(w, "Text8"), "1.497");
+    EXPECT_TRUE(fake().messages.empty());
+    // Brass 10 ft at rise 1250: 0.0000104 x 12500 x 12 = 1.56 > 1.5; N = floor(1.5 / 0.156) = 9.
+    inputs("10", "1250", "Brass", "1");
+    click(w, "cmdCalculate");
+    EXPECT_EQ(text(w, "Text8"), "1.56");
+    ASSERT_EQ(fake().messages.size(), 1u);
+    EXPECT_TRUE(fake().messages[0].text.endsWith(" to 9 feet."));
+}
+
+TEST_F(ExpandWindow, MissingInputsGiveNoFigures)
+{
+    struct Case {
+        const char *length, *rise, *material, *size, *dl, *why;
+    };
+    const Case cases[] = {
+        {" ", "80", "Copper", "1", "", "blank length, as after Clear"},
+        {"100", "hot", "Copper", "1", "", "rise not a number"},
+        {"100", "80", "copper", "1", "", "material in lower case matches no row"},
+        {"100", "80", "Copper", "size", "0.94", "size not a number: the expansion stands"},
+        {"-100", "80", "Copper", "1", "-0.941", "negative length: no square root, cut toward minus infinity"},
+    };
+    for (const auto& c : cases) {
+        inputs("100", "80", "Copper", "1");
+        click(w, "cmdCalculate");
+        inputs(c.length, c.rise, c.material, c.size);
+        click(w, "cmdCalculate");
+        expectResults(c.dl, "", "", "", c.why);
+    }
+    EXPECT_TRUE(fake().messages.empty());
+}
+
+TEST_F(ExpandWindow, ClearKeepsInputsButLength)
+{
+    type(w, "Text3(0)", "12/12/2026");
+    type(w, "Text5", "L-4");
+    inputs("200", "120", "PE", "2");
+    click(w, "cmdCalculate");
+    click(w, "cmdClear");
+    for (const char* b : {"Text1", "Text8", "Text9", "Text7", "Text6", "Text5"}) EXPECT_EQ(text(w, b), " ") << b;
+    EXPECT_EQ(text(w, "Combo3"), "120");
+    EXPECT_EQ(text(w, "Combo1"), "PE");
+    EXPECT_EQ(text(w, "Combo2"), "2");
+    EXPECT_EQ(text(w, "Text3(0)"), "12/12/2026");
+}
+
+TEST_F(ExpandWindow, DataFileRoundTrip)
+{
+    type(w, "Text3(0)", "12/12/2026");
+    type(w, "Text4", "North Tower Mechanical Riser Replacement");  // 40 characters
+    type(w, "Text10", "N-88");
+    type(w, "Text5", "Loop 3 at level twelve riser");  // cut at 20
+    inputs("100", "80", "Copper", "1");
+    click(w, "cmdCalculate");
+    saveAs(path("loop.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+    const QByteArray expected = fixedField("12/12/2026", 20) +
+                                fixedField("North Tower Mechanical Riser Replacement", 40) + fixedField("N-88", 20) +
+                                fixedField("100", 8) + fixedField("80", 8) + fixedField("Copper", 8) +
+                                fixedField("1", 8) + fixedField("0.94", 8) + fixedField("7.1", 8) +
+                                fixedField("2.8", 8) + fixedField("1.4", 8) + fixedField("Loop 3 at level twel", 20);
+    EXPECT_EQ(fileBytes(path("loop.dat")), expected);
+    EXPECT_EQ(expected.size(), frmExpand::kRecordLength);
+
+    click(w, "cmdClear");
+    type(w, "Combo1", "Steel");
+    fake().openAnswers.push_back(path("loop.dat"));
+    click(w, "Open");
+    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(text(w, "Combo1"), "Copper");
+    EXPECT_EQ(text(w, "Text1"), "100");
+    expectResults("0.94", "7.1", "2.8", "1.4", "restored");
+    EXPECT_EQ(text(w, "Text5"), "Loop 3 at level twel");
+
+    ASSERT_TRUE(writeFile(path("short.dat"), expected.left(100)));
+    fake().openAnswers.push_back(path("short.dat"));
+    click(w, "Open");
+    EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
+}
+
+TEST_F(ExpandWindow, HelpPage)
+{
+    click(w, "Command1");
+    QWidget* help = findWindow("Lintext");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Linear Expansion Loop Sizer Help Form");
+    expectInOrder(helpText(help, 0), {"dimensions of an expansion loop", "Length of Pipe Section:",
+                                      "Maximum Temp. Rise:", "Material of Pipe:", "Predominate Pipe Size:",
+                                      "Developed Length:", "twice the width"});
+}
+
+}  // namespace
