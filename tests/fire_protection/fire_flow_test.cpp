@@ -1,0 +1,59 @@
+// In-rack demand and hydrant flow test formulas against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "fire_protection/fire_flow.h"
+
+using namespace zorva;
+
+TEST(InRackFlow, HandCalculatedCases)
+{
+    // sqrt(25) x 5.4 = 27 gpm a head; 4 heads 108; overflow 0 / 20 / 30 percent.
+    EXPECT_NEAR(*FireFlow::inRackFlow(25, 5.4, 4, 0), 108.0, 1e-9);
+    EXPECT_NEAR(*FireFlow::inRackFlow(25, 5.4, 4, 20), 129.6, 1e-9);
+    EXPECT_NEAR(*FireFlow::inRackFlow(25, 5.4, 4, 30), 140.4, 1e-9);
+    // sqrt(7) x 5.6 x 2 x 1.1 = 32.5957...
+    EXPECT_NEAR(*FireFlow::inRackFlow(7, 5.6, 2, 10), 32.5957, 1e-4);
+    EXPECT_EQ(*FireFlow::inRackFlow(0, 5.4, 4, 20), 0.0);
+    EXPECT_FALSE(FireFlow::inRackFlow(-1, 5.4, 4, 20));  // no root of a negative pressure
+}
+
+TEST(HydrantFlowTest, ExtrapolationByHand)
+{
+    // Ps 60, Pr 40, Qt 1000: (40/20)^0.5405 = 1.45448 -> 1454.48 gpm at 20 psi;
+    // 60 - 20 x 1.5^1.85 = 60 - 42.35 = 17.65 psi at 1500 gpm; 3000 gpm -> -92.65.
+    EXPECT_NEAR(*FireFlow::flowAtPressure(60, 40, 1000, 20), 1000 * std::pow(2.0, 0.5405), 1e-9);
+    EXPECT_NEAR(*FireFlow::flowAtPressure(60, 40, 1000, 20), 1454.48, 0.01);
+    EXPECT_NEAR(*FireFlow::pressureAtFlow(60, 40, 1000, 1500), 17.65, 0.01);
+    EXPECT_NEAR(*FireFlow::pressureAtFlow(60, 40, 1000, 3000), -92.65, 0.01);
+    EXPECT_DOUBLE_EQ(*FireFlow::flowAtPressure(60, 40, 1000, 40), 1000);
+    EXPECT_DOUBLE_EQ(*FireFlow::pressureAtFlow(60, 40, 1000, 1000), 40);
+}
+
+TEST(HydrantFlowTest, StepsThatCannotBeEvaluated)
+{
+    EXPECT_FALSE(FireFlow::flowAtPressure(50, 50, 1000, 20));   // Ps = Pr
+    EXPECT_FALSE(FireFlow::flowAtPressure(60, 40, 1000, 70));   // Pmin above Ps: negative ratio
+    EXPECT_FALSE(FireFlow::pressureAtFlow(60, 40, 0, 1500));    // no test flow
+    EXPECT_FALSE(FireFlow::pressureAtFlow(60, 40, 1000, -10));  // negative flow ratio
+    EXPECT_DOUBLE_EQ(*FireFlow::pressureAtFlow(50, 50, 1000, 1500), 50);
+}
+
+TEST(HydrantOutletFlow, ButtSizesAtFiftyPsi)
+{
+    // 0.9 x 26.2 x d^2 x 50^0.54, cut to tenths.
+    struct Case {
+        const char* butt;
+        double shown;
+    } cases[] = {{"2-3/8", 1099.8}, {"2-1/2", 1218.6}, {"2-5/8", 1343.5}, {"4", 3119.6}, {"4-1/2", 3948.3}};
+    for (const Case& c : cases) {
+        const auto d = FireFlow::buttDiameter(QString::fromLatin1(c.butt));
+        ASSERT_TRUE(d) << c.butt;
+        EXPECT_DOUBLE_EQ(truncateDecimals(*FireFlow::outletFlow(*d, 50, 0.9), 1), c.shown) << c.butt;
+    }
+    for (const char* other : {"2.5", "4 ", " 4", "2-3/8\"", ""})
+        EXPECT_FALSE(FireFlow::buttDiameter(QString::fromLatin1(other))) << other;
+    EXPECT_FALSE(FireFlow::outletFlow(2.5, -5, 0.9));
+}
