@@ -1,0 +1,49 @@
+#include "hot_water_circulation/expansion_tank.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace zorva::expansion_tank {
+
+namespace {
+constexpr double kAtm = UnitConstants::kAtmosphericPsi;
+constexpr int kDecimals = 1;
+
+template <std::size_t N>
+std::optional<std::size_t> indexOf(const std::array<double, N>& values, double v)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (values[i] == v) return i;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<double> netExpansion(double coldF, double hotF)
+{
+    const auto column = indexOf(kColdInletF, coldF);
+    const auto row = indexOf(kHotStorageF, hotF);
+    if (!column || !row) return std::nullopt;
+    return kWaterExpansion[*row][*column];
+}
+
+std::optional<TankSize> size(float prechargePsig, float staticPsig, float maximumPsig, double expansionGallons)
+{
+    const double dV = expansionGallons;
+    double tank = 0, acceptance = 0;
+    if (staticPsig > prechargePsig) {
+        const float margin = maximumPsig - staticPsig;
+        const double sized = dV * (double(maximumPsig) + kAtm) / double(margin);
+        tank = sized * (double(staticPsig) + kAtm) / (double(prechargePsig) + kAtm);
+        acceptance = dV + (tank - sized);
+    } else {
+        const float margin = maximumPsig - prechargePsig;
+        tank = dV * (double(maximumPsig) + kAtm) / double(margin);
+        acceptance = dV;
+    }
+    const TankSize s{truncateDecimals(tank, kDecimals), truncateDecimals(acceptance, kDecimals)};
+    if (!std::isfinite(s.tankGallons) || !std::isfinite(s.acceptanceGallons)) return std::nullopt;
+    return s;
+}
+
+}  // namespace zorva::expansion_tank

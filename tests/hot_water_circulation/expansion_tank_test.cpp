@@ -1,0 +1,200 @@
+#include <QTest>
+
+#include "hot_water_circulation/expansion_tank.h"
+#include "hot_water_circulation/thermal.h"
+#include "support/help_text.h"
+#include "water_demand/usage_data_window_fixture.h"
+#include "water_sizing/Volume.h"
+
+using namespace zorva;
+using namespace zorva::test;
+
+namespace {
+
+const QString kPrechargeMessage = QStringLiteral(
+    "Tank precharge pressure or system static pressure may not be equal to or greater than system maximum pressure");
+const QString kStaticMessage = QStringLiteral(
+    "Tand precharge pressure or system static pressure may not be equal to or greater than system maximum pressure");
+const QString kTemperatureMessage =
+    QStringLiteral("Please use values found in COLD WATER INLET and HOT WATER STORAGE drop down boxes only!");
+
+TEST(WaterExpansionTable, CornersAndShape)
+{
+    EXPECT_EQ(expansion_tank::kWaterExpansion.size(), 11u);
+    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(40, 105), 0.005);
+    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(50, 105), 0.0063) << "kept as listed, above the 40 column";
+    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(80, 200), 0.0325);
+    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(60, 150), 0.0173);
+    EXPECT_FALSE(expansion_tank::netExpansion(45, 120));
+    EXPECT_FALSE(expansion_tank::netExpansion(40, 100));
+    for (std::size_t i = 1; i < expansion_tank::kHotStorageF.size(); ++i)
+        EXPECT_LT(expansion_tank::kHotStorageF[i - 1], expansion_tank::kHotStorageF[i]);
+}
+
+class ThermalWindow : public DataWindowTest<thermal> {
+protected:
+    void inputs(const char* p0, const char* ps, const char* pm, const char* cold, const char* hot, const char* stor,
+                const char* pipe)
+    {
+        type(w, "Combo1(0)", p0);
+        type(w, "Combo1(1)", ps);
+        type(w, "Combo1(2)", pm);
+        type(w, "Combo4", cold);
+        type(w, "Combo5(0)", hot);
+        type(w, "Text3(0)", stor);
+        type(w, "Text4", pipe);
+    }
+};
+
+TEST_F(ThermalWindow, DesignValues)
+{
+    EXPECT_EQ(w->windowTitle(), "Thermal Expansion Tank Sizing");
+    EXPECT_EQ(text(w, "Label9(1)"), "Thermal Expansion Tank");
+    EXPECT_EQ(text(w, "Combo1(0)"), "55");
+    EXPECT_EQ(text(w, "Combo1(1)"), "55");
+    EXPECT_EQ(text(w, "Combo1(2)"), "125");
+    EXPECT_EQ(text(w, "Combo4"), "40");
+    EXPECT_EQ(text(w, "Combo5(0)"), "120");
+    EXPECT_EQ(text(w, "Text3(0)"), "0");
+    EXPECT_EQ(text(w, "Text4"), "0");
+    EXPECT_EQ(w->Combo1[0]->count(), 21);
+    EXPECT_EQ(w->Combo1[1]->count(), 25);
+    EXPECT_EQ(w->Combo1[2]->count(), 22);
+    EXPECT_EQ(w->Combo1[2]->itemText(0), "35");
+    EXPECT_EQ(w->Combo4->count(), 5);
+    // Every hot temperature offered has a row in the expansion table.
+    for (int i = 0; i < w->Combo5[0]->count(); ++i) {
+        const double t = w->Combo5[0]->itemText(i).toDouble();
+        EXPECT_TRUE(expansion_tank::netExpansion(40, t)) << t;
+    }
+    EXPECT_EQ(w->defaultButton(), control<QPushButton>(w, "cmdCalculate"));
+}
+
+TEST_F(ThermalWindow, WorkedSizes)
+{
+    struct Case {
+        const char *p0, *ps, *pm, *cold, *hot, *stor, *pipe, *tank, *accept, *why;
+    };
+    const Case cases[] = {
+        {"55", "55", "125", "40", "120", "100", "0", "1.9", "1", "static = precharge: 1 x 139.7 / 70"},
+        {"40", "55", "125", "40", "140", "200", "20", "8.3", "5.1", "Vs 6.586, Vt 8.392, A 5.106"},
+        {"60", "50", "125", "60", "150", "100", "0", "3.7", "1.7", "150 row typed: dV 1.73, 1.73 x 139.7 / 65 = 3.718"},
+        {"55", "55", "125", "40.0", " 120 ", "0", "0", "0", "0", "40.0 is 40; no volume, no expansion"},
+    };
+    for (const auto& c : cases) {
+        inputs(c.p0, c.ps, c.pm, c.cold, c.hot, c.stor, c.pipe);
+        click(w, "cmdCalculate");
+        EXPECT_EQ(text(w, "Text1"), c.tank) << c.why;
+        EXPECT_EQ(text(w, "Text2"), c.accept) << c.why;
+    }
+    EXPECT_TRUE(fake().messages.empty());
+}
+
+TEST_F(ThermalWindow, MessagesEndTheCalculation)
+{
+    struct Case {
+        const char *p0, *ps, *pm, *cold, *hot;
+        QString message;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"125", "55", "125", "40", "120", kPrechargeMessage, "precharge equals maximum"},
+        {"55", "125", "125", "40", "120", kStaticMessage, "static equals maximum"},
+        {"130", "130", "125", "40", "120", kPrechargeMessage, "both above: only the first"},
+        {"55", "55", "125", "45", "120", kTemperatureMessage, "cold 45 is not a column"},
+        {"55", "55", "125", "45", "hot", kTemperatureMessage, "cold tested before hot"},
+        {"55", "55", "125", "40", "100", kTemperatureMessage, "no 100 row"},
+        {"55", "55", "125", "40", "", QString(), "hot not a number: silent"},
+        {"", "55", "125", "40", "120", QString(), "pressure not a number: silent"},
+    };
+    for (const auto& c : cases) {
+        fake().messages.clear();
+        inputs("55", "55", "125", "40", "120", "100", "0");
+        click(w, "cmdCalculate");
+        ASSERT_EQ(text(w, "Text1"), "1.9");
+        inputs(c.p0, c.ps, c.pm, c.cold, c.hot, "200", "20");
+        click(w, "cmdCalculate");
+        EXPECT_EQ(fake().messageTexts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.why;
+        EXPECT_EQ(text(w, "Text1"), "1.9") << c.why;
+        EXPECT_EQ(text(w, "Text2"), "1") << c.why;
+    }
+    // A volume that is no number, or one too large to represent, changes nothing.
+    fake().messages.clear();
+    for (const char* stor : {"lots", "1e308"}) {
+        inputs("55", "55", "125", "40", "120", stor, "1e308");
+        click(w, "cmdCalculate");
+        EXPECT_EQ(text(w, "Text1"), "1.9") << stor;
+    }
+    EXPECT_TRUE(fake().messages.empty());
+}
+
+TEST_F(ThermalWindow, ClearAndPipeVolume)
+{
+    type(w, "Text5", "12/12/2026");
+    type(w, "Text8", "ET-1");
+    inputs("40", "60", "150", "50", "140", "300", "12");
+    click(w, "cmdCalculate");
+    click(w, "cmdClear");
+    EXPECT_EQ(text(w, "Text3(0)"), "0");
+    EXPECT_EQ(text(w, "Text4"), "0");
+    for (const char* b : {"Text1", "Text2", "Text8"}) EXPECT_EQ(text(w, b), " ") << b;
+    EXPECT_EQ(text(w, "Combo1(0)"), "40");
+    EXPECT_EQ(text(w, "Combo5(0)"), "140");
+    EXPECT_EQ(text(w, "Text5"), "12/12/2026");
+    click(w, "cmdCalculate");
+    EXPECT_EQ(text(w, "Text1"), "0");  // both volumes 0: no expansion
+    EXPECT_EQ(text(w, "Text2"), "0");
+
+    click(w, "Command1");  // the button itself does nothing
+    EXPECT_EQ(find<Volume>(), nullptr);
+    QTest::mouseClick(w->Picture2, Qt::LeftButton);
+    auto* volume = find<Volume>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->isVisible());
+    EXPECT_EQ(text(w, "Text4"), "0");  // nothing passes back
+}
+
+TEST_F(ThermalWindow, DataFileRoundTrip)
+{
+    type(w, "Text5", "12/12/2026");
+    type(w, "Text6", "Riverside Apartments Building B");
+    type(w, "Text7", "R-204");
+    type(w, "Text8", "Expansion tank ET-1 roof");  // cut at 20
+    inputs("40", "55", "125", "40", "140", "200", "20");
+    click(w, "cmdCalculate");
+    saveAs(path("tank.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+    const QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Riverside Apartments Building B", 40) +
+                                fixedField("R-204", 20) + fixedField("40", 8) + fixedField("55", 8) +
+                                fixedField("125", 8) + fixedField("40", 8) + fixedField("140", 8) +
+                                fixedField("200", 8) + fixedField("20", 8) + fixedField("8.3", 8) +
+                                fixedField("5.1", 8) + fixedField("Expansion tank ET-1 ", 20);
+    EXPECT_EQ(fileBytes(path("tank.dat")), expected);
+    EXPECT_EQ(expected.size(), thermal::kRecordLength);
+
+    click(w, "cmdClear");
+    type(w, "Combo4", "70");
+    openFile(path("tank.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(text(w, "Combo4"), "40");
+    EXPECT_EQ(text(w, "Text3(0)"), "200");
+    EXPECT_EQ(text(w, "Text1"), "8.3");
+    EXPECT_EQ(text(w, "Text8"), "Expansion tank ET-1");
+
+    fake().messages.clear();
+    openFile(path("missing.dat"));
+    EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
+}
+
+TEST_F(ThermalWindow, HelpPage)
+{
+    click(w, "Command2");
+    QWidget* help = findWindow("Thertext");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Thermal Expansion Tank Sizing Help  Form");
+    expectInOrder(helpText(help, 0), {"minimum tank volume", "55 psig", "static pressure", "highest pressure",
+                                      "lowest expected temperature", "duplex, triplex or quadraplex",
+                                      "Calculate Pipe Volume", "smallest tank size", "at least"});
+}
+
+}  // namespace
