@@ -1,0 +1,62 @@
+// Hot water recirculating pump sizing for a simple return.
+//
+// Heat loss of the supply piping, BTU per hour, with 25 % added for
+// non-circulating branches:  Q = ((sum of L_i q_i) x (Thw - Tamb) / 70) x 1.25,
+// with L_i the feet of each size and q_i its loss per foot at a 70 F
+// difference (PipeHeatLossTable, by insulation thickness). Minimum flow
+// gpm = Q / (500 dT) for the allowable drop dT. Worked example: 100 ft of 1 inch
+// pipe with 1 inch insulation, 70 and 120 F, drop 5: Q = 758.93 -> 758.9 and
+// 0.3036 gpm -> 0.3.
+//
+// Head across the return, feet: Hazen-Williams over the return length L with a
+// fittings allowance, plus the mixing valve loss in psi times 2.31:
+//   h = ((((L g^1.85) / (C^1.85 d^4.87)) x 0.002083) x 100^1.85) x (fit + 100) / 100 + 2.31 psi.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zorva::recirc_pump {
+
+inline constexpr std::array<std::string_view, 4> kInsulations = {"0", "1/2", "3/4", "1"};
+
+// Loss per foot, BTUH at a 70 F difference: one row per nominal size from 1/2
+// to 4 inch, one column per insulation thickness (bare, 1/2, 3/4, 1 inch).
+// The 1/2 inch column's 20 at 1-1/4 above 18 at 1-1/2 stands as given.
+inline constexpr std::array<std::array<double, 4>, 9> kPipeHeatLoss = {{
+    {36, 10, 8, 6.9},     // 1/2
+    {44, 11, 9, 8.2},     // 3/4
+    {54, 13, 10, 8.5},    // 1
+    {67, 20, 13, 11.2},   // 1-1/4
+    {75, 18, 14, 11.4},   // 1-1/2
+    {92, 20, 15, 12.9},   // 2
+    {110, 23, 18, 14.8},  // 2-1/2
+    {131, 30, 22, 17.6},  // 3
+    {165, 36, 26, 21.4},  // 4
+}};
+
+// The column of an insulation text compared exactly; nothing for any other text.
+std::optional<std::size_t> insulationColumn(std::string_view text);
+
+// Q, uncut; nothing when not finite.
+std::optional<double> heatLossBtuh(const std::array<double, 9>& lengthsFt, std::size_t insulation, double hotF,
+                                   double ambientF);
+// gpm, uncut; nothing for no drop.
+std::optional<double> minimumFlowGpm(double heatLossBtuh, double dropF);
+
+// The return's inside diameter: a type L copper list size matched as a number,
+// any other number taken as the bore itself.
+double returnBoreIn(double size);
+
+// Head in feet at a flow; nothing for a negative flow, a zero C or bore, or a
+// result that is not finite.
+std::optional<double> headFt(double flowGpm, double lengthFt, double cValue, double boreIn, double fittingsPercent,
+                             double valvePsi);
+// The valve's part of the head, feet.
+double valveHeadFt(double valvePsi);
+// Friction rate of pipe and fittings, feet per 100 ft, cut to two decimals;
+// nothing for no length.
+std::optional<double> frictionRatePer100Ft(double headFt, double valveHeadFt, double lengthFt);
+
+}  // namespace zorva::recirc_pump

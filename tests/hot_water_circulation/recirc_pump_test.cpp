@@ -1,0 +1,234 @@
+#include <QTest>
+
+#include "hot_water_circulation/frmRecirc.h"
+#include "hot_water_circulation/recirc_pump.h"
+#include "support/help_text.h"
+#include "water_demand/usage_data_window_fixture.h"
+
+using namespace zorva;
+using namespace zorva::test;
+
+namespace {
+
+TEST(PipeHeatLossTable, ShapeAndKeptValues)
+{
+    EXPECT_EQ(recirc_pump::kPipeHeatLoss.size(), 9u);
+    EXPECT_DOUBLE_EQ(recirc_pump::kPipeHeatLoss[3][1], 20) << "1-1/4 at 1/2 inch insulation, above 1-1/2";
+    EXPECT_DOUBLE_EQ(recirc_pump::kPipeHeatLoss[4][1], 18);
+    EXPECT_EQ(recirc_pump::insulationColumn("1"), 3u);
+    EXPECT_FALSE(recirc_pump::insulationColumn("1.0"));
+    EXPECT_FALSE(recirc_pump::insulationColumn(" 1"));
+    EXPECT_DOUBLE_EQ(recirc_pump::returnBoreIn(0.75), 0.785);
+    EXPECT_DOUBLE_EQ(recirc_pump::returnBoreIn(3), 3) << "any other number is the bore itself";
+}
+
+class RecircWindow : public DataWindowTest<frmRecirc> {
+protected:
+    void lengths(std::initializer_list<const char*> feet)
+    {
+        auto boxes = w->supplyLengths();
+        std::size_t i = 0;
+        for (const char* f : feet) setTextOf(boxes[i++], QString::fromLatin1(f));
+    }
+    void returnLine(const char* size, const char* length, const char* fittings, const char* c, const char* valve)
+    {
+        type(w, "Combo1", size);
+        type(w, "Text9", length);
+        type(w, "Combo2", fittings);
+        type(w, "Combo3", c);
+        type(w, "Combo4", valve);
+    }
+    void temperatures(const char* ambient, const char* hot, const char* drop, const char* insulation)
+    {
+        type(w, "cboM(2)", ambient);
+        type(w, "cboN(3)", hot);
+        type(w, "cboO(4)", drop);
+        type(w, "Combo5", insulation);
+    }
+    void calculate() { click(w, "cmdCalculate(4)"); }
+};
+
+TEST_F(RecircWindow, DesignValues)
+{
+    EXPECT_EQ(w->windowTitle(), "Hot Water Recirculating Pump Sizing");
+    EXPECT_EQ(text(w, "Label9(1)"), "  Hot Water Recirculating Pump ");
+    EXPECT_EQ(text(w, "Command1"), "Go to Complex Return  Form");
+    EXPECT_EQ(text(w, "Label13"), "Pump Label:");
+    for (QLineEdit* b : w->supplyLengths()) EXPECT_EQ(b->text(), "0");
+    EXPECT_EQ(text(w, "Combo1"), ".5");
+    EXPECT_EQ(text(w, "Combo5"), "1");
+    EXPECT_EQ(text(w, "Text6"), "0");
+    EXPECT_EQ(text(w, "Text9"), " ");
+    EXPECT_EQ(w->defaultButton(), control<QPushButton>(w, "cmdCalculate(4)"));
+}
+
+TEST_F(RecircWindow, WorkedExamples)
+{
+    // 100 ft of 1 inch: sum 850, Q = 850 x 50 / 70 x 1.25 = 758.93, flow 0.3036.
+    lengths({"0", "0", "100"});
+    returnLine(".5", "100", "50", "140", "0");
+    calculate();
+    EXPECT_EQ(text(w, "lblS(3)"), "758.9");
+    EXPECT_EQ(text(w, "lblT(4)"), "0.3");
+    EXPECT_EQ(text(w, "lblT(5)"), "0.35");
+    EXPECT_EQ(text(w, "Text10"), "0.41");
+    EXPECT_EQ(text(w, "Text11"), "0.35");
+    for (const char* b : {"Text7", "Text12", "Text13"}) EXPECT_EQ(text(w, b), "0") << b;
+
+    // Sum 5556, Q = 5556 x 70 / 70 x 1.25 = 6945, flow 1.389 shown 1.38.
+    lengths({"200", "150", "100", "80", "60", "40"});
+    temperatures("70", "140", "10", "1");
+    returnLine(".75", "250", "50", "140", "5");
+    type(w, "Text6", "2");
+    calculate();
+    EXPECT_EQ(text(w, "lblS(3)"), "6945");
+    EXPECT_EQ(text(w, "lblT(4)"), "1.38");
+    EXPECT_EQ(text(w, "lblT(5)"), "14.05") << "11.55 of it valve head";
+    EXPECT_EQ(text(w, "Text10"), "0.91") << "from the shown 1.38";
+    EXPECT_EQ(text(w, "Text11"), "1") << "1.0009 cut";
+    EXPECT_EQ(text(w, "Text7"), "16.46");
+    EXPECT_EQ(text(w, "Text12"), "1.32");
+    EXPECT_EQ(text(w, "Text13"), "1.96");
+    EXPECT_TRUE(fake().messages.empty());
+}
+
+TEST_F(RecircWindow, HeatLossCases)
+{
+    struct Case {
+        std::initializer_list<const char*> feet;
+        const char *ambient, *hot, *insulation, *loss, *why;
+    };
+    const Case cases[] = {
+        {{"0"}, "70", "120", "1", "0", "all lengths 0"},
+        {{"0", "0", "0", "100", "100"}, "70", "140", "1/2", "4750", "(2000 + 1800) x 1.25"},
+        {{"0", "0", "100"}, "70", "60", "1", "-151.8", "850 x -10 / 70 x 1.25 = -151.79 cut down"},
+        {{"x", "0", "100"}, "70", "120", "1", "758.9", "a length that is no number adds nothing"},
+        {{"0", "0", "100"}, "70", "120", "1.0", "", "insulation not in the list: no figure"},
+        {{"0", "0", "100"}, "70", "", "1", "", "hot water temperature missing: no figure"},
+    };
+    for (const auto& c : cases) {
+        lengths({"0", "0", "0", "0", "0", "0", "0", "0", "0"});
+        lengths(c.feet);
+        temperatures(c.ambient, c.hot, "5", c.insulation);
+        calculate();
+        EXPECT_EQ(text(w, "lblS(3)"), c.loss) << c.why;
+    }
+}
+
+TEST_F(RecircWindow, MissingInputsGiveNoHead)
+{
+    lengths({"200", "150", "100", "80", "60", "40"});
+    temperatures("70", "140", "10", "1");
+    returnLine(".75", "250", "50", "140", "");
+    type(w, "Text6", "2");
+    calculate();
+    // A valve loss that is no number: no head and no rate, rather than a 0.
+    for (const char* b : {"lblT(5)", "Text11", "Text7", "Text13"}) EXPECT_EQ(text(w, b), "") << b;
+    EXPECT_EQ(text(w, "Text10"), "0.91");
+    EXPECT_EQ(text(w, "Text12"), "1.32");
+
+    returnLine(".75", " ", "50", "140", "5");  // the return length as the window opens
+    calculate();
+    for (const char* b : {"lblT(5)", "Text11", "Text7", "Text13"}) EXPECT_EQ(text(w, b), "") << b;
+
+    returnLine("3", "250", "50", "140", "0");  // 3 used as the bore
+    type(w, "Text6", "abc");
+    calculate();
+    EXPECT_EQ(text(w, "Text10"), "0.06") << "1.38 x 576 / 449 / (3.14 x 9) = 0.0626";
+    for (const char* b : {"Text7", "Text12", "Text13"}) EXPECT_EQ(text(w, b), "0") << b;
+
+    temperatures("70", "140", "0", "1");  // no drop: no flow, nothing from it
+    calculate();
+    for (const char* b : {"lblT(4)", "lblT(5)", "Text10", "Text11"}) EXPECT_EQ(text(w, b), "") << b;
+    EXPECT_EQ(text(w, "lblS(3)"), "6945");
+}
+
+TEST_F(RecircWindow, ClearKeepsProjectAndCombos)
+{
+    type(w, "Text3(1)", "12/12/2026");
+    type(w, "Text8", "P-1");
+    lengths({"0", "0", "100"});
+    returnLine("1.0", "100", "40", "130", "5");
+    type(w, "Text6", "2");
+    calculate();
+    click(w, "cmdClear(1)");
+    for (QLineEdit* b : w->supplyLengths()) EXPECT_EQ(b->text(), "0");
+    EXPECT_EQ(text(w, "Text6"), "0");
+    for (const char* b : {"Text7", "Text10", "Text11", "Text12", "Text13", "Text9", "lblS(3)", "lblT(4)", "lblT(5)",
+                          "Text8"})
+        EXPECT_EQ(text(w, b), " ") << b;
+    EXPECT_EQ(text(w, "Text3(1)"), "12/12/2026");
+    EXPECT_EQ(text(w, "Combo1"), "1.0");
+    EXPECT_EQ(text(w, "Combo4"), "5");
+    EXPECT_EQ(text(w, "Label13"), "Pump Label:");
+}
+
+TEST_F(RecircWindow, DataFile)
+{
+    saveAs(path("fresh.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+    const QByteArray fresh = fileBytes(path("fresh.dat"));
+    ASSERT_EQ(fresh.size(), frmRecirc::kRecordLength);
+    EXPECT_EQ(fresh.mid(108, 20), fixedField("Pump Label:", 20));
+    EXPECT_EQ(fresh.mid(148, 8), fixedField("0", 8));
+    for (int off = 156; off <= 220; off += 8) EXPECT_EQ(fresh.mid(off, 8), fixedField("0", 8)) << off;
+    EXPECT_EQ(fresh.mid(228, 8), fixedField(".5", 8));
+    EXPECT_EQ(fresh.mid(324, 8), fixedField("0", 8)) << "selected flow";
+    EXPECT_EQ(fresh.mid(356, 8), QByteArray(8, ' ')) << "reserved, blanks";
+    EXPECT_EQ(fresh.mid(364, 8), fixedField("1", 8));
+
+    type(w, "Text8", "Pump HWRP-12");  // 12 characters
+    lengths({"200", "150", "100", "80", "60", "40"});
+    temperatures("70", "140", "10", "1");
+    returnLine(".75", "250", "50", "140", "5");
+    type(w, "Text6", "2");
+    calculate();
+    saveAs(path("pump.dat"));
+    const QByteArray bytes = fileBytes(path("pump.dat"));
+    EXPECT_EQ(bytes.mid(100, 8), QByteArray("Pump HWR"));
+    EXPECT_EQ(bytes.mid(128, 20), fixedField("Pump HWRP-12", 20));
+    EXPECT_EQ(bytes.mid(284, 8), fixedField("6945", 8));
+    EXPECT_EQ(bytes.mid(300, 8), fixedField("14.05", 8));
+
+    QByteArray relabelled = bytes;
+    relabelled.replace(108, 20, fixedField("Circulator:", 20));
+    ASSERT_TRUE(writeFile(path("relabelled.dat"), relabelled));
+    click(w, "cmdClear(1)");
+    type(w, "Combo4", "25");
+    openFile(path("relabelled.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(text(w, "Text8"), "Pump HWRP-12");
+    EXPECT_EQ(text(w, "Label13"), "Circulator:");
+    EXPECT_EQ(text(w, "Combo4"), "5");
+    EXPECT_EQ(text(w, "lblT(5)"), "14.05");
+    EXPECT_EQ(text(w, "Text13"), "1.96");
+    EXPECT_EQ(text(w, "txtF"), "40");
+
+    ASSERT_TRUE(writeFile(path("short.dat"), bytes.left(371)));
+    openFile(path("short.dat"));
+    EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
+}
+
+TEST_F(RecircWindow, OtherButtons)
+{
+    click(w, "Command1");
+    QWidget* circuit = findWindow("frmcircuit");
+    ASSERT_NE(circuit, nullptr);
+    EXPECT_TRUE(circuit->isVisible());
+    click(w, "Command2");
+    QWidget* help = findWindow("Recirctext");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Hot Water Recirculation Pump Sizing Help Form");
+    expectInOrder(helpText(help, 0), {"in-line", "25 percent", "complex return", "Allowance for Fittings:",
+                                      "fiberglass insulation of 1 inch", "Allowable Temperature Drop:"});
+    click(help, "Command1");
+    QWidget* second = findWindow("Recirctext2");
+    ASSERT_NE(second, nullptr);
+    expectInOrder(helpText(second, 0), {"System Heat Loss:", "Minimum Flow Required:", "10 feet", "Selected Flow:"});
+    click(w, "cmdPrint(2)");
+    EXPECT_EQ(fake().printedImages.size(), 1u);
+    click(w, "cmdClose(3)");
+    EXPECT_EQ(fake().endProgramCalls, 1);
+}
+
+}  // namespace
