@@ -1,0 +1,216 @@
+#include "hot_water_circulation/frmcircuit.h"
+
+#include <QPainter>
+
+#include "common/help_form.h"
+#include "common/numbers.h"
+#include "hot_water_circulation/return_circuit.h"
+
+namespace zorva {
+
+namespace {
+const QString kBlank = QStringLiteral(" ");
+const QString kZero = QStringLiteral("0");
+const QColor kResultGrey{192, 192, 192};
+
+const bool kComplextextRegistered = registerHelpContent(
+    "Complextext",
+    {{
+        helpParagraph("This form finds the dynamic head of a hot water circulating pump for a complex return "
+                      "system. Pick the most distant return branch as the primary branch and treat all other "
+                      "return lines as its branches."),
+        helpParagraph("First work out the flow of each sub-branch by itself, with one-half gpm as the least flow. "
+                      "Then enter the lengths, flows and proposed sizes of the primary return line and push "
+                      "\"Calculate\". Where a section's friction rate looks high, go up one pipe size and repeat "
+                      "until the rates lie within 5 to 10 feet per hundred feet of run."),
+        helpBullet("Allowance for Fittings:", "The extra friction loss of the fittings, in percent."),
+        helpBullet("C Value of Piping:", "The roughness coefficient of the pipe wall, from the pipe maker."),
+        helpBullet("Other Friction Losses:",
+                   "Losses along the circulating loop; where a mixing valve serves the circuit, its pressure loss "
+                   "in psi from the maker's data. THE PRESSURE DROP OF THE MIXING VALVE IS CRITICAL FOR CHOOSING "
+                   "THE PUMP."),
+        helpBullet("Total Friction Loss:", "The sum over all sections of the primary return line: the least "
+                                           "dynamic head for the circulating pump."),
+    }});
+
+QString lengthName(int k)
+{
+    if (k == 3) return QStringLiteral("Text3(1)");
+    if (k == 13) return QStringLiteral("Text25");
+    if (k == 14) return QStringLiteral("Text26");
+    return QStringLiteral("Text%1").arg(k);
+}
+QString flowName(int k) { return QStringLiteral("Text%1").arg(k <= 12 ? 12 + k : 14 + k); }
+
+QPixmap circuitPicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(QColor(255, 255, 255));
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(255, 0, 0), 3));
+    p.drawLine(2, 6, 30, 6);
+    p.drawLine(8, 6, 8, 26);
+    p.drawLine(22, 6, 22, 26);
+    p.setPen(QPen(QColor(0, 0, 255), 3));
+    p.drawLine(2, 26, 30, 26);
+    return pm;
+}
+}  // namespace
+
+frmcircuit::frmcircuit() : CalculatorWindow(kName)
+{
+    Frame4 = frameBox("Frame4", {0, 0, 9975, 615}, QString());
+    Label9[1] =
+        titleLabel("Label9(1)", {2400, 120, 5175, 375}, QStringLiteral(" Complex Hot Water Return Circuit  "), Frame4);
+
+    Frame1 = frameBox("Frame1", {0, 600, 9975, 735}, QStringLiteral("Project Information"));
+    label("Label1", {120, 300, 495, 255}, QStringLiteral("Date:"), Frame1);
+    Text59 = box("Text59", {660, 240, 1095, 285}, kBlank, Frame1);
+    label("Label2", {1860, 300, 1215, 255}, QStringLiteral("Project Number:"), Frame1);
+    Text61 = box("Text61", {3120, 240, 975, 285}, kBlank, Frame1);
+    label("Label3", {4200, 300, 1335, 255}, QStringLiteral("Name of Project:"), Frame1);
+    Text60 = box("Text60", {5520, 240, 2415, 285}, kBlank, Frame1);
+    label("Label4", {8040, 300, 1095, 255}, QStringLiteral("Pump Number:"), Frame1);
+    Text62 = box("Text62", {9120, 240, 735, 285}, kBlank, Frame1);
+
+    Frame2 = frameBox("Frame2", {0, 1320, 9975, 7335}, QStringLiteral("Return Piping"));
+    label("Label5", {120, 240, 735, 255}, QStringLiteral("Section"), Frame2);
+    label("Label6", {840, 240, 1455, 495}, QStringLiteral("Length of section"), Frame2);
+    label("Label7", {2520, 240, 1455, 495}, QStringLiteral("Total flow in section "), Frame2);
+    label("Label8", {4200, 240, 1455, 255}, QStringLiteral("Pipe Size"), Frame2);
+    label("Label10", {5880, 240, 1695, 255}, QStringLiteral("Friction Loss"), Frame2);
+    label("Label11", {7800, 240, 1935, 495}, QStringLiteral("5-10 Ft/100 Ft. Maximum"), Frame2);
+    const QStringList sizes{"0.5", "0.75", "1.0", "1.25", "1.50", "2.0"};
+    for (int i = 0; i < kSections; ++i) {
+        const int k = i + 1;
+        const int top = 780 + 360 * i;
+        const auto name = [](const QString& s) { return s.toLatin1(); };
+        label(name(QStringLiteral("Label12(%1)").arg(i)).constData(), {240, top + 30, 375, 255},
+              QString::number(k), Frame2);
+        sectionLength[i] = box(name(lengthName(k)).constData(), {840, top, 855, 285}, kZero, Frame2);
+        label(name(QStringLiteral("Label13(%1)").arg(i)).constData(), {1740, top + 30, 495, 255},
+              QStringLiteral("Ft."), Frame2);
+        sectionFlow[i] = box(name(flowName(k)).constData(), {2520, top, 855, 285}, kZero, Frame2);
+        label(name(QStringLiteral("Label14(%1)").arg(i)).constData(), {3420, top + 30, 495, 255},
+              QStringLiteral("Gpm"), Frame2);
+        sectionSize[i] = combo(name(QStringLiteral("Combo%1").arg(k)).constData(), {4200, top - 15, 975, 315}, sizes,
+                               kZero, Frame2);
+        label(name(QStringLiteral("Label15(%1)").arg(i)).constData(), {5220, top + 30, 495, 255},
+              QStringLiteral("Inch"), Frame2);
+        sectionFriction[i] =
+            box(name(QStringLiteral("Text%1").arg(28 + k)).constData(), {5880, top, 855, 285}, kBlank, Frame2);
+        label(name(QStringLiteral("Label16(%1)").arg(i)).constData(), {6780, top + 30, 855, 255},
+              QStringLiteral("Ft.of Hd."), Frame2);
+        sectionRate[i] =
+            box(name(QStringLiteral("Text%1").arg(42 + k)).constData(), {7800, top, 855, 285}, kBlank, Frame2);
+        label(name(QStringLiteral("Label17(%1)").arg(i)).constData(), {8700, top + 30, 1095, 255},
+              QStringLiteral("Ft./100 Ft."), Frame2);
+        setBoxBackground(sectionFriction[i], kResultGrey);
+        setBoxBackground(sectionRate[i], kResultGrey);
+    }
+    label("Label18", {120, 5940, 1335, 255}, QStringLiteral("Pipe C-Factor"), Frame2);
+    Combo16 = combo("Combo16", {1560, 5880, 855, 315}, {"100", "110", "120", "130", "140", "150"},
+                    QStringLiteral("140"), Frame2);
+    label("Label19", {2640, 5940, 1935, 255}, QStringLiteral("Allowance for Fittings"), Frame2);
+    Combo15 = combo("Combo15", {4560, 5880, 855, 315}, {"10", "20", "30", "40", "50", "60"}, QStringLiteral("50"),
+                    Frame2);
+    label("Label20", {5460, 5940, 735, 255}, QStringLiteral("Percent"), Frame2);
+    label("Label21", {120, 6420, 2415, 255}, QStringLiteral("Mixing Valve Pressure Loss:"), Frame2);
+    Combo17 = combo("Combo17", {2640, 6360, 855, 315}, {"0", "5", "10", "15", "20", "25", "30"}, kZero, Frame2);
+    label("Label22", {3540, 6420, 495, 255}, QStringLiteral("PSI"), Frame2);
+    label("Label23", {5880, 6420, 1695, 255}, QStringLiteral("Total Friction Loss"), Frame2);
+    Text58 = box("Text58", {7800, 6360, 855, 285}, kBlank, Frame2);
+    setBoxBackground(Text58, kResultGrey);
+    label("Label24", {8700, 6420, 1095, 255}, QStringLiteral("Ft. of Hd."), Frame2);
+
+    Command5 = helpButton("Command5", {10140, 120, 1215, 375}, "Complextext");
+    Command6 = calculatorButton("Command6", {10140, 600, 1215, 375});
+    Command1_2 = button("Command1(2)", {10140, 1080, 1215, 375}, QStringLiteral("Clear"));
+    Command4 = printButton("Command4", {10140, 1560, 1215, 375});
+    Command3 = closeAllButton("Command3", {10140, 2040, 1215, 375});
+    Open = button("Open", {10140, 2760, 1215, 375}, QStringLiteral("Open"));
+    SaveAs = button("SaveAs", {10140, 3240, 1215, 375}, QStringLiteral("SaveAs"));
+    Command2 = calculateButton("Command2", {10140, 7920, 1215, 375}, QStringLiteral("Calculate"));
+    Image1 = label("Image1", {10500, 7200, 480, 480}, QString());
+    Image1->setPixmap(circuitPicture());
+    Image1->setScaledContents(true);
+
+    onClick(Command2, [this] { Command2_Click(); });
+    onClick(Command1_2, [this] { Command1_Click(); });
+    onClick(Open, [this] { Open_Click(); });
+    onClick(SaveAs, [this] { SaveAs_Click(); });
+}
+
+// A section without a number for its length, flow or size (or with no C-factor
+// or fittings allowance) has no friction and no rate: its boxes are emptied
+// rather than showing a figure that no input supports. A size of 0 is an
+// unused section. The total needs the settings; unused sections add nothing.
+void frmcircuit::Command2_Click()
+{
+    namespace R = return_circuit;
+    const auto c = valueOf(Combo16);
+    const auto fittings = valueOf(Combo15);
+    const auto valve = valueOf(Combo17);
+
+    std::array<std::optional<double>, kSections> friction{};
+    std::array<std::optional<double>, kSections> rate{};
+    for (int i = 0; i < kSections; ++i) {
+        const auto length = valueOf(sectionLength[i]);
+        const auto flow = valueOf(sectionFlow[i]);
+        const auto size = valueOf(sectionSize[i]);
+        if (!length || !flow || !size || !c || !fittings) continue;
+        friction[i] = R::sectionFrictionFt(*length, *flow, R::boreIn(*size), *c, *fittings);
+        if (friction[i]) rate[i] = R::frictionRatePer100Ft(*friction[i], *length);
+    }
+    std::optional<double> total;
+    if (valve && c && fittings) {
+        double sum = 0;
+        for (const auto& f : friction) sum += f.value_or(0.0);
+        total = sum + R::valveHeadFt(*valve);
+    }
+
+    SkipMode steps;
+    const auto show = [&](QLineEdit* target, std::optional<double> v) {
+        if (v)
+            steps([&] { write(target, *v); });
+        else
+            setTextOf(target, QString());
+    };
+    for (int i = 0; i < kSections; ++i) show(sectionFriction[i], friction[i]);
+    for (int i = 0; i < kSections; ++i) show(sectionRate[i], rate[i]);
+    show(Text58, total);
+}
+
+void frmcircuit::Command1_Click()
+{
+    for (int i = 0; i < kSections; ++i) {
+        setTextOf(sectionLength[i], kZero);
+        setTextOf(sectionFlow[i], kZero);
+        setTextOf(sectionSize[i], kZero);
+        setTextOf(sectionFriction[i], kBlank);
+        setTextOf(sectionRate[i], kBlank);
+    }
+    setTextOf(Text58, kBlank);
+    setTextOf(Text62, kBlank);
+}
+
+// ---------------------------------------------------------------- data file
+
+FixedTextRecord frmcircuit::record()
+{
+    constexpr int kDateWidth = 20, kNumberWidth = 20, kNameWidth = 60, kValueWidth = 8;
+    FixedTextRecord r{textField(kDateWidth, Text59), textField(kNumberWidth, Text61), textField(kNameWidth, Text60)};
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo16, Combo15, Text58, Text62, Combo17})
+        r.append(textField(kValueWidth, w));
+    for (int i = 0; i < kSections; ++i)
+        for (QWidget* w : std::initializer_list<QWidget*>{sectionLength[i], sectionFlow[i], sectionSize[i],
+                                                          sectionFriction[i], sectionRate[i]})
+            r.append(textField(kValueWidth, w));
+    return r;
+}
+
+void frmcircuit::Open_Click() { store_.open([this] { return record(); }); }
+
+void frmcircuit::SaveAs_Click() { store_.saveAs(record()); }
+
+}  // namespace zorva

@@ -1,0 +1,27 @@
+// Friction head of the primary branch of a complex hot water return, section
+// by section, by Hazen-Williams in feet of head over the section's length:
+//   hf = L x 0.002083 x (100 / C)^1.85 x Q^1.85 / d^4.87 x (F + 100) / 100,
+// formed in that order and cut to two decimals, with L in feet, Q in gpm, d
+// the type L copper bore in inches and F the fittings allowance in percent.
+// Friction rate r = floor(hf x 1000 / L) / 10 feet per 100 feet. The pump head
+// is the sum of the sections plus the mixing valve loss, psi x 2.31 cut to two
+// decimals. Worked example: 100 ft, 2 gpm, 3/4 inch (bore 0.785), C 140, F 50:
+// hf = 1.96, r = 1.9.
+#pragma once
+
+#include <optional>
+
+namespace zorva::return_circuit {
+
+// A listed nominal size (0.5 to 2) takes its type L bore; any other number is
+// the bore itself.
+double boreIn(double size);
+// Nothing when an operation cannot be evaluated: C or the bore not above 0, a
+// negative flow, a result that is not finite.
+std::optional<double> sectionFrictionFt(double lengthFt, double flowGpm, double boreIn, double cValue,
+                                        double fittingsPercent);
+// A length of 0 counts as 1 foot.
+std::optional<double> frictionRatePer100Ft(double frictionFt, double lengthFt);
+double valveHeadFt(double valvePsi);
+
+}  // namespace zorva::return_circuit

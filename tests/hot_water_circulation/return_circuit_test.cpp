@@ -1,0 +1,153 @@
+#include <QTest>
+
+#include "hot_water_circulation/frmcircuit.h"
+#include "hot_water_circulation/return_circuit.h"
+#include "support/help_text.h"
+#include "water_demand/usage_data_window_fixture.h"
+
+using namespace zorva;
+using namespace zorva::test;
+
+namespace {
+
+TEST(ReturnCircuitValve, ListedValvesInFeet)
+{
+    // psi x 2.31 cut to two decimals.
+    const std::pair<double, double> cases[] = {{0, 0},     {5, 11.55}, {10, 23.1},  {15, 34.65},
+                                               {20, 46.2}, {25, 57.75}, {30, 69.3}, {7.5, 17.32}};
+    for (const auto& [psi, feet] : cases) EXPECT_DOUBLE_EQ(return_circuit::valveHeadFt(psi), feet) << psi;
+}
+
+class CircuitWindow : public DataWindowTest<frmcircuit> {
+protected:
+    void section(int k, const char* length, const char* flow, const char* size)
+    {
+        setTextOf(w->sectionLength[k - 1], length);
+        setTextOf(w->sectionFlow[k - 1], flow);
+        setTextOf(w->sectionSize[k - 1], size);
+    }
+    QString friction(int k) { return w->sectionFriction[k - 1]->text(); }
+    QString rate(int k) { return w->sectionRate[k - 1]->text(); }
+};
+
+TEST_F(CircuitWindow, DesignValues)
+{
+    EXPECT_EQ(w->windowTitle(), "Complex Return Circuit ");
+    EXPECT_EQ(text(w, "Label9(1)"), " Complex Hot Water Return Circuit  ");
+    EXPECT_EQ(w->sectionLength[2]->objectName(), "Text3(1)");
+    EXPECT_EQ(w->sectionLength[12]->objectName(), "Text25");
+    EXPECT_EQ(w->sectionFlow[13]->objectName(), "Text28");
+    EXPECT_EQ(w->sectionFriction[13]->objectName(), "Text42");
+    EXPECT_EQ(w->sectionRate[0]->objectName(), "Text43");
+    EXPECT_EQ(text(w, "Combo14"), "0");
+    EXPECT_EQ(text(w, "Combo16"), "140");
+    EXPECT_EQ(text(w, "Combo15"), "50");
+    EXPECT_EQ(w->defaultButton(), control<QPushButton>(w, "Command2"));
+}
+
+TEST_F(CircuitWindow, WorkedSections)
+{
+    click(w, "Command2");  // a new window: unused sections, the valve loss alone
+    EXPECT_EQ(friction(1), "");
+    EXPECT_EQ(rate(1), "");
+    EXPECT_EQ(text(w, "Text58"), "0");
+
+    section(1, "100", "2", "0.75");
+    section(2, "50", "1", "0.5");
+    type(w, "Combo17", "5");
+    click(w, "Command2");
+    EXPECT_EQ(friction(1), "1.96");
+    EXPECT_EQ(rate(1), "1.9") << "19.6 tenths cut";
+    EXPECT_EQ(friction(2), "1.61");
+    EXPECT_EQ(rate(2), "3.2");
+    EXPECT_EQ(text(w, "Text58"), "15.12") << "1.96 + 1.61 + 11.55";
+
+    section(1, "100", "2", "0.5");
+    click(w, "Command2");
+    EXPECT_EQ(friction(1), "11.61");
+    EXPECT_EQ(rate(1), "11.6");
+    section(1, "0", "2", "0.5");
+    click(w, "Command2");
+    EXPECT_EQ(friction(1), "0") << "no length, no friction";
+    EXPECT_EQ(rate(1), "0");
+    EXPECT_TRUE(fake().messages.empty());
+}
+
+TEST_F(CircuitWindow, SizesAndMissingInputs)
+{
+    section(1, "100", "2", "1");
+    section(2, "100", "2", "1.0");
+    section(3, "100", "2", "3");
+    section(4, "100", "2", "1.025");
+    click(w, "Command2");
+    EXPECT_EQ(friction(1), friction(2)) << "1 and 1.0 are one size";
+    EXPECT_EQ(friction(1), friction(4)) << "1 takes the 1.025 bore";
+    EXPECT_NE(friction(3), "");
+
+    section(1, " ", "2", "1");     // blank length
+    section(2, "100", "-2", "1");  // negative flow
+    section(3, "100", "2", "1/2"); // size that is no number
+    click(w, "Command2");
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(friction(k), "") << k;
+        EXPECT_EQ(rate(k), "") << k;
+    }
+
+    type(w, "Combo16", "");
+    click(w, "Command2");
+    EXPECT_EQ(friction(4), "");
+    EXPECT_EQ(text(w, "Text58"), "") << "no C-factor, no head";
+    type(w, "Combo16", "140");
+    type(w, "Combo17", "x");
+    click(w, "Command2");
+    EXPECT_NE(friction(4), "");
+    EXPECT_EQ(text(w, "Text58"), "");
+}
+
+TEST_F(CircuitWindow, ClearAndDataFile)
+{
+    type(w, "Text59", "12/12/2026");
+    type(w, "Text62", "HWCP-10abc");  // ten characters
+    section(1, "123.45678", "2", "0.75");
+    section(14, "20", "0.5", "3");
+    click(w, "Command2");
+    saveAs(path("circuit.dat"));
+    const QByteArray bytes = fileBytes(path("circuit.dat"));
+    ASSERT_EQ(bytes.size(), frmcircuit::kRecordLength);
+    EXPECT_EQ(bytes.mid(124, 8), QByteArray("HWCP-10a"));
+    EXPECT_EQ(bytes.mid(140, 8), QByteArray("123.4567"));
+    EXPECT_EQ(bytes.mid(660 + 16, 8), fixedField("3", 8));
+    EXPECT_EQ(w->record().fieldCount(), 78);
+
+    click(w, "Command1(2)");
+    for (int k = 1; k <= 14; ++k) {
+        EXPECT_EQ(w->sectionLength[k - 1]->text(), "0");
+        EXPECT_EQ(w->sectionSize[k - 1]->currentText(), "0");
+        EXPECT_EQ(friction(k), " ");
+    }
+    EXPECT_EQ(text(w, "Text62"), " ");
+    EXPECT_EQ(text(w, "Text59"), "12/12/2026");
+
+    openFile(path("circuit.dat"));
+    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(text(w, "Text62"), "HWCP-10a");
+    EXPECT_EQ(w->sectionLength[0]->text(), "123.4567");
+    EXPECT_EQ(w->sectionSize[13]->currentText(), "3");
+    EXPECT_FALSE(friction(1).trimmed().isEmpty()) << "results come back without a new calculation";
+
+    fake().messages.clear();
+    click(w, "SaveAs");
+    EXPECT_EQ(fake().messageTexts(), QStringList{"You didn't save anything!"});
+}
+
+TEST_F(CircuitWindow, HelpPage)
+{
+    click(w, "Command5");
+    QWidget* help = findWindow("Complextext");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Complex Return Help Form");
+    expectInOrder(helpText(help, 0), {"primary branch", "one-half gpm", "5 to 10 feet", "Allowance for Fittings:",
+                                      "CRITICAL", "Total Friction Loss:"});
+}
+
+}  // namespace
