@@ -3,19 +3,15 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "hot_water_circulation/result_values.h"
 
 namespace zorva::expansion_loop {
 
 namespace {
+using hot_water::finiteOrNothing;
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kLoopLengthShare = 0.4;
 constexpr double kLoopWidthShare = 0.2;
-
-std::optional<double> finiteOrNothing(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
 }  // namespace
 
 const PipeMaterial* findMaterial(std::string_view name)

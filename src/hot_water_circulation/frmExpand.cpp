@@ -4,6 +4,7 @@
 
 #include "common/help_form.h"
 #include "common/numbers.h"
+#include "hot_water_circulation/result_values.h"
 #include "hot_water_circulation/expansion_loop.h"
 
 namespace zorva {
@@ -153,13 +154,7 @@ void frmExpand::cmdCalculate_Click()
     std::optional<E::Loop> loop;
     if (expansion && size) loop = E::loopFor(*material, *expansion, *size);
 
-    SkipMode steps;
-    const auto show = [&](QLineEdit* b, std::optional<double> v) {
-        if (v)
-            steps([&] { write(b, *v); });
-        else
-            setTextOf(b, QString());
-    };
+    const auto show = hot_water::writeOrEmpty;
     show(Text8, expansion);
     show(Text9, loop ? std::optional(loop->developedFt) : std::nullopt);
     show(Text7, loop ? std::optional(loop->lengthFt) : std::nullopt);

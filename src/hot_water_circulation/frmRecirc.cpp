@@ -4,6 +4,7 @@
 
 #include "common/help_form.h"
 #include "common/numbers.h"
+#include "hot_water_circulation/result_values.h"
 #include "common/pipe_velocity.h"
 #include "common/window_registry.h"
 #include "hot_water_circulation/frmcircuit.h"
@@ -261,13 +262,7 @@ void frmRecirc::cmdCalculate_Click()
     std::optional<double> minimumFlow;
     if (heatLoss && drop) minimumFlow = R::minimumFlowGpm(*heatLoss, *drop);
 
-    SkipMode steps;
-    const auto show = [&](QWidget* target, std::optional<double> v) {
-        if (v)
-            steps([&] { write(target, *v); });
-        else
-            setTextOf(target, QString());
-    };
+    const auto show = hot_water::writeOrEmpty;
     show(lblS[3], cut(heatLoss, 1));
     show(lblT[4], cut(minimumFlow, 2));
 

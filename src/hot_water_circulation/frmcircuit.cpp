@@ -4,6 +4,7 @@
 
 #include "common/help_form.h"
 #include "common/numbers.h"
+#include "hot_water_circulation/result_values.h"
 #include "hot_water_circulation/return_circuit.h"
 
 namespace zorva {
@@ -169,13 +170,7 @@ void frmcircuit::Command2_Click()
         total = sum + R::valveHeadFt(*valve);
     }
 
-    SkipMode steps;
-    const auto show = [&](QLineEdit* target, std::optional<double> v) {
-        if (v)
-            steps([&] { write(target, *v); });
-        else
-            setTextOf(target, QString());
-    };
+    const auto show = hot_water::writeOrEmpty;
     for (int i = 0; i < kSections; ++i) show(sectionFriction[i], friction[i]);
     for (int i = 0; i < kSections; ++i) show(sectionRate[i], rate[i]);
     show(Text58, total);

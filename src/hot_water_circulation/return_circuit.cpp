@@ -5,20 +5,16 @@
 
 #include "common/hazen_williams.h"
 #include "common/numbers.h"
+#include "hot_water_circulation/result_values.h"
 
 namespace zorva::return_circuit {
 
 namespace {
+using hot_water::finiteOrNothing;
 constexpr auto kHw = HazenWilliamsFriction::kRecirculationHeadFeet;
 constexpr std::array<std::array<double, 2>, 6> kBores = {{
     {0.5, 0.545}, {0.75, 0.785}, {1, 1.025}, {1.25, 1.265}, {1.5, 1.505}, {2, 1.985},
 }};
-
-std::optional<double> finiteOrNothing(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
 }  // namespace
 
 double boreIn(double size)
