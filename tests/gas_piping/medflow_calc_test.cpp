@@ -1,0 +1,131 @@
+// Design flows of the medical gas flow calculator. Expected values are hand
+// calculations from the category tables (N = n p + z √(n p (1 − p)), rounded
+// up, never above n) and the worked examples of the flow chart pages.
+#include <gtest/gtest.h>
+
+#include "gas_piping/med_flow_calc.h"
+
+namespace zorva {
+namespace {
+
+struct FlowCase {
+    const char* what;
+    MedFlowInputs in;
+    std::optional<float> total;
+};
+
+MedFlowInputs gas(MedFlowGas g, double z = kSpp975)
+{
+    MedFlowInputs in;
+    in.gas = g;
+    in.z = z;
+    return in;
+}
+
+MedFlowInputs with(MedFlowInputs in, float a, float b = 0, float c = 0, float d = 0, float e = 0,
+                   double vents = 0, std::optional<float> room = std::nullopt)
+{
+    in.a = a; in.b = b; in.c = c; in.d = d; in.e = e;
+    in.ventilators = vents;
+    in.roomFlow = room;
+    return in;
+}
+
+TEST(MedFlowCalc, TotalsByGasAndCategory)
+{
+    const auto O2 = gas(MedFlowGas::Oxygen);
+    const auto O2z0 = gas(MedFlowGas::Oxygen, 0);
+    const auto air = gas(MedFlowGas::MedAir);
+    const auto vac = gas(MedFlowGas::Vacuum);
+    const FlowCase cases[] = {
+        // Oxygen worked example: 80 + 60 + 20×8 + 15×6 + 180.
+        {"oxygen worked example", with(O2, 2, 3, 10, 10, 0, 1), 570.0f},
+        {"all zero", with(O2, 0), 0.0f},
+        // Category A fixed flows, then 100 + 20 (n − 3); between fixed counts nothing.
+        {"O2 A 1", with(O2, 1), 50.0f},
+        {"O2 A 2", with(O2, 2), 80.0f},
+        {"O2 A 3", with(O2, 3), 100.0f},
+        {"O2 A 4", with(O2, 4), 120.0f},
+        {"O2 A 5", with(O2, 5), 140.0f},
+        {"O2 A 2.5", with(O2, 2.5f), 0.0f},
+        {"O2 A 3.5", with(O2, 3.5f), 110.0f},
+        // Category D: fixed up to 3; 4 → N = 1 + 1.96√0.75 = 2.70 → 3, 45 < 60.
+        {"O2 D 1", with(O2, 0, 0, 0, 1), 20.0f},
+        {"O2 D 2", with(O2, 0, 0, 0, 2), 40.0f},
+        {"O2 D 3", with(O2, 0, 0, 0, 3), 60.0f},
+        {"O2 D 4", with(O2, 0, 0, 0, 4), 60.0f},
+        {"O2 D 10", with(O2, 0, 0, 0, 10), 90.0f},
+        // One bed of C: N = 1.43 → capped at 1; z = 0: 0.45 → 1.
+        {"O2 C 1 at 95", with(gas(MedFlowGas::Oxygen, kSpp95), 0, 0, 1), 20.0f},
+        {"O2 C 1 at 97.5", with(O2, 0, 0, 1), 20.0f},
+        {"O2 C 1 at 99", with(gas(MedFlowGas::Oxygen, kSpp99), 0, 0, 1), 20.0f},
+        {"O2 C 1 no SPP", with(O2z0, 0, 0, 1), 20.0f},
+        // z = 0, 20 beds of C: N = 9 exactly stays 9 for oxygen.
+        {"O2 C 20 no SPP", with(O2z0, 0, 0, 20), 180.0f},
+        // z = 0, 50 beds of air B: N = 17 whole, below n → 18, 36 SCFM.
+        {"air B 50 no SPP", with(gas(MedFlowGas::MedAir, 0), 0, 50), 36.0f},
+        // Air at 97.5 %: 1.5 + 2×7 + 0.5×5 + 7 + 0.5×4 + 6.
+        {"air example", with(air, 3, 10, 10, 10, 20, 1), 33.0f},
+        // Vacuum: 2×3.5 + 2×4 + 3 + 9 + 5.
+        {"vacuum example", with(vac, 2, 4, 3, 10, 20, 0, 3.5f), 32.0f},
+        // z = 0, 4 beds of vacuum B: N = 2 whole, below n → 3, 6 SCFM.
+        {"vacuum B 4 no SPP", with(gas(MedFlowGas::Vacuum, 0), 0, 4), 6.0f},
+        // Vacuum total cut to one decimal: 12.96 → 12.9 (A only, 3.24 × 4).
+        {"vacuum cut", with(vac, 4, 0, 0, 0, 0, 0, 3.24f), 12.9f},
+        // Ventilators do not count for vacuum.
+        {"vacuum ignores vents", with(vac, 0, 0, 0, 0, 0, 5, 3.5f), 0.0f},
+        {"N2O 1", with(gas(MedFlowGas::NitrousOxide), 1), 30.0f},
+        {"N2O 3", with(gas(MedFlowGas::NitrousOxide), 3), 70.0f},
+        {"N2O 0.5", with(gas(MedFlowGas::NitrousOxide), 0.5f), 0.0f},
+        {"N2 2", with(gas(MedFlowGas::Nitrogen), 2, 9, 9, 9, 9, 9), 30.0f},
+        {"CO2 7", with(gas(MedFlowGas::CarbonDioxide), 7), 7.0f},
+        {"WAGD 3 at 2.0", with(gas(MedFlowGas::Wagd), 3, 0, 0, 0, 0, 0, 2.0f), 6.0f},
+        // A missing operating room / WAGD flow gives no total where it is needed.
+        {"vacuum A without room flow", with(vac, 2), std::nullopt},
+        {"vacuum without A needs no room flow", with(vac, 0, 0, 3), 3.0f},
+        {"WAGD without flow", with(gas(MedFlowGas::Wagd), 3), std::nullopt},
+        // A negative count where a probability of use applies has no square root.
+        {"O2 C negative", with(O2, 0, 0, -2), std::nullopt},
+        {"air overflow", with(air, 3e38f, 0, 0, 0, 0, 1e308), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto got = medGasTotalFlow(c.in);
+        ASSERT_EQ(got.has_value(), c.total.has_value()) << c.what;
+        if (got) {
+            EXPECT_FLOAT_EQ(*got, *c.total) << c.what;
+        }
+    }
+}
+
+TEST(MedFlowCalc, SimultaneousCountRounding)
+{
+    struct Case { float n, p; double z; bool oxygen; float expect; };
+    const Case cases[] = {
+        {10, 0.45f, kSpp975, true, 8},    // 7.58 → 8
+        {10, 0.25f, kSpp975, true, 6},    // 5.18 → 6
+        {20, 0.45f, 0, true, 9},          // whole, oxygen keeps it
+        {50, 0.34f, 0, false, 18},        // whole below n, air steps up
+        {1, 0.45f, kSpp99, true, 1},      // above n → n
+        {0, 0.45f, kSpp975, true, 0},     // no outlets
+        {1, 0.5f, 0, false, 1},           // air/vacuum: N = 0.5 → 1
+        {2, 0.5f, 2.33, false, 2},        // 1 + 2.33 × 0.707 = 2.65 ≥ n → n
+    };
+    for (const auto& c : cases) {
+        const auto N = simultaneousOutletCount(c.n, c.p, c.z, c.oxygen);
+        ASSERT_TRUE(N.has_value());
+        EXPECT_FLOAT_EQ(*N, c.expect) << c.n << " at p " << c.p;
+    }
+    EXPECT_FALSE(simultaneousOutletCount(-1, 0.45f, kSpp975, true).has_value());
+}
+
+TEST(MedFlowCalc, Units)
+{
+    EXPECT_STREQ(medFlowUnit(MedFlowGas::Oxygen), "LPM");
+    EXPECT_STREQ(medFlowUnit(MedFlowGas::NitrousOxide), "LPM");
+    for (auto g : {MedFlowGas::MedAir, MedFlowGas::Vacuum, MedFlowGas::Nitrogen, MedFlowGas::CarbonDioxide,
+                   MedFlowGas::Wagd})
+        EXPECT_STREQ(medFlowUnit(g), "SCFM");
+}
+
+}  // namespace
+}  // namespace zorva
