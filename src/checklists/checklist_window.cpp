@@ -91,6 +91,13 @@ ChecklistWindow::PageButtons ChecklistWindow::pageButtons(const ButtonNames& nam
     return b;
 }
 
+const QStringList& ChecklistWindow::pageNumbers()
+{
+    static const QStringList pages = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                      QStringLiteral("4"), QStringLiteral("5")};
+    return pages;
+}
+
 void ChecklistWindow::Clear_Click()
 {
     for (QLineEdit* b : boxes_) setTextOf(b, kBlank);

@@ -20,6 +20,8 @@ class ChecklistWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     static constexpr int kRows = 15;
+    // The list of the "Page No." combo box.
+    static const QStringList& pageNumbers();
 
     // Writes one blank into every box and combo box of the page, the header's
     // included (the page number too); the lists stay. Clears every tick box.

@@ -28,8 +28,6 @@ const QStringList kVolts = {QStringLiteral("12"),  QStringLiteral("24"),  QStrin
                             QStringLiteral("240"), QStringLiteral("460"), QStringLiteral("480"),
                             QStringLiteral("575"), QStringLiteral("600")};
 const QStringList kPhases = {QStringLiteral("1"), QStringLiteral("3")};
-const QStringList kPages = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                            QStringLiteral("5")};
 
 // Field widths of the record.
 constexpr int kDateWidth = 20;
@@ -58,7 +56,7 @@ frmElec::frmElec() : ChecklistWindow(kName)
     label("Label2", {2400, 300, 1335, 255}, QStringLiteral("Project Number:"), Frame2);
     Text47 = pageBox("Text47", {3840, 240, 1935, 285}, kBlank, Frame2);
     label("Label4", {6240, 300, 855, 255}, QStringLiteral("Page No. "), Frame2);
-    Combo31 = pageCombo("Combo31", {7200, 240, 975, 315}, kPages, QStringLiteral("1"), Frame2);
+    Combo31 = pageCombo("Combo31", {7200, 240, 975, 315}, pageNumbers(), QStringLiteral("1"), Frame2);
     label("Label3", {240, 660, 1215, 255}, QStringLiteral("Project Name:"), Frame2);
     Text48 = pageBox("Text48", {1440, 600, 7815, 285}, kBlank, Frame2);
 

@@ -22,8 +22,6 @@ const bool kMtextRegistered = registerHelpContent(
 
 const QStringList kRequirements = {QStringLiteral("Water"), QStringLiteral("Drain"), QStringLiteral("Gas"),
                                    QStringLiteral("Steam"), QStringLiteral("Hose Bibb")};
-const QStringList kPages = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                            QStringLiteral("5")};
 
 // Field widths of the record. The text boxes come in blocks of one width by
 // control number, so a column's width changes where its numbers cross a block.
@@ -62,7 +60,7 @@ frmHVAC::frmHVAC() : ChecklistWindow(kName)
     label("Label3", {2400, 300, 1215, 255}, QStringLiteral("Project Number"), Frame2);
     Text3 = pageBox("Text3", {3720, 240, 1455, 285}, QString(), Frame2);
     label("Label4", {5520, 300, 855, 255}, QStringLiteral("Page No. "), Frame2);
-    Combo1 = pageCombo("Combo1", {6360, 240, 975, 315}, kPages, QStringLiteral("1"), Frame2);
+    Combo1 = pageCombo("Combo1", {6360, 240, 975, 315}, pageNumbers(), QStringLiteral("1"), Frame2);
     label("Label2", {240, 660, 1215, 255}, QStringLiteral("Project Name:"), Frame2);
     Text2 = pageBox("Text2", {1440, 600, 7215, 285}, QString(), Frame2);
     text_[1] = Text1;

@@ -25,6 +25,15 @@ inline QByteArray fixedField(const QByteArray& text, int width)
     return b.leftJustified(width, ' ');
 }
 
+// The record of a cleared page: every text field blank, then the 15 check-box
+// fields of 8 holding "0".
+inline QByteArray clearedRecord(int textBytes)
+{
+    QByteArray b(textBytes, ' ');
+    for (int r = 1; r <= 15; ++r) b += fixedField("0", 8);
+    return b;
+}
+
 // "Text" + 7 -> "Text7".
 inline QByteArray numberedName(const char* stem, int n) { return stem + QByteArray::number(n); }
 

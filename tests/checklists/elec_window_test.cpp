@@ -105,9 +105,7 @@ TEST_F(ElecWindow, SaveAfterClearWritesBlanksAndUntickedStates)
     click(w, "CmdClear");
     saveAs(path("blank.dat"));
     EXPECT_TRUE(fake().messages.empty());
-    QByteArray expected(1860, ' ');
-    for (int r = 1; r <= 15; ++r) expected += fixedField("0", 8);
-    EXPECT_EQ(fileBytes(path("blank.dat")), expected);
+    EXPECT_EQ(fileBytes(path("blank.dat")), clearedRecord(1860));
     EXPECT_EQ(w->record().fieldCount(), 94);
     EXPECT_EQ(w->record().length(), kRecord);
 

@@ -121,9 +121,7 @@ TEST_F(HvacWindow, SaveAfterClearWritesBlanksAndUntickedStates)
     click(w, "CmdClear");
     saveAs(path("blank.dat"));
     EXPECT_TRUE(fake().messages.empty());
-    QByteArray expected(1940, ' ');
-    for (int r = 1; r <= 15; ++r) expected += fixedField("0", 8);
-    EXPECT_EQ(fileBytes(path("blank.dat")), expected);
+    EXPECT_EQ(fileBytes(path("blank.dat")), clearedRecord(1940));
     EXPECT_EQ(w->record().fieldCount(), 79);
     EXPECT_EQ(w->record().length(), kRecord);
 
