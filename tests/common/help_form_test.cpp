@@ -227,14 +227,21 @@ TEST_F(HelpFormTest, VelocityPage)
 
 TEST_F(HelpFormTest, PageWithoutContentShowsItsCaptionAndRegisteredContentIsShown)
 {
-    auto* page = static_cast<HelpForm*>(showHelpPage("MTEXT"));
-    EXPECT_EQ(plainText(page->Picture[0]), "HVAC Checklist Help Form");
-    page->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A page whose text is not written yet shows its caption (while one is left).
+    const char* name = "MTEXT";
+    for (const char* n : helpPageNames())
+        if (!helpContent(QString::fromLatin1(n)) && !helpPageCensus(n)->buttonCaption) {
+            name = n;
+            auto* unwritten = static_cast<HelpForm*>(showHelpPage(n));
+            EXPECT_EQ(plainText(unwritten->Picture[0]), QString::fromLatin1(helpPageCensus(n)->caption));
+            unwritten->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
 
-    registerHelpContent("MTEXT", {{helpParagraph("Checklist <help> & more"), helpHeading("Items:"),
-                                   helpBullet("One:", "first")}});
-    page = static_cast<HelpForm*>(showHelpPage("MTEXT"));
+    registerHelpContent(QString::fromLatin1(name), {{helpParagraph("Checklist <help> & more"), helpHeading("Items:"),
+                                                     helpBullet("One:", "first")}});
+    auto* page = static_cast<HelpForm*>(showHelpPage(name));
     EXPECT_EQ(plainText(page->Picture[0]).simplified(), "Checklist <help> & more Items: One: first");
 }
 
