@@ -82,7 +82,7 @@ TEST_F(InRackWindow, ClearBlanksPressureHeadsAndTotalOnly)
     EXPECT_EQ(text(w, "Combo2(10)"), "30");
 }
 
-TEST_F(InRackWindow, DISABLED_AddToFirePumpCopiesTheTotalIntoAHiddenPumpWindow)
+TEST_F(InRackWindow, AddToFirePumpCopiesTheTotalIntoAHiddenPumpWindow)
 {
     enter("25", "4", "5.4", "20");
     click(w, "Command1(1)");

@@ -135,7 +135,7 @@ TEST_F(StandpipeWindow, CalculatorStartsQuietly)
     EXPECT_TRUE(fake().messages.empty());
 }
 
-TEST_F(StandpipeWindow, DISABLED_AddFrictionLossPushesTheTotalIntoAHiddenPumpWindow)
+TEST_F(StandpipeWindow, AddFrictionLossPushesTheTotalIntoAHiddenPumpWindow)
 {
     workedRun();
     click(w, "Command1");

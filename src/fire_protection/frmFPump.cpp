@@ -1,0 +1,305 @@
+#include "fire_protection/frmFPump.h"
+
+#include <cmath>
+
+#include "common/help_form.h"
+#include "common/numbers.h"
+#include "common/window_registry.h"
+#include "fire_protection/frmInRack.h"
+#include "fire_protection/frmStandpipe.h"
+#include "water_demand/frmHorsepower.h"
+
+namespace zorva {
+
+namespace {
+
+QStringList items(std::initializer_list<const char*> list)
+{
+    QStringList l;
+    for (const char* s : list) l << QString::fromLatin1(s);
+    return l;
+}
+
+const bool kFiretextRegistered = registerHelpContent(
+    "Firetext",
+    {{
+        helpParagraph("This form determines the flow of a fire protection system and the dynamic head of its fire "
+                      "pump. The flow area totals standpipes, automatic sprinklers and hose streams, alone or "
+                      "together."),
+        helpBullet("Classification:", "The hazard classification; type N/A when only standpipes are figured."),
+        helpBullet("Design Density and Remote Area:",
+                   "From the hydraulically most remote area per NFPA 13; N/A when only standpipes are figured."),
+        helpBullet("Overage Factor:", "The extra sprinkler flow caused by rising pressures toward the water "
+                                      "source; the default 20% is usually acceptable."),
+        helpBullet("In-Rack, Large Drop and ESFR Sprinklers:",
+                   "Enter per NFPA 13; \"Get In-Rack Form\" helps with the in-rack flow."),
+        helpBullet("Hose Streams and Standpipes:",
+                   "Enter if required. The standpipe friction loss from the standpipe form goes into the "
+                   "standpipe friction loss box of the pressure area."),
+        helpBullet("Pressure Available in Street Main:", "From flow tests or the water utility."),
+        helpBullet("\"C\" Value:", "The pipe roughness coefficient, from the pipe maker."),
+        helpBullet("Pressure Drop at Tap:", "2 psi is generally acceptable."),
+        helpBullet("Height of Fire Pump:", "The vertical distance from the tap to the pump."),
+    }});
+
+const bool kFiretext2Registered = registerHelpContent(
+    "Firetext2",
+    {{
+        helpBullet("Allowance for Pressure Drop in Main:",
+                   "Covers lower summer pressures and future growth; 10 psi is advised when in doubt."),
+        helpBullet("Pipe Size of Fire Service:", "A proposal that can be adjusted later."),
+        helpBullet("Distance From Tapping:", "Measured flat from the main tap to the pump."),
+        helpBullet("Detector Check or Meter:", "From the maker's data, else the default."),
+        helpBullet("Backflow Preventer:", "Enter zero when the preventer sits on the pump discharge and count it "
+                                          "in other known losses."),
+        helpBullet("Highest Outlet, Longest Run, Fittings:",
+                   "The height of the highest sprinkler or hose valve; the longest run and the fittings percent "
+                   "are for sprinklers only."),
+        helpBullet("Minimum Pressure:", "At the most remote sprinkler or the highest or furthest hose valve."),
+        helpBullet("Other Known Losses and Dry Pipe Valve Loss:",
+                   "The dry pipe valve loss is critical when the valve sits at distal or upper parts of the "
+                   "system."),
+        helpBullet("Allowable Friction Loss per 100':",
+                   "An arbitrary rate for sprinkler piping, 2 to 5 psi typical; smaller rates mean larger "
+                   "pipes. Standpipes are figured separately, with the standpipe friction loss."),
+        helpHeading("Results:"),
+        helpParagraph("The suction head at the pump flange, the pressure required by the system, the minimum "
+                      "dynamic head of the pump, and the velocity and friction loss rate in the fire service or "
+                      "other suction piping."),
+    }});
+
+const QString kNA = QStringLiteral("N/A");
+const QString kLowerNA = QStringLiteral("n/a");
+
+}  // namespace
+
+frmFPump::frmFPump() : CalculatorWindow(kName)
+{
+    int labelNo = 100;
+    auto nextLabel = [&labelNo] { return QStringLiteral("LabelF%1").arg(labelNo++).toLatin1(); };
+    const QString blank = QStringLiteral(" ");
+
+    titleLabel("Label9(1)", {120, 120, 9855, 375}, QStringLiteral("  Fire Pump"));
+
+    auto* project = frameBox("Frame1", {120, 600, 9855, 1000}, QStringLiteral("Project Information"));
+    label(nextLabel().constData(), {120, 300, 1335, 255}, QStringLiteral("Date:"), project);
+    text10 = box("text10", {1440, 270, 1455, 285}, blank, project);
+    label(nextLabel().constData(), {3120, 300, 1455, 255}, QStringLiteral("Project Number:"), project);
+    Text23 = box("Text23", {4560, 270, 1455, 285}, blank, project);
+    label(nextLabel().constData(), {120, 660, 1335, 255}, QStringLiteral("Project Name:"), project);
+    Text22 = box("Text22", {1440, 630, 4575, 285}, QString(), project);
+    Label45 = label("Label45", {6240, 300, 1455, 255}, QStringLiteral("Pump Label"), project);
+    Text27 = box("Text27", {7680, 270, 1935, 285}, blank, project);
+
+    // A row: caption, control, unit; two columns per frame.
+    auto place = [&](QWidget* frame, int col, int row, const QString& caption, const QString& unit) {
+        const int x = col == 0 ? 120 : 4980;
+        const int y = 300 + 360 * row;
+        label(nextLabel().constData(), {x, y, 2775, 345}, caption, frame);
+        if (!unit.isEmpty()) label(nextLabel().constData(), {x + 4000, y, 855, 255}, unit, frame);
+        return Twips{x + 2880, y - 30, 1095, 315};
+    };
+    auto boxRow = [&](QWidget* frame, const char* name, int col, int row, const char* caption, const char* unit,
+                      const QString& text) {
+        return box(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), text,
+                   frame);
+    };
+    auto comboRow = [&](QWidget* frame, const char* name, int col, int row, const char* caption, const char* unit,
+                        const QStringList& list, const char* text) {
+        return combo(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), list,
+                     QString::fromLatin1(text), frame);
+    };
+
+    auto* flow = frameBox("Frame2", {120, 1680, 9855, 3200}, QStringLiteral("Flow Calculation"));
+    Combo1_1 = comboRow(flow, "Combo1(1)", 0, 0, "Classification", "Hazard",
+                        items({"N/A", "Light", "Ord. Group I", "Ord. Group II", "Ex.Haz. Gp. I"}), "Light");
+    Combo2_8 = comboRow(flow, "Combo2(8)", 0, 1, "Design Density", "Gpm/Sq Ft",
+                        items({"0", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35", "0.40"}), "0.10");
+    Combo2_7 = comboRow(flow, "Combo2(7)", 0, 2, "Remote Area", "Square Feet",
+                        items({"0", "1500", "2000", "2500", "3000", "4000", "5000"}), "0");
+    Combo2_9 = comboRow(flow, "Combo2(9)", 0, 3, "Overage Factor", "Percent", items({"0", "10", "20", "25", "30"}),
+                        "20");
+    label(nextLabel().constData(), {120, 1380, 2775, 255}, QStringLiteral("Is Remote Area Dry Pipe?"), flow);
+    Option1 = option("Option1", {3000, 1380, 735, 255}, QStringLiteral("Yes"), false, flow);
+    Option2 = option("Option2", {3840, 1380, 735, 255}, QStringLiteral("No"), true, flow);
+    Text21 = boxRow(flow, "Text21", 0, 5, "In-Rack Sprinklers", "Gpm", QStringLiteral("0"));
+    Text17 = boxRow(flow, "Text17", 0, 6, "Large Drop Sprinklers", "Gpm", QStringLiteral("0"));
+    Text2_1 = boxRow(flow, "Text2(1)", 0, 7, "ESFR Sprinklers", "Gpm", QStringLiteral("0"));
+    Combo2_10 = comboRow(flow, "Combo2(10)", 1, 0, "Hose Streams", "Gpm", items({"50", "100", "250"}), "0");
+    Combo2_11 = comboRow(flow, "Combo2(11)", 1, 1, "Standpipes", "Gpm",
+                         items({"500", "750", "1000", "1250", "1500", "1750", "2000", "2250", "2500"}), "0");
+    Text24 = boxRow(flow, "Text24", 1, 2, "Other", "Gpm", QStringLiteral("0"));
+    Text1 = boxRow(flow, "Text1", 1, 3, "TOTAL FLOW (THRU FIRE SERVICE) ", "Gpm", blank);
+    Text29 = boxRow(flow, "Text29", 1, 4, "TOTAL FLOW (THRU PUMP) ", "Gpm", QString());
+    Command1 = button("Command1", {4980, 2160, 4695, 375}, QStringLiteral("Get In-Rack Form"), flow);
+    Command2 = button("Command2", {4980, 2640, 4695, 375}, QStringLiteral("Get Standpipe Friction Loss Calculation Form"),
+                      flow);
+
+    auto* pressure = frameBox("Frame3", {120, 4960, 9855, 3920}, QStringLiteral("Pressure Calculation"));
+    Text3_0 = boxRow(pressure, "Text3(0)", 0, 0, "Pressure Available in Street Main", "P.S.I.G.", blank);
+    Combo4 = comboRow(pressure, "Combo4", 0, 1, "\"C\" Value of Fire Service Piping", "",
+                      items({"100", "110", "120", "140"}), "140");
+    Text5 = boxRow(pressure, "Text5", 0, 2, "Pressure Drop at Tap to Main", "P.S.I.", QStringLiteral(" 2"));
+    Text6_0 = boxRow(pressure, "Text6(0)", 0, 3, "Height of Fire Pump Above Street Main", "Feet", blank);
+    Text4 = boxRow(pressure, "Text4", 0, 4, "Allowance for Pressure Drop in Main", "P.S.I.", QStringLiteral("0"));
+    Combo2_6 = comboRow(pressure, "Combo2(6)", 0, 5, "Pipe Size of Fire Service", "Inch",
+                        items({"4", "5", "6", "8", "10", "12"}), "8");
+    Text7_1 = boxRow(pressure, "Text7(1)", 0, 6, "Distance From Tapping To Fire Pump", "Feet", blank);
+    Combo2_2 = comboRow(pressure, "Combo2(2)", 0, 7, "Pressure Drop Through Detector Check", "P.S.I.",
+                        items({"5", "6", "7", "8", "9", "10", "11", "12"}), "5");
+    Text9 = boxRow(pressure, "Text9", 0, 8, "Alarm Valve Friction Loss", "P.S.I.", QStringLiteral("0"));
+    Text28 = boxRow(pressure, "Text28", 0, 9, "Fire Meter Loss", "", QStringLiteral(" 0"));
+    Combo3 = comboRow(pressure, "Combo3", 1, 0, "Backflow Preventer Friction Loss", "P.S.I.",
+                      items({"5", "6", "7", "8", "9", "10", "11", "12"}), "12");
+    Text11 = boxRow(pressure, "Text11", 1, 1, "Highest Sprinkler or Hose Valve Above Fire Pump", "Feet", blank);
+    Text12 = boxRow(pressure, "Text12", 1, 2, "Longest Run of Piping in Building             (Sprinklers Only)",
+                    "Feet", QStringLiteral("0"));
+    Combo2_1 = comboRow(pressure, "Combo2(1)", 1, 3, "Allowance for Friction Loss in Fittings (Sprinklers Only)",
+                        "Percent", items({"30", "40", "50", "60", "70"}), "50");
+    Combo2_4 = comboRow(pressure, "Combo2(4)", 1, 4, "Minimum Pressure at Most Remote \nSprinkler or Hose Valve",
+                        "P.S.I.", items({"5", "7", "9", "10", "12", "15", "20", "65", "100"}), "15");
+    Text15 = boxRow(pressure, "Text15", 1, 5, "Other Known Losses in System", "P.S.I.", QStringLiteral("0"));
+    Combo2_3 = comboRow(pressure, "Combo2(3)", 1, 6, "Dry Pipe Valve Loss", "P.S.I.",
+                        items({"5", "7", "9", "11", "13", "15"}), "0");
+    Combo2_5 = comboRow(pressure, "Combo2(5)", 1, 7,
+                        "Allowable Friction Loss per 100' Pipe                       (Sprinklers Only)", "P.S.I.",
+                        items({"0", "2", "3", "4", "5", "6"}), "2");
+    Text8 = boxRow(pressure, "Text8", 1, 8, "Standpipe Friction Loss       (Standpipes Only)", "P.S.I.",
+                   QStringLiteral("0"));
+
+    auto* results = frameBox("Frame4", {120, 8960, 9855, 1440}, QStringLiteral("Results"));
+    auto resultRow = [&](int row, const char* caption, const char* psiName, const char* feetName,
+                         const QString& feetText) {
+        const int y = 300 + 360 * row;
+        label(nextLabel().constData(), {120, y, 2415, 255}, QString::fromLatin1(caption), results);
+        auto* psi = box(psiName, {2520, y - 30, 1095, 285}, blank, results);
+        label(nextLabel().constData(), {3720, y, 855, 255}, QStringLiteral("P.S.I. or"), results);
+        auto* feet = box(feetName, {4560, y - 30, 1095, 285}, feetText, results);
+        label(nextLabel().constData(), {5760, y, 1215, 255}, QStringLiteral("Feet of Head"), results);
+        return std::pair{psi, feet};
+    };
+    std::tie(Text20, Text16) = resultRow(0, "Pump Suction Pressure", "Text20", "Text16", blank);
+    std::tie(Text19, Text14) = resultRow(1, "System Pressure ", "Text19", "Text14", blank);
+    std::tie(Text18, Text13) = resultRow(2, "Dynamic Head", "Text18", "Text13", QStringLiteral("  "));
+    label(nextLabel().constData(), {7080, 300, 1215, 255}, QStringLiteral("Water Service Velocity "), results);
+    Text25 = box("Text25", {7080, 570, 1095, 285}, blank, results);
+    label(nextLabel().constData(), {8280, 600, 1095, 255}, QStringLiteral("Ft./Second"), results);
+    label(nextLabel().constData(), {7080, 900, 1455, 255}, QStringLiteral("Water Service Friction Loss Rate"), results);
+    Text26 = box("Text26", {7080, 1140, 1095, 285}, blank, results);
+    label(nextLabel().constData(), {8280, 1170, 1095, 255}, QStringLiteral("Ft./100 Ft."), results);
+
+    const int bx = 10080, bw = 1215;
+    Command3 = helpButton("Command3", {bx, 600, bw, 375}, "Firetext");
+    Command7 = calculatorButton("Command7", {bx, 1080, bw, 375});
+    cmdClear_1 = button("cmdClear(1)", {bx, 1560, bw, 375}, QStringLiteral("Clear"));
+    cmdPrint_2 = printButton("cmdPrint(2)", {bx, 2040, bw, 375}, QStringLiteral("Print Form"));
+    cmdClose_3 = closeAllButton("cmdClose(3)", {bx, 2520, bw, 375});
+    Command5 = button("Command5", {bx, 3000, bw, 375}, QStringLiteral("Print Preview"));
+    Command6 = button("Command6", {bx, 3480, bw, 375}, QStringLiteral("Print"));
+    Open = button("Open", {bx, 3960, bw, 375}, QStringLiteral("Open"));
+    SaveAs = button("SaveAs", {bx, 4440, bw, 375}, QStringLiteral("SaveAs"));
+    Command4 = button("Command4", {bx, 4920, bw, 495}, QStringLiteral("Estimate Horsepower"));
+    cmdCalculate_4 = calculateButton("cmdCalculate(4)", {bx, 8880, bw, 615}, QStringLiteral("Calculate"));
+    label("Image1", {bx + 240, 9600, 735, 735}, QString());
+
+    onClick(Command1, [] { open<frmInRack>(); });
+    onClick(Command2, [] { open<frmStandpipe>(); });
+    onClick(Command4, [] { open<frmHorsepower>(); });
+    onClick(cmdCalculate_4, [this] { cmdCalculate_Click(); });
+}
+
+void frmFPump::cmdCalculate_Click()
+{
+    // Sprinkler boxes: "N/A" counts as 0 for this click; "n/a" is a typing slip.
+    bool densityNA = false, areaNA = false, areaZero = false, overageNA = false;
+    if (textOf(Combo2_8) == kNA) densityNA = true;
+    if (textOf(Combo2_8) == kLowerNA) message(QStringLiteral("Must use CAPITAL LETTERS (N/A)in sprinkler info. boxes"));
+    if (textOf(Combo2_7) == kNA) areaNA = true;
+    if (textOf(Combo2_7) == kLowerNA) message(QStringLiteral("Must use CAPITAL LETTERS (N/A) in sprinkler info. boxes"));
+    if (textOf(Combo2_7) == QLatin1String("0")) areaZero = true;
+    if (textOf(Combo2_9) == kNA) overageNA = true;
+    if (textOf(Combo2_9) == kLowerNA) message(QStringLiteral("Must use CAPITAL LETTERS (N/A) in sprinkler info. boxes"));
+    if (densityNA) setTextOf(Combo2_8, QStringLiteral("0"));
+    if (areaNA) setTextOf(Combo2_7, QStringLiteral("0"));
+    if (overageNA) setTextOf(Combo2_9, QStringLiteral("0"));
+
+    const double factor = Option1->isChecked() ? 1.3 : 1;
+
+    // Total flow; a flow entry that is not a number gives no total.
+    std::optional<float> q;
+    stopMode([&] {
+        const double sprinklers = num(Combo2_8) * num(Combo2_7) * (100 + num(Combo2_9)) / 100 * factor;
+        const double total = sprinklers + num(Text21) + num(Text17) + num(Text2_1) + num(Combo2_10) + num(Combo2_11) +
+                             num(Text24);
+        q = finite(static_cast<float>(finite(total)));
+    });
+    if (q)
+        writeSingle(Text1, *q);
+    else
+        setTextOf(Text1, QString());
+
+    calculatePressures(q);
+
+    if (densityNA || areaNA || overageNA) {
+        if (textOf(Combo2_9) == QLatin1String("0")) setTextOf(Combo2_9, kNA);
+        if (textOf(Combo2_8) == QLatin1String("0")) setTextOf(Combo2_8, kNA);
+        if (!areaZero && textOf(Combo2_7) == QLatin1String("0")) setTextOf(Combo2_7, kNA);
+    }
+}
+
+void frmFPump::calculatePressures(std::optional<float> q)
+{
+    SkipMode steps;
+    constexpr double kFtPerPsi = 2.31;
+    auto cut = [](double x, int n) { return finite(truncateDecimals(finite(x), n)); };
+    // Service friction, psi per foot: ((4.52 x Q^1.85) / C^1.85) / d^4.87.
+    auto friction = [&] {
+        if (!q) throw StepFailure{};
+        const double a = 4.52 * finite(std::pow(static_cast<double>(*q), 1.85));
+        return finite(divide(divide(a, finite(std::pow(num(Combo4), 1.85))), finite(std::pow(num(Combo2_6), 4.87))));
+    };
+    auto sprinklerPiping = [&] { return ((num(Text12) * (100 + num(Combo2_1))) / 100 * num(Combo2_5)) / 100; };
+
+    // Dynamic head: a head that cannot be worked out is left empty.
+    std::optional<double> h;
+    steps([&] {
+        if (!q) throw StepFailure{};
+        const double value = -(num(Text3_0) - num(Combo2_2) - num(Text5) - num(Text4) - num(Text6_0) / kFtPerPsi -
+                               friction() * num(Text7_1) - num(Text9) - num(Text28) - num(Combo3) -
+                               num(Text11) / kFtPerPsi - sprinklerPiping() - num(Combo2_4) - num(Combo2_3) -
+                               num(Text15) - num(Text8));
+        h = finite(value);
+    });
+    if (h) {
+        steps([&] { write(Text18, cut(*h, 1)); });
+        steps([&] { write(Text13, cut(*h * kFtPerPsi, 1)); });
+    } else {
+        setTextOf(Text18, QString());
+        setTextOf(Text13, QString());
+    }
+    steps([&] {
+        const double s = num(Text11) / kFtPerPsi + sprinklerPiping() + num(Combo2_4) + num(Combo2_3) + num(Text15) +
+                         num(Text8);
+        write(Text19, cut(s, 1));
+    });
+    steps([&] { write(Text14, cut(num(Text19) * kFtPerPsi, 1)); });
+    steps([&] {
+        const double ps = num(Text3_0) - num(Combo2_2) - num(Text5) - num(Text6_0) / kFtPerPsi -
+                          friction() * num(Text7_1) - num(Text9) - num(Text28) - num(Combo3);
+        write(Text20, cut(ps, 1));
+    });
+    steps([&] { write(Text16, cut(num(Text20) * kFtPerPsi, 1)); });
+    steps([&] {
+        if (!q) throw StepFailure{};
+        const double d = num(Combo2_6);
+        const double v = divide((static_cast<double>(*q) / 449) * 4 / 3.14, (d / 12) * (d / 12));
+        write(Text25, cut(v, 2));
+    });
+    steps([&] { write(Text26, cut(friction() * kFtPerPsi * 100, 2)); });
+    if (!q) {
+        // No total flow: nothing that depends on it is shown.
+        for (QLineEdit* b : {Text20, Text16, Text25, Text26}) setTextOf(b, QString());
+    }
+}
+
+}  // namespace zorva
