@@ -206,6 +206,9 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
     onClick(Command2, [] { open<frmStandpipe>(); });
     onClick(Command4, [] { open<frmHorsepower>(); });
     onClick(cmdCalculate_4, [this] { cmdCalculate_Click(); });
+    onClick(cmdClear_1, [this] { cmdClear_Click(); });
+    onClick(Open, [this] { store_.open([this] { return record(); }); });
+    onClick(SaveAs, [this] { store_.saveAs(record()); });
 }
 
 void frmFPump::cmdCalculate_Click()
@@ -300,6 +303,32 @@ void frmFPump::calculatePressures(std::optional<float> q)
         // No total flow: nothing that depends on it is shown.
         for (QLineEdit* b : {Text20, Text16, Text25, Text26}) setTextOf(b, QString());
     }
+}
+
+
+void frmFPump::cmdClear_Click()
+{
+    const QString b = QStringLiteral(" "), z = QStringLiteral("0");
+    const std::pair<QWidget*, const QString*> writes[] = {
+        {Text1, &b},    {Text21, &z},   {Text17, &z},   {Text2_1, &z},   {Combo2_10, &z}, {Combo2_11, &z},
+        {Text6_0, &b},  {Text4, &z},    {Text7_1, &b},  {Text9, &z},     {Text11, &b},    {Text12, &z},
+        {Text15, &z},   {Combo2_3, &z}, {Text8, &z},    {Text24, &z},    {Text20, &b},    {Text19, &b},
+        {Text18, &b},   {Text13, &b},   {Text14, &b},   {Text16, &b},    {Text25, &b},    {Text26, &b},
+        {Text29, &b},   {Combo2_7, &z}, {Text3_0, &b},  {Text27, &b},    {Text28, &z}};
+    for (const auto& [control, text] : writes) setTextOf(control, *text);
+}
+
+FixedTextRecord frmFPump::record()
+{
+    FixedTextRecord r{textField(20, text10), textField(20, Text23), textField(40, Text22)};
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             Combo1_1, Combo2_8, Combo2_7, Combo2_9, Text21, Text17,  Text2_1,  Combo2_10, Combo2_11, Text24,
+             Text1,    Text3_0,  Combo4,   Text5,    Text6_0, Text4,   Combo2_6, Text7_1,   Combo2_2,  Text9,
+             Combo3,   Text11,   Text12,   Combo2_1, Combo2_4, Text15, Combo2_3, Combo2_5,  Text8,     Text25,
+             Text26,   Text20,   Text16,   Text19,   Text14,  Text18,  Text13})
+        r.append(textField(8, c));
+    r.append({textField(20, Label45), textField(20, Text27), textField(8, Text28), textField(8, Text29)});
+    return r;
 }
 
 }  // namespace zorva

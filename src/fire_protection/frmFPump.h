@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/calculator_window.h"
+#include "common/data_file_store.h"
 
 namespace zorva {
 
@@ -30,8 +31,11 @@ public:
         *Command4, *cmdCalculate_4;
 
     void cmdCalculate_Click();
+    void cmdClear_Click();
+    FixedTextRecord record();
 
 private:
+    DataFileStore store_{this};
     // The pressure half of Calculate from the total flow (none: not evaluated).
     void calculatePressures(std::optional<float> q);
 };

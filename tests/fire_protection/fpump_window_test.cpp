@@ -1,6 +1,9 @@
 // The fire booster pump window: the flow demand with its N/A handling, the
 // pressure results of the worked cases, and the pushes from the in-rack and
 // standpipe windows.
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "fire_protection/frmFPump.h"
 #include "fire_protection/frmInRack.h"
 #include "fire_protection/frmStandpipe.h"
@@ -198,6 +201,50 @@ TEST_F(FPumpWindow, PushIntoAClosedPumpWindowCreatesItHidden)
     ASSERT_NE(pump, nullptr);
     EXPECT_FALSE(pump->isVisible());
     EXPECT_EQ(text(pump, "Text8"), "11.267");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FPumpWindow, ClearResetsEntriesAndKeepsDesignChoices)
+{
+    set({{"Text24", "750"}, {"Combo2(8)", "0.2"}, {"Text3(0)", "60"}, {"Text22", "Depot"}});
+    calculate();
+    click(w, "cmdClear(1)");
+    EXPECT_EQ(text(w, "Text1"), " ");
+    EXPECT_EQ(text(w, "Text24"), "0");
+    EXPECT_EQ(text(w, "Text3(0)"), " ");
+    EXPECT_EQ(text(w, "Text28"), "0");
+    EXPECT_EQ(text(w, "Text25"), " ");
+    EXPECT_EQ(text(w, "Combo2(8)"), "0.2");
+    EXPECT_EQ(text(w, "Text22"), "Depot");
+}
+
+TEST_F(FPumpWindow, DataFileIs432BytesAndRoundTrips)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("p.dat");
+    set({{"Combo1(1)", "Ex.Haz. Gp. I"}, {"Text24", "750"}, {"Text29", "800"}});
+    calculate();
+    fake().saveAnswers.push_back(file);
+    click(w, "SaveAs");
+    EXPECT_TRUE(fake().messages.empty());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 432);
+    EXPECT_EQ(bytes.mid(80, 8), "Ex.Haz. ");
+    EXPECT_EQ(bytes.mid(160, 8), "750     ");
+    EXPECT_EQ(bytes.mid(376, 20), QByteArray("Pump Label").leftJustified(20, ' '));
+    EXPECT_EQ(bytes.mid(424, 8), "800     ");
+    click(w, "cmdClear(1)");
+    fake().openAnswers.push_back(file);
+    click(w, "Open");
+    EXPECT_EQ(text(w, "Combo1(1)"), "Ex.Haz.");
+    EXPECT_EQ(text(w, "Text1"), "750");
+    EXPECT_EQ(text(w, "Text29"), "800");
+    EXPECT_EQ(text(w, "Text28"), "0");
 }
 
 }  // namespace
