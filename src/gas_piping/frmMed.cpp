@@ -28,10 +28,10 @@ const bool kMedtextRegistered = [] {
                 "feet per minute (SCFM) with the on-screen flow calculator, or entered by hand with the "
                 "calculator turned off. The form has a tabulation form that automatically records and displays "
                 "the inputs and totals for each section; it is viewed with the \u201CShow Tabulation Form\u201D "
-                "command bar. DO NOT CLOSE THIS<br>FORM, ONCE VIEWED, UNTIL FINISHED. Otherwise, results will be "
+                "command bar. DO NOT CLOSE THIS FORM, ONCE VIEWED, UNTIL FINISHED. Otherwise, results will be "
                 "lost. Minimize the form instead.")),
             helpHeading(QStringLiteral("Medical Gas:")),
-            helpBullet(QStringLiteral("Medical Gas:"),
+            helpBullet(QStringLiteral("Gas Selection:"),
                        QStringLiteral("Choose the gas to be sized. For vacuum piping use the vacuum option; the "
                                       "input area changes for vacuum input.")),
             helpHeading(QStringLiteral("Input:")),
@@ -186,9 +186,7 @@ frmMed::frmMed()
     Label8 = caption("Label8", 2160, "Simultaneous Use Factor:  ");
     Text5 = box("Text5", {kInputBoxLeft, 2160, 735, 285}, QStringLiteral("100"), Frame3);
     Label16[0] = unit("Label16(0)", 2160, "Percent");
-    for (QWidget* w : {static_cast<QWidget*>(Label9[0]), static_cast<QWidget*>(Text8), static_cast<QWidget*>(Label14),
-                       static_cast<QWidget*>(Label8), static_cast<QWidget*>(Text5), static_cast<QWidget*>(Label16[0])})
-        w->hide();
+    for (QWidget* w : additionalFlowRows()) w->hide();
     Text5->setFocusPolicy(Qt::ClickFocus);
     Text13 = hiddenBox("Text13", {kHiddenBoxLeft, 120, 255, 285}, kZero, Frame3);
     Text14 = hiddenBox("Text14", {kHiddenBoxLeft, 480, 255, 285}, kZero, Frame3);
@@ -276,6 +274,18 @@ frmMed::frmMed()
 
 // ---------------------------------------------------------------- gas options
 
+std::array<QWidget*, 6> frmMed::additionalFlowRows() const
+{
+    return {Label9[0], Text8, Label14, Label8, Text5, Label16[0]};
+}
+
+bool frmMed::storedGasChosen() const
+{
+    for (const QRadioButton* o : {Option1, Option2, Option3, Option4, Option5, Option6})
+        if (o->isChecked()) return true;
+    return false;
+}
+
 void frmMed::selectGas(const GasCaptions& gas)
 {
     setTextOf(Label23, QString::fromLatin1(gas.flowPerOutlet));
@@ -316,9 +326,7 @@ void frmMed::Command4_Click()
     const auto endOfCalculation = [this] { setTextOf(Text17, kBlank); };
 
     // Input checks.
-    if (inputsMissing() || !(Option1->isChecked() || Option2->isChecked() || Option3->isChecked() ||
-                             Option4->isChecked() || Option5->isChecked() || Option6->isChecked() ||
-                             Option7->isChecked())) {
+    if (inputsMissing() || !(storedGasChosen() || Option7->isChecked())) {
         message(QString::fromLatin1(kMissingInputMessage));
         endOfCalculation();
         return;
@@ -341,62 +349,53 @@ void frmMed::Command4_Click()
     }
     const std::int16_t counter = gas_piping::wholeNumber16(textOf(Text14).toStdString());
 
-    if (Option1->isChecked() || Option7->isChecked())
-        sizeVacuum(newFlow, counter);
-    else
-        sizePressureGas(newFlow, counter);
+    // Vacuum and WAGD are sized in SCFM; oxygen and nitrous oxide in LPM.
+    const bool vacuum = Option1->isChecked() || Option7->isChecked();
+    const bool litres = !vacuum && gas_piping::meteredInLitres(pressureGas());
+    setTextOf(Text17, kBlank);
+    setTextOf(Label20[0], QString::fromLatin1(litres ? kLpm : kScfm));
+    const float runningTotal = valueOfSingle(Text13).value_or(0.0f) + newFlow;
+
+    const SectionSizing s = sizeSection(runningTotal);
+    if (s.lastVelocityFpm) setTextOf(Text1, QString::fromStdString(formatDouble(std::floor(*s.lastVelocityFpm))));
+    if (!s.inRange) {
+        message(QString::fromLatin1(kRangeMessage));
+    } else {
+        writeSection(newFlow, runningTotal,
+                     QString::fromLatin1(s.written().data(), static_cast<int>(s.written().size())), s.percentLoaded,
+                     counter);
+    }
     endOfCalculation();
 }
 
-void frmMed::sizePressureGas(float newFlow, std::int16_t counter)
+SectionSizing frmMed::sizeSection(float runningTotal)
 {
-    MedGas gas = MedGas::Oxygen;
-    if (Option3->isChecked()) gas = MedGas::CompressedAir;
-    else if (Option4->isChecked()) gas = MedGas::Nitrogen;
-    else if (Option5->isChecked()) gas = MedGas::NitrousOxide;
-    else if (Option6->isChecked()) gas = MedGas::CarbonDioxide;
-
-    setTextOf(Text17, kBlank);
-    setTextOf(Label20[0], QString::fromLatin1(gas_piping::meteredInLitres(gas) ? kLpm : kScfm));
-    const float runningTotal = valueOfSingle(Text13).value_or(0.0f) + newFlow;
-
+    if (Option1->isChecked() || Option7->isChecked()) {
+        gas_piping::VacuumSection in;
+        in.runFt = *valueOfSingle(Text4);
+        in.fittingsPercent = *valueOfSingle(Combo1);
+        in.lossInHg = *valueOf(Text6);
+        in.settingInHg = *valueOf(Text15);
+        in.totalScfm = runningTotal;
+        return gas_piping::sizeVacuumSection(in);
+    }
     gas_piping::PressureSection in;
-    in.gas = gas;
+    in.gas = pressureGas();
     in.runFt = *valueOfSingle(Text4);
     in.fittingsPercent = *valueOfSingle(Combo1);
     in.lossPsi = *valueOfSingle(Text6);
     in.outletPsig = *valueOf(Text15);
     in.totalFlow = runningTotal;
-    const SectionSizing s = gas_piping::sizePressureSection(in);
-    if (s.lastVelocityFpm) setTextOf(Text1, QString::fromStdString(formatDouble(std::floor(*s.lastVelocityFpm))));
-    if (!s.inRange) {
-        message(QString::fromLatin1(kRangeMessage));
-        return;
-    }
-    writeSection(newFlow, runningTotal, QString::fromLatin1(s.written().data(), static_cast<int>(s.written().size())),
-                 s.percentLoaded, counter);
+    return gas_piping::sizePressureSection(in);
 }
 
-void frmMed::sizeVacuum(float newFlow, std::int16_t counter)
+MedGas frmMed::pressureGas() const
 {
-    setTextOf(Text17, kBlank);
-    setTextOf(Label20[0], QString::fromLatin1(kScfm));
-    const float runningTotal = valueOfSingle(Text13).value_or(0.0f) + newFlow;
-
-    gas_piping::VacuumSection in;
-    in.runFt = *valueOfSingle(Text4);
-    in.fittingsPercent = *valueOfSingle(Combo1);
-    in.lossInHg = *valueOf(Text6);
-    in.settingInHg = *valueOf(Text15);
-    in.totalScfm = runningTotal;
-    const SectionSizing s = gas_piping::sizeVacuumSection(in);
-    if (s.lastVelocityFpm) setTextOf(Text1, QString::fromStdString(formatDouble(std::floor(*s.lastVelocityFpm))));
-    if (!s.inRange) {
-        message(QString::fromLatin1(kRangeMessage));
-        return;
-    }
-    writeSection(newFlow, runningTotal, QString::fromLatin1(s.written().data(), static_cast<int>(s.written().size())),
-                 s.percentLoaded, counter);
+    if (Option3->isChecked()) return MedGas::CompressedAir;
+    if (Option4->isChecked()) return MedGas::Nitrogen;
+    if (Option5->isChecked()) return MedGas::NitrousOxide;
+    if (Option6->isChecked()) return MedGas::CarbonDioxide;
+    return MedGas::Oxygen;
 }
 
 void frmMed::writeSection(float newFlow, float runningTotal, const QString& size, float percentLoaded,
@@ -459,9 +458,7 @@ void frmMed::showFlowCalculator(bool shown)
 {
     setDefaultButton(Command4);
     Frame5->setHidden(!shown);
-    for (QWidget* w : {static_cast<QWidget*>(Label9[0]), static_cast<QWidget*>(Text8), static_cast<QWidget*>(Label14),
-                       static_cast<QWidget*>(Label8), static_cast<QWidget*>(Text5), static_cast<QWidget*>(Label16[0])})
-        w->setHidden(shown);
+    for (QWidget* w : additionalFlowRows()) w->setHidden(shown);
 }
 
 void frmMed::Command11_Click()
@@ -544,9 +541,7 @@ FixedTextRecord frmMed::record()
         8, [this] { return Option6->isChecked(); },
         [this](bool on) {
             setOption(Option6, on);
-            if (!(Option1->isChecked() || Option2->isChecked() || Option3->isChecked() || Option4->isChecked() ||
-                  Option5->isChecked() || Option6->isChecked()))
-                selectOption(Option7);
+            if (!storedGasChosen()) selectOption(Option7);
         });
     FixedTextRecord r{
         //                                              no.  offset

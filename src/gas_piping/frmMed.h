@@ -12,6 +12,7 @@
 #include "common/data_file_store.h"
 #include "common/fixed_text_record.h"
 #include "common/tabulation_form.h"
+#include "gas_piping/med_gas_sizing.h"
 
 namespace zorva {
 
@@ -128,12 +129,17 @@ private:
     struct GasCaptions;
     void selectGas(const GasCaptions& gas);
     bool inputsMissing() const;
-    void sizePressureGas(float newFlow, std::int16_t counter);
-    void sizeVacuum(float newFlow, std::int16_t counter);
+    // The section sized for the gas chosen, on the running total including it.
+    gas_piping::SectionSizing sizeSection(float runningTotal);
+    gas_piping::MedGas pressureGas() const;
     void writeSection(float newFlow, float runningTotal, const QString& size, float percentLoaded,
                       std::int16_t counter);
     void tabulate(std::int16_t counter, const QStringList& cells);
     void showFlowCalculator(bool shown);
+    // The additional-flow rows, shown and hidden together opposite to Frame5.
+    std::array<QWidget*, 6> additionalFlowRows() const;
+    // One of the six gases that the data file stores (all but WAGD) is chosen.
+    bool storedGasChosen() const;
 
     // Rows of the tabulation window frmMedGrid, counted in Text14.
     SectionTabulation tabulation_;

@@ -13,13 +13,7 @@ using namespace zorva::test;
 
 namespace {
 
-// A field's bytes: the text blank-padded or cut to its width.
-QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b + QByteArray(width - b.size(), ' ');
-}
+QByteArray field(const char* text, int width) { return paddedField(text, width); }
 QByteArray blanks(int width) { return QByteArray(width, ' '); }
 
 QStringList gridRow(int row)
@@ -40,16 +34,8 @@ protected:
         w = open<frmMed>();
     }
     QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
-    void saveTo(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, "SaveAs");
-    }
-    void openFrom(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "Open");
-    }
+    void saveTo(const QString& file) { saveThrough(w, "SaveAs", file); }
+    void openFrom(const QString& file) { openThrough(w, "Open", file); }
     void freshWindow()
     {
         discardAllWindows();

@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QWidget>
+
+#include "support/fake_services.h"
+#include "support/window_test.h"
 
 namespace zorva::test {
 
@@ -19,6 +23,26 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A text field as a record holds it: cut at the width, blank-padded to it.
+inline QByteArray paddedField(const char* text, int width)
+{
+    QByteArray b(text);
+    b.truncate(width);
+    return b + QByteArray(width - b.size(), ' ');
+}
+
+// Presses a window's Save As (Open) button with the dialog answering this path.
+inline void saveThrough(QWidget* window, const char* button, const QString& path)
+{
+    fake().saveAnswers.push_back(path);
+    click(window, button);
+}
+inline void openThrough(QWidget* window, const char* button, const QString& path)
+{
+    fake().openAnswers.push_back(path);
+    click(window, button);
 }
 
 }  // namespace zorva::test
