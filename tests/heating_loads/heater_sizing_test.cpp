@@ -1,0 +1,224 @@
+// Building hot water loads: the hourly load, the heater input, kilowatts and
+// storage, the totals and the print-preview page's own values.
+#include <gtest/gtest.h>
+
+#include "common/numbers.h"
+#include "heating_loads/building_heater_sizing.h"
+
+namespace zorva {
+namespace {
+
+// The window's initial inputs: 40 F in, 120 F hot and stored, SF 1.0, DF 1.00,
+// 80 percent; all eighteen rows blank, the design rates of the storage mode.
+BuildingHeaterInput initialStorage()
+{
+    BuildingHeaterInput in;
+    const char* leftRates[] = {"2", "5", "10", "5", "15", "10", "20", "20"};
+    for (int i = 0; i < 8; ++i) in.rows.leftRows[i] = {" ", leftRates[i]};
+    in.rows.whirlpools = {" ", "40"};
+    for (const char* rate : {"15", "15", "20", "40", " ", " ", " ", " ", "7.5"}) in.rows.otherRows.push_back({"", rate});
+    in.incomingF = "40";
+    in.hotWaterF = "120";
+    in.storageF = "120";
+    in.storageFactor = "1.0";
+    in.demandFactor = "1.00";
+    in.efficiencyPct = "80";
+    in.kitchenBtuh = in.otherBtuh = in.kitchenKw = in.otherKw = "";
+    in.kitchenGallons = in.otherGallons = " ";
+    return in;
+}
+
+std::string shown(const BoxWrite& w)
+{
+    switch (w.kind) {
+    case BoxWrite::Keep:
+        return "(kept)";
+    case BoxWrite::Empty:
+        return "";
+    case BoxWrite::Number:
+        return formatDouble(w.value);
+    }
+    return "?";
+}
+
+TEST(BuildingHeaterSizing, StorageWorkedExamples)
+{
+    struct Case {
+        const char* why;
+        const char* hotWater;
+        const char* stored;
+        std::array<const char*, 9> expected;  // Text16, B, B total, W, W total, V, V total, adjusted flow
+    } cases[] = {
+        {"10 private lavs at 2 gph: 20 x 8.34 x 80 / 0.8, 166800 x 80 / 3414 / 10, 28.57",
+         "120", "120", {"20", "16680", "16680", "3.9", "3.9", "28", "28", "20", "(kept)"}},
+        {"hot and stored at 140: 20 x 8.34 x 100 / 0.8, 48.86 -> 4.8, 28.57 x 100 / 100",
+         "140", "140", {"20", "20850", "20850", "4.8", "4.8", "28", "28", "20", "(kept)"}},
+    };
+    for (const auto& c : cases) {
+        auto in = initialStorage();
+        in.rows.leftRows[0].quantity = "10";
+        in.hotWaterF = c.hotWater;
+        in.storageF = c.stored;
+        const auto r = sizeBuildingHeater(in);
+        EXPECT_EQ(shown(r.hourlyTotal), c.expected[0]) << c.why;
+        EXPECT_EQ(shown(r.inputBtuh), c.expected[1]) << c.why;
+        EXPECT_EQ(shown(r.totalBtuh), c.expected[2]) << c.why;
+        EXPECT_EQ(shown(r.electricKw), c.expected[3]) << c.why;
+        EXPECT_EQ(shown(r.totalKw), c.expected[4]) << c.why;
+        EXPECT_EQ(shown(r.storageGallons), c.expected[5]) << c.why;
+        EXPECT_EQ(shown(r.totalGallons), c.expected[6]) << c.why;
+        EXPECT_EQ(shown(r.adjustedFlowGph), c.expected[7]) << c.why;
+        EXPECT_EQ(shown(r.fixtureUnits), c.expected[8]) << c.why;
+    }
+}
+
+TEST(BuildingHeaterSizing, InstantaneousWorkedExample)
+{
+    // 10 gpm, 98 percent: 10 x 60 x 8.34 x 80 / 0.98 = 408489.8; 4003200 / 3414 = 1172.58.
+    auto in = initialStorage();
+    in.instantaneous = true;
+    in.designFlowGpm = "10";
+    in.efficiencyPct = "98";
+    const auto r = sizeBuildingHeater(in);
+    EXPECT_EQ(shown(r.fixtureUnits), "0");
+    EXPECT_EQ(shown(r.inputBtuh), "408489");
+    EXPECT_EQ(shown(r.totalBtuh), "408489");
+    EXPECT_EQ(shown(r.electricKw), "117.2");
+    EXPECT_EQ(shown(r.totalKw), "117.2");
+    for (const BoxWrite* kept : {&r.hourlyTotal, &r.storageGallons, &r.totalGallons, &r.adjustedFlowGph})
+        EXPECT_EQ(kept->kind, BoxWrite::Keep);
+}
+
+TEST(BuildingHeaterSizing, InstantaneousWithAnEmptyFlowWritesOnlyTheFixtureUnits)
+{
+    auto in = initialStorage();
+    in.instantaneous = true;
+    in.rows.leftRows[0] = {"4", "1"};
+    in.rows.otherRows[8] = {"2", "3"};  // bathroom groups
+    in.designFlowGpm = "";
+    const auto r = sizeBuildingHeater(in);
+    EXPECT_EQ(shown(r.fixtureUnits), "10");
+    for (const BoxWrite* kept : {&r.hourlyTotal, &r.inputBtuh, &r.totalBtuh, &r.electricKw, &r.totalKw})
+        EXPECT_EQ(kept->kind, BoxWrite::Keep);
+    // Blanks are not empty: the flow is then no number and nothing is formed.
+    in.designFlowGpm = " ";
+    const auto blank = sizeBuildingHeater(in);
+    EXPECT_EQ(shown(blank.inputBtuh), "");
+    EXPECT_EQ(shown(blank.totalBtuh), "");
+    EXPECT_EQ(shown(blank.electricKw), "");
+}
+
+TEST(BuildingHeaterSizing, HourlyLoadOfEveryRowKind)
+{
+    struct Case {
+        const char* why;
+        std::function<void(BuildingFixtureRows&)> set;
+        const char* load;  // "" = missing
+    } cases[] = {
+        {"all rows blank", [](BuildingFixtureRows&) {}, "0"},
+        {"whirlpool 2 x 40", [](BuildingFixtureRows& r) { r.whirlpools.quantity = "2"; }, "80"},
+        {"whirlpool rate emptied, quantity blank",
+         [](BuildingFixtureRows& r) { r.whirlpools.rate = ""; }, ""},
+        {"every left row once: 2+5+10+5+15+10+20+20",
+         [](BuildingFixtureRows& r) { for (auto& row : r.leftRows) row.quantity = "1"; }, "87"},
+        {"user row 3 x 12.5 and bathroom 2 x 7.5",
+         [](BuildingFixtureRows& r) { r.otherRows[4] = {"3", "12.5"}; r.otherRows[8].quantity = "2"; }, "52.5"},
+        {"0.1 x 3 rounded once to single: 0.3f widened",
+         [](BuildingFixtureRows& r) { r.leftRows[0] = {"3", "0.1"}; }, "0.300000011920929"},
+        {"quantity zero with a user rate left blank adds nothing",
+         [](BuildingFixtureRows& r) { r.otherRows[4].quantity = "0"; }, "0"},
+        {"a typed quantity that is no number", [](BuildingFixtureRows& r) { r.leftRows[2].quantity = "1O"; }, ""},
+        {"a user row with a quantity and no rate", [](BuildingFixtureRows& r) { r.otherRows[5].quantity = "4"; }, ""},
+        {"negative quantity counts as typed", [](BuildingFixtureRows& r) { r.leftRows[1].quantity = "-2"; }, "-10"},
+    };
+    for (const auto& c : cases) {
+        auto in = initialStorage();
+        c.set(in.rows);
+        const auto q = buildingHourlyLoad(in.rows);
+        EXPECT_EQ(q ? formatDouble(*q) : std::string(), c.load) << c.why;
+    }
+}
+
+TEST(BuildingHeaterSizing, MissingLoadEmptiesEveryFigure)
+{
+    // The Whirlpools rate emptied: no load, so no input, kilowatts, storage or
+    // adjusted flow, and no totals built on them.
+    auto in = initialStorage();
+    in.rows.leftRows[0].quantity = "10";
+    in.rows.whirlpools.rate = "";
+    in.kitchenBtuh = "1000";
+    const auto r = sizeBuildingHeater(in);
+    for (const BoxWrite* w : {&r.hourlyTotal, &r.inputBtuh, &r.totalBtuh, &r.electricKw, &r.totalKw,
+                              &r.storageGallons, &r.totalGallons, &r.adjustedFlowGph})
+        EXPECT_EQ(w->kind, BoxWrite::Empty);
+}
+
+TEST(BuildingHeaterSizing, FailuresOfTheDesignInputs)
+{
+    struct Case {
+        const char* why;
+        std::function<void(BuildingHeaterInput&)> set;
+        const char* btuh;
+        const char* btuhTotal;
+        const char* kw;
+        const char* gallons;
+        const char* gallonsTotal;
+        const char* adjusted;
+    } cases[] = {
+        {"efficiency 0: division by zero; kilowatts still formed",
+         [](auto& in) { in.efficiencyPct = "0"; }, "", "", "3.9", "28", "28", "20"},
+        {"storage temperature equal to incoming", [](auto& in) { in.storageF = "40"; },
+         "16680", "16680", "3.9", "", "", "20"},
+        {"demand factor no number: the adjusted flow keeps its text",
+         [](auto& in) { in.demandFactor = "x"; }, "", "", "", "", "", "(kept)"},
+        {"hot water equal to incoming: a rise of 0 is no failure",
+         [](auto& in) { in.hotWaterF = "40"; }, "0", "0", "0", "0", "0", "20"},
+        {"hot water below incoming: negative, cut downwards (-1668 / 0.8; -4.89 to -5 tenths; -3.57 to -4)",
+         [](auto& in) { in.hotWaterF = "30"; }, "-2085", "-2085", "-0.5", "-4", "-4", "20"},
+        {"kitchen and other added to the totals",
+         [](auto& in) { in.kitchenBtuh = "1000"; in.otherBtuh = " 20 "; in.kitchenKw = "1.5";
+                        in.kitchenGallons = "50"; in.otherGallons = "7"; },
+         "16680", "17700", "3.9", "28", "85", "20"},
+        {"a kitchen value that is no number leaves its total without a value",
+         [](auto& in) { in.kitchenBtuh = "abc"; in.otherGallons = "--"; },
+         "16680", "", "3.9", "28", "", "20"},
+    };
+    for (const auto& c : cases) {
+        auto in = initialStorage();
+        in.rows.leftRows[0].quantity = "10";
+        c.set(in);
+        const auto r = sizeBuildingHeater(in);
+        EXPECT_EQ(shown(r.inputBtuh), c.btuh) << c.why;
+        EXPECT_EQ(shown(r.totalBtuh), c.btuhTotal) << c.why;
+        EXPECT_EQ(shown(r.electricKw), c.kw) << c.why;
+        EXPECT_EQ(shown(r.storageGallons), c.gallons) << c.why;
+        EXPECT_EQ(shown(r.totalGallons), c.gallonsTotal) << c.why;
+        EXPECT_EQ(shown(r.adjustedFlowGph), c.adjusted) << c.why;
+    }
+}
+
+TEST(BuildingHeaterSizing, PageValues)
+{
+    struct Case {
+        const char* why;
+        std::optional<float> q, df, sf;
+        const char* adjusted;
+        const char* storage;
+    } cases[] = {
+        {"125 x 0.75 = 93.75; 93.75 / 0.7 = 133.9", 125.0f, 0.75f, 1.0f, "93", "133"},
+        {"0.7 held below its decimal value: 99.99999", 100.0f, 1.0f, 0.7f, "100", "99"},
+        {"no total", std::nullopt, 1.0f, 1.0f, "", ""},
+        {"no demand factor", 100.0f, std::nullopt, 1.0f, "", ""},
+        {"no storage factor", 100.0f, 1.0f, std::nullopt, "100", ""},
+        {"a product beyond single precision; none of it stored", 3e38f, 3e38f, 0.0f, "", "0"},
+    };
+    for (const auto& c : cases) {
+        const auto a = pageAdjustedDemand(c.q, c.df);
+        const auto s = pageBuildingStorage(c.q, c.df, c.sf);
+        EXPECT_EQ(a ? formatFloat(*a) : std::string(), c.adjusted) << c.why;
+        EXPECT_EQ(s ? formatDouble(*s) : std::string(), c.storage) << c.why;
+    }
+}
+
+}  // namespace
+}  // namespace zorva
