@@ -292,6 +292,27 @@ TEST_F(KitchenWindow, AddTotalsCreatesTheBuildingWindowHidden)
     EXPECT_FALSE(heater->isVisible());
 }
 
+TEST_F(KitchenWindow, AddTotalsCopiesTheThreeTotalsAsTheyStand)
+{
+    type(w, "Text1", "2");
+    type(w, "Text18(0)", "1000");
+    type(w, "Text23", "30");
+    calculate();
+    click(w, "Command1");
+    frmheater* heater = find<frmheater>();
+    ASSERT_NE(heater, nullptr);
+    EXPECT_EQ(text(heater, "Text21"), "94825");  // total fired input, 93825 + 1000 BTUH
+    EXPECT_EQ(text(heater, "Text20"), "21.9");   // total electric load, kW
+    EXPECT_EQ(text(heater, "Text25"), "158");    // total storage, 128 + 30 gallons
+
+    // Blanks go as they are, into the same window, which stays hidden.
+    click(w, "cmdClear(1)");
+    click(w, "Command1");
+    EXPECT_EQ(find<frmheater>(), heater);
+    for (const char* b : {"Text21", "Text20", "Text25"}) EXPECT_EQ(text(heater, b), " ") << b;
+    EXPECT_FALSE(heater->isVisible());
+}
+
 // ---------------------------------------------------------------- other buttons
 
 TEST_F(KitchenWindow, HelpPagesAndContinue)
