@@ -28,6 +28,15 @@ std::string formatDouble(double value);
 std::string formatFloat(float value);
 std::string formatSignificant(double value, int digits);
 
+// The value when finite, nothing otherwise: an overflow or an invalid
+// operation gives no figure.
+template <typename T>
+std::optional<T> finiteOrNothing(T x)
+{
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
 // TruncateDecimals: x cut toward minus infinity to n decimals, floor(x * 10^n) / 10^n.
 double truncateDecimals(double x, int n);
 // Single precision: x * 10^n and its floor are formed exactly in double, the

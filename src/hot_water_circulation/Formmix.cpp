@@ -1,10 +1,9 @@
 #include "hot_water_circulation/Formmix.h"
 
-#include <QPainter>
-
-#include "common/help_form.h"
-#include "common/numbers.h"
+#include "common/binding.h"
+#include "hot_water_circulation/help_texts.h"
 #include "hot_water_circulation/mixing_valve.h"
+#include "hot_water_circulation/pictures.h"
 
 namespace zorva {
 
@@ -12,38 +11,7 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 const QColor kResultGrey{192, 192, 192};
 
-const bool kMixtextRegistered = registerHelpContent(
-    "mixtext",
-    {{
-        helpParagraph("This form determines the hot water and cold water flow demands of a hot water mixing valve "
-                      "from the hot, cold and mixed water temperatures and the mixed water flow demand."),
-        helpHeading("Input Variables:"),
-        helpBullet("Cold Water Inlet Temperature:",
-                   "The temperature of the cold water entering the cold water inlet side of the valve."),
-        helpBullet("Hot Water Inlet Temperature:",
-                   "The temperature of the hot water entering the hot water inlet side of the valve."),
-        helpBullet("Mixed Water Outlet Temperature:", "The desired temperature of the mixed water leaving the valve."),
-        helpBullet("Mixed Water Flow Demand:", "The desired flow of mixed water in gallons per minute."),
-        helpHeading("Results:"),
-        helpBullet("Degrees:",
-                   "The cold water and hot water inlet temperatures and the mixed water outlet temperature."),
-        helpBullet("GPM:", "The flows at the cold water inlet, the hot water inlet and the mixed water outlet."),
-    }});
-
-// A valve body with its hot and cold inlets.
-QPixmap valvePicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.fillRect(2, 12, 10, 6, QColor(0, 0, 255));
-    p.fillRect(20, 12, 10, 6, QColor(255, 0, 0));
-    p.setBrush(QColor(160, 160, 160));
-    p.drawEllipse(10, 8, 12, 14);
-    p.fillRect(14, 22, 4, 9, QColor(128, 0, 128));
-    return pm;
-}
+const bool kMixtextRegistered = registerHelpContent("mixtext", hot_water::mixtextContent());
 
 struct ResultColumn {
     const char* heading;
@@ -137,7 +105,7 @@ Formmix::Formmix() : CalculatorWindow(kName)
     cmdSaveAs = button("cmdSaveAs", {6240, 3240, 1215, 375}, QStringLiteral("Save As"));
     cmdCalculate_4 = calculateButton("cmdCalculate(4)", {6240, 4080, 1215, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {6600, 4800, 480, 480}, QString());
-    Image1->setPixmap(valvePicture());
+    Image1->setPixmap(hot_water::valvePicture());
     Image1->setScaledContents(true);
 
     onClick(cmdCalculate_4, [this] { cmdCalculate_Click(); });
@@ -146,26 +114,15 @@ Formmix::Formmix() : CalculatorWindow(kName)
     onClick(cmdSaveAs, [this] { CmdSaveAs_Click(); });
 }
 
-// The flows need all four numbers and two different inlet temperatures;
-// without them the flow boxes are emptied rather than showing a 0 that no
-// input supports. The copies and the bars follow in any case.
+// The flows are emptied rather than showing a 0 that no input supports; the
+// copies and the bars follow in any case.
 void Formmix::cmdCalculate_Click()
 {
-    const auto tc = valueOf(Combo1[0]);
-    const auto th = valueOf(Combo1[1]);
-    const auto tm = valueOf(Combo1[2]);
-    const auto q = valueOf(Text1);
-    std::optional<mixing_valve::InletFlows> flows;
-    if (tc && th && tm && q) flows = mixing_valve::inletFlows(*tc, *th, *tm, *q);
-
-    SkipMode steps;
-    if (flows) {
-        steps([&] { write(Text7, flows->coldGpm); });
-        steps([&] { write(Text9, flows->hotGpm); });
-    } else {
-        setTextOf(Text7, QString());
-        setTextOf(Text9, QString());
-    }
+    using namespace mixing_valve;
+    Inputs in;
+    readInputs(in, {{Combo1[0], &Inputs::coldF}, {Combo1[1], &Inputs::hotF}, {Combo1[2], &Inputs::mixedF},
+                    {Text1, &Inputs::mixedGpm}});
+    showResults(calculate(in), {{Text7, &Results::coldGpm}, {Text9, &Results::hotGpm}});
     setTextOf(Text11, textOf(Text1));
     setTextOf(Text8, textOf(Combo1[1]));
     setTextOf(Text6, textOf(Combo1[0]));

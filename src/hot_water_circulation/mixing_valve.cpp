@@ -21,4 +21,13 @@ std::optional<InletFlows> inletFlows(double coldF, double hotF, double mixedF, d
     return InletFlows{cold, hot};
 }
 
+Results calculate(const Inputs& in)
+{
+    const auto tc = in.coldF.value(), th = in.hotF.value(), tm = in.mixedF.value(), q = in.mixedGpm.value();
+    if (!tc || !th || !tm || !q) return {};
+    const auto flows = inletFlows(*tc, *th, *tm, *q);
+    if (!flows) return {};
+    return {flows->coldGpm, flows->hotGpm};
+}
+
 }  // namespace zorva::mixing_valve

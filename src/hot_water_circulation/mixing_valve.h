@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::mixing_valve {
 
 struct InletFlows {
@@ -18,5 +20,21 @@ struct InletFlows {
 
 // Nothing when Th equals Tc or a result is not finite.
 std::optional<InletFlows> inletFlows(double coldF, double hotF, double mixedF, double mixedGpm);
+
+struct Inputs {
+    NumberEntry coldF;     // Tc
+    NumberEntry hotF;      // Th
+    NumberEntry mixedF;    // Tm
+    NumberEntry mixedGpm;  // Q
+};
+
+// Both flows need all four numbers and two different inlet temperatures;
+// otherwise neither has a value.
+struct Results {
+    std::optional<double> coldGpm;
+    std::optional<double> hotGpm;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::mixing_valve

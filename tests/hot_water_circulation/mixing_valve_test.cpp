@@ -34,6 +34,25 @@ TEST(MixingValveFlows, HeatBalanceCutToTwoDecimals)
     EXPECT_FALSE(mixing_valve::inletFlows(40, 140, 105, 1e308 * 10)) << "overflow";
 }
 
+TEST(MixingValveFlows, CalculateNeedsFourNumbers)
+{
+    using namespace mixing_valve;
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    const Results worked = calculate({n(40), n(140), n(105), n(10)});
+    EXPECT_EQ(worked.coldGpm, 3.5) << "10 x 35/100";
+    EXPECT_EQ(worked.hotGpm, 6.5) << "10 x 65/100";
+    const Inputs missing[] = {
+        {NumberEntry::blank(), n(140), n(105), n(10)},
+        {n(40), n(140), n(105), NumberEntry::notANumber()},
+        {n(60), n(60), n(60), n(10)},  // equal inlet temperatures
+    };
+    for (const Inputs& in : missing) {
+        const Results r = calculate(in);
+        EXPECT_FALSE(r.coldGpm);
+        EXPECT_FALSE(r.hotGpm);
+    }
+}
+
 class MixingWindow : public DataWindowTest<Formmix> {
 protected:
     void SetUp() override

@@ -1,0 +1,101 @@
+// What a calculator engine sees of a box: a number, a blank box, or text that
+// is not a number. The engines tell the three apart because the engineering
+// does: a blank optional quantity (no backflow preventer, no fittings) counts
+// as nothing, while "1O000" or "3 psi" is a mistyped value that must never
+// become a figure. Nothing here knows about widgets.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/numbers.h"
+
+namespace zorva {
+
+template <typename T>
+class Entry {
+public:
+    enum class Kind { Blank, Number, NotANumber };
+
+    Entry() = default;
+    static Entry blank() { return Entry(Kind::Blank, T{}); }
+    static Entry number(T value) { return Entry(Kind::Number, value); }
+    static Entry notANumber() { return Entry(Kind::NotANumber, T{}); }
+
+    // The entry of a box's text: blank (empty, or blanks and tabs only), a
+    // number in the C locale, or text that is not a number (a number outside
+    // the range of T included).
+    static Entry fromText(std::string_view text)
+    {
+        if (text.find_first_not_of(" \t") == std::string_view::npos) return blank();
+        std::optional<T> v;
+        if constexpr (std::is_same_v<T, float>)
+            v = parseFloat(text);
+        else
+            v = parseDouble(text);
+        return v ? number(*v) : notANumber();
+    }
+
+    Kind kind() const { return kind_; }
+    bool isBlank() const { return kind_ == Kind::Blank; }
+    bool isNumber() const { return kind_ == Kind::Number; }
+    bool isNotANumber() const { return kind_ == Kind::NotANumber; }
+
+    // The number, or nothing for a blank box and for text.
+    std::optional<T> value() const
+    {
+        if (kind_ == Kind::Number) return value_;
+        return std::nullopt;
+    }
+    // An optional quantity: a blank box counts as nothing (0); text that is not
+    // a number has no value.
+    std::optional<T> blankAsZero() const
+    {
+        if (kind_ == Kind::Blank) return T{0};
+        return value();
+    }
+
+    friend bool operator==(const Entry& a, const Entry& b)
+    {
+        return a.kind_ == b.kind_ && (a.kind_ != Kind::Number || a.value_ == b.value_);
+    }
+
+private:
+    Entry(Kind kind, T value) : kind_(kind), value_(value) {}
+    Kind kind_ = Kind::Blank;
+    T value_{};
+};
+
+using NumberEntry = Entry<double>;
+using SingleEntry = Entry<float>;
+
+// A result as the window shows it: a value written into its box, an empty box,
+// or the box left as it was (a step that the skip rule abandons).
+template <typename T>
+class Shown {
+public:
+    enum class Kind { Keep, Write, Empty };
+
+    Shown() = default;  // keep
+    Shown(std::optional<T> value) : kind_(value ? Kind::Write : Kind::Empty), value_(value.value_or(T{})) {}
+    Shown(T value) : kind_(Kind::Write), value_(value) {}
+    static Shown keep() { return Shown(); }
+    static Shown empty() { return Shown(std::optional<T>{}); }
+
+    Kind kind() const { return kind_; }
+    bool isKept() const { return kind_ == Kind::Keep; }
+    bool isWritten() const { return kind_ == Kind::Write; }
+    bool isEmptied() const { return kind_ == Kind::Empty; }
+    // The value written, or nothing when emptied or kept.
+    std::optional<T> value() const
+    {
+        if (kind_ == Kind::Write) return value_;
+        return std::nullopt;
+    }
+
+private:
+    Kind kind_ = Kind::Keep;
+    T value_{};
+};
+
+}  // namespace zorva
