@@ -1,5 +1,6 @@
 #include "gas_piping/med_flow_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -31,54 +32,81 @@ const char* medFlowUnit(MedFlowGas gas)
 
 namespace {
 
+// Oxygen, LPM: categories A to D and the ventilators; E is not used.
 std::optional<float> oxygenTotal(const MedFlowInputs& in)
 {
+    if (!in.a || !in.b || !in.c || !in.d || !in.ventilators) return std::nullopt;
+    const float na = *in.a, nd = *in.d;
     float a = 0;
-    if (in.a == 1) a = 50;
-    else if (in.a == 2) a = 80;
-    else if (in.a == 3) a = 100;
-    else if (in.a > 3) a = 100 + 20 * (in.a - 3);
-    const float b = 20 * in.b;
-    const auto nc = simultaneousOutletCount(in.c, 0.45f, in.z, true);
+    if (na == 1) a = 50;
+    else if (na == 2) a = 80;
+    else if (na == 3) a = 100;
+    else if (na > 3) a = 100 + 20 * (na - 3);
+    const float b = 20 * *in.b;
+    const auto nc = simultaneousOutletCount(*in.c, 0.45f, in.z, true);
     if (!nc) return std::nullopt;
     const float c = 20 * *nc;
     float d = 0;
-    if (in.d == 1) d = 20;
-    else if (in.d == 2) d = 40;
-    else if (in.d == 3) d = 60;
-    else if (in.d >= 4) {
-        const auto nd = simultaneousOutletCount(in.d, 0.25f, in.z, true);
-        if (!nd) return std::nullopt;
-        d = std::max(60.0f, 15 * *nd);
+    if (nd == 1) d = 20;
+    else if (nd == 2) d = 40;
+    else if (nd == 3) d = 60;
+    else if (nd >= 4) {
+        const auto n = simultaneousOutletCount(nd, 0.25f, in.z, true);
+        if (!n) return std::nullopt;
+        d = std::max(60.0f, 15 * *n);
     }
-    const double vents = 180 * in.ventilators;
+    const double vents = 180 * *in.ventilators;
     return float(truncateDecimals(double(a + b + c + d) + vents, 0));
 }
 
+// Medical air, SCFM: categories A to E and the ventilators.
 std::optional<float> airTotal(const MedFlowInputs& in)
 {
-    const auto nb = simultaneousOutletCount(in.b, 0.34f, in.z, false);
-    const auto nc = simultaneousOutletCount(in.c, 0.2f, in.z, false);
-    const auto nd = simultaneousOutletCount(in.d, 0.34f, in.z, false);
-    const auto ne = simultaneousOutletCount(in.e, 0.075f, in.z, false);
+    if (!in.a || !in.b || !in.c || !in.d || !in.e || !in.ventilators) return std::nullopt;
+    const auto nb = simultaneousOutletCount(*in.b, 0.34f, in.z, false);
+    const auto nc = simultaneousOutletCount(*in.c, 0.2f, in.z, false);
+    const auto nd = simultaneousOutletCount(*in.d, 0.34f, in.z, false);
+    const auto ne = simultaneousOutletCount(*in.e, 0.075f, in.z, false);
     if (!nb || !nc || !nd || !ne) return std::nullopt;
-    const float sum = 0.5f * in.a + 2 * *nb + 0.5f * *nc + 1 * *nd + 0.5f * *ne;
-    return float(truncateDecimals(double(sum) + 6 * in.ventilators, 2));
+    const float sum = 0.5f * *in.a + 2 * *nb + 0.5f * *nc + 1 * *nd + 0.5f * *ne;
+    return float(truncateDecimals(double(sum) + 6 * *in.ventilators, 2));
 }
 
+// Medical vacuum with WAGD, SCFM: categories A to E; no ventilators.
 std::optional<float> vacuumTotal(const MedFlowInputs& in)
 {
+    if (!in.a || !in.b || !in.c || !in.d || !in.e) return std::nullopt;
     float a = 0;
-    if (in.a != 0) {
+    if (*in.a != 0) {
         if (!in.roomFlow) return std::nullopt;
-        a = in.a * *in.roomFlow;
+        a = *in.a * *in.roomFlow;
     }
-    const auto nb = simultaneousOutletCount(in.b, 0.5f, in.z, false);
-    const auto nd = simultaneousOutletCount(in.d, 0.5f, in.z, false);
-    const auto ne = simultaneousOutletCount(in.e, 0.1f, in.z, false);
+    const auto nb = simultaneousOutletCount(*in.b, 0.5f, in.z, false);
+    const auto nd = simultaneousOutletCount(*in.d, 0.5f, in.z, false);
+    const auto ne = simultaneousOutletCount(*in.e, 0.1f, in.z, false);
     if (!nb || !nd || !ne) return std::nullopt;
-    const float sum = a + 2 * *nb + 1 * in.c + 1 * *nd + 1 * *ne;
+    const float sum = a + 2 * *nb + 1 * *in.c + 1 * *nd + 1 * *ne;
     return truncateDecimals(sum, 1);
+}
+
+// Nitrous oxide, nitrogen, carbon dioxide and WAGD count category A alone.
+std::optional<float> singleCategoryTotal(const MedFlowInputs& in)
+{
+    if (!in.a) return std::nullopt;
+    const float n = *in.a;
+    switch (in.gas) {
+    case MedFlowGas::NitrousOxide:
+        if (n == 1) return 30.0f;
+        if (n > 1) return 30 + 20 * (n - 1);
+        return 0.0f;
+    case MedFlowGas::Nitrogen: return 15 * n;
+    case MedFlowGas::CarbonDioxide: return 1 * n;
+    case MedFlowGas::Wagd:
+        if (n == 0) return 0.0f;
+        if (!in.roomFlow) return std::nullopt;
+        return n * *in.roomFlow;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -90,17 +118,7 @@ std::optional<float> medGasTotalFlow(const MedFlowInputs& in)
     case MedFlowGas::Oxygen: total = oxygenTotal(in); break;
     case MedFlowGas::MedAir: total = airTotal(in); break;
     case MedFlowGas::Vacuum: total = vacuumTotal(in); break;
-    case MedFlowGas::NitrousOxide:
-        if (in.a == 1) total = 30.0f;
-        else if (in.a > 1) total = 30 + 20 * (in.a - 1);
-        else total = 0.0f;
-        break;
-    case MedFlowGas::Nitrogen: total = 15 * in.a; break;
-    case MedFlowGas::CarbonDioxide: total = 1 * in.a; break;
-    case MedFlowGas::Wagd:
-        if (in.a == 0) total = 0.0f;
-        else if (in.roomFlow) total = in.a * *in.roomFlow;
-        break;
+    default: total = singleCategoryTotal(in); break;
     }
     if (total && !std::isfinite(*total))
         return std::nullopt;

@@ -21,23 +21,26 @@ inline constexpr double kSpp99 = 2.33;
 // No value for a negative count or a result that overflows.
 std::optional<float> simultaneousOutletCount(float n, float p, double z, bool oxygen);
 
-// Inputs as read from the window; a count that is missing counts as 0 (an
-// unused category), the operating room / WAGD flow has no value when its box
+// Inputs as read from the window. A blank count box counts as 0 (an unused
+// category); a count that is text but not a number has no value, and a gas
+// that uses that category then has no total (categories the gas does not use
+// are not read). The operating room / WAGD flow has no value when its box
 // holds no number.
 struct MedFlowInputs {
     MedFlowGas gas = MedFlowGas::Oxygen;
     double z = kSpp975;
-    float a = 0, b = 0, c = 0, d = 0, e = 0;
-    double ventilators = 0;
+    std::optional<float> a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, e = 0.0f;
+    std::optional<double> ventilators = 0.0;
     std::optional<float> roomFlow;   // SCFM per outlet (vacuum category A, WAGD)
 };
 
 // The unit of the gas's total: "LPM" for oxygen and nitrous oxide, else "SCFM".
 const char* medFlowUnit(MedFlowGas gas);
 
-// The gas's total flow in its unit, single precision. No value when a category
-// needs the operating room / WAGD flow and it is missing, when a count with a
-// probability of use is negative, or when the total is not finite.
+// The gas's total flow in its unit, single precision. No value when a count
+// the gas uses has no value, when a category needs the operating room / WAGD
+// flow and it is missing, when a count with a probability of use is negative,
+// or when the total is not finite.
 std::optional<float> medGasTotalFlow(const MedFlowInputs& in);
 
 }  // namespace zorva

@@ -97,6 +97,46 @@ TEST(MedFlowCalc, TotalsByGasAndCategory)
     }
 }
 
+// A count that is text but not a number (no value) gives no total where the
+// gas uses its category, and is not read where the gas does not.
+TEST(MedFlowCalc, CountWithoutValue)
+{
+    const std::optional<float> none;
+    struct Case {
+        const char* what;
+        MedFlowGas gas;
+        char category;   // 'a'..'e', or 'v' for the ventilators
+        bool total;
+    };
+    const Case cases[] = {
+        {"oxygen A", MedFlowGas::Oxygen, 'a', false},
+        {"oxygen C", MedFlowGas::Oxygen, 'c', false},
+        {"oxygen ventilators", MedFlowGas::Oxygen, 'v', false},
+        {"oxygen E is not used", MedFlowGas::Oxygen, 'e', true},
+        {"air E", MedFlowGas::MedAir, 'e', false},
+        {"air ventilators", MedFlowGas::MedAir, 'v', false},
+        {"vacuum D", MedFlowGas::Vacuum, 'd', false},
+        {"vacuum ventilators are not used", MedFlowGas::Vacuum, 'v', true},
+        {"nitrous oxide A", MedFlowGas::NitrousOxide, 'a', false},
+        {"nitrous oxide B is not used", MedFlowGas::NitrousOxide, 'b', true},
+        {"nitrogen C is not used", MedFlowGas::Nitrogen, 'c', true},
+        {"carbon dioxide A", MedFlowGas::CarbonDioxide, 'a', false},
+        {"WAGD E is not used", MedFlowGas::Wagd, 'e', true},
+    };
+    for (const auto& c : cases) {
+        MedFlowInputs in = with(gas(c.gas), 1, 1, 1, 1, 1, 1, 3.5f);
+        switch (c.category) {
+        case 'a': in.a = none; break;
+        case 'b': in.b = none; break;
+        case 'c': in.c = none; break;
+        case 'd': in.d = none; break;
+        case 'e': in.e = none; break;
+        default: in.ventilators = std::nullopt; break;
+        }
+        EXPECT_EQ(medGasTotalFlow(in).has_value(), c.total) << c.what;
+    }
+}
+
 TEST(MedFlowCalc, SimultaneousCountRounding)
 {
     struct Case { float n, p; double z; bool oxygen; float expect; };
