@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -92,6 +93,7 @@ QString textOf(const QWidget* c)
     if (auto* l = qobject_cast<const QLabel*>(c)) return l->text();
     if (auto* b = qobject_cast<const QAbstractButton*>(c)) return b->text();
     if (auto* g = qobject_cast<const QGroupBox*>(c)) return g->title();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(c)) return t->toPlainText();
     return {};
 }
 
@@ -108,6 +110,8 @@ void setTextOf(QWidget* c, const QString& text)
         b->setText(text);
     } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
         g->setTitle(text);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(c)) {
+        t->setPlainText(text);
     }
 }
 

@@ -95,7 +95,8 @@ float divide(float a, float b);
 
 // ---------------------------------------------------------------- text of controls
 
-// The text of a box, combo box, label, button, option or check box.
+// The text of a box, combo box, label, button, option, check box, frame or
+// multi-line text box.
 QString textOf(const QWidget* control);
 void setTextOf(QWidget* control, const QString& text);
 
