@@ -608,4 +608,21 @@ void frmMed::Open_Click()
 
 void frmMed::SaveAs_Click() { store_.saveAs(record()); }
 
+// ---------------------------------------------------------------- sends of the flow calculator
+
+void frmMed::takeFlowCalculatorTotal(const QString& total)
+{
+    setTextOf(Text13, kZero);
+    setTextOf(Text17, total);
+}
+
+void frmMed::clearResultsForFlowCalculator()
+{
+    for (QLineEdit* b : {Text10, Text11, Text12, Text1}) setTextOf(b, kZero);
+    tabulation_.clearRows(kBlank);
+    setTextOf(push<frmMedGrid>()->Text4, kBlank);
+    setTextOf(Text14, kZero);
+    setTextOf(Text18, kZero);
+}
+
 }  // namespace zorva

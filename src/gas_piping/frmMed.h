@@ -116,6 +116,14 @@ public:
     void Open_Click();
     void SaveAs_Click();
 
+    // Sends of the medical gas flow calculator (frmMEDADD).
+    // Its transfer starts a new run from its total: the running total Text13
+    // becomes "0" and the flow calculator total Text17 the transferred flow.
+    void takeFlowCalculatorTotal(const QString& total);
+    // Its "Clear All": section, total flow, pipe size, velocity, row counter
+    // and percent loaded "0"; the tabulation rows and run number blanked.
+    void clearResultsForFlowCalculator();
+
     static constexpr const char* kMissingInputMessage = "YOU MUST FIRST ENTER INPUT INFORMATION!";
     static constexpr const char* kReversedPressureMessage =
         "PLEASE REVERSE THE PRESSURE DROP AND REGULATOR OUTLET PRESSURES!";
