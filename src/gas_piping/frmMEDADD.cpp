@@ -1,17 +1,14 @@
 #include "gas_piping/frmMEDADD.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
 #include <algorithm>
 
+#include "common/binding.h"
 #include "common/help_form.h"
-#include "common/numbers.h"
 #include "common/window_registry.h"
 #include "gas_piping/flow_chart_form.h"
 #include "gas_piping/frmMed.h"
 #include "gas_piping/med_flow_texts.h"
+#include "gas_piping/pictures.h"
 
 namespace zorva {
 
@@ -47,24 +44,6 @@ const QString kVacuumCaption = QStringLiteral("Operating Rm. Flow: (include WAGD
 const QString kWagdCaption = QString(39, QLatin1Char(' ')) + QStringLiteral("WAGD Flow:");
 const QString kVacuumFlow = QStringLiteral("3.5");
 const QString kWagdFlow = QStringLiteral("2.0");
-
-// The window's picture: a medical gas cylinder with its valve, 32 x 32 pixels.
-QPixmap cylinderPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.setBrush(QColor(192, 192, 192));
-    p.drawRoundedRect(QRectF(10, 9, 12, 21), 3, 3);   // body
-    p.setBrush(QColor(0, 160, 0));
-    p.drawRoundedRect(QRectF(10, 6, 12, 7), 3, 3);    // shoulder
-    p.setBrush(QColor(96, 96, 96));
-    p.drawRect(QRectF(14, 2, 4, 4));                  // valve
-    p.drawRect(QRectF(18, 3, 6, 2));                  // outlet
-    return pm;
-}
 
 }  // namespace
 
@@ -201,7 +180,7 @@ void frmMEDADD::layoutResults()
     Text6 = box("Text6", {2160, 240, 855, kBoxHeight}, QString(), Frame3);
     Label7 = label("Label7", {3120, 240, 975, kLabelHeight}, QString(), Frame3);
     Image2 = label("Image2", {4560, 180, 480, 480}, QString(), Frame3);
-    Image2->setPixmap(cylinderPicture());
+    Image2->setPixmap(gas_piping::gasCylinderPicture());
     Image2->setScaledContents(true);
 }
 
@@ -295,34 +274,19 @@ QRadioButton* frmMEDADD::agreeingOption(const frmMed& sizer, MedFlowGas gas)
     return nullptr;
 }
 
-namespace {
-// A count as the calculation reads it: a blank box is 0, text that is not a
-// number has no value.
-std::optional<float> countOf(const QWidget* box)
-{
-    if (textOf(box).trimmed().isEmpty()) return 0.0f;
-    return valueOfSingle(box);
-}
-std::optional<double> ventilatorsOf(const QWidget* box)
-{
-    if (textOf(box).trimmed().isEmpty()) return 0.0;
-    return valueOf(box);
-}
-}  // namespace
-
 void frmMEDADD::Command1_Click()
 {
     setDefaultButton(Command4);
 
     MedFlowInputs in;
     in.z = sppFactor();
-    in.a = countOf(Text1);
-    in.b = countOf(Text2);
-    in.c = countOf(Text3[0]);
-    in.d = countOf(Text4);
-    in.e = countOf(Text5);
-    in.ventilators = ventilatorsOf(Text12);
-    in.roomFlow = valueOfSingle(Combo1);
+    readInputs(in, {{Text1, &MedFlowInputs::a},
+                    {Text2, &MedFlowInputs::b},
+                    {Text3[0], &MedFlowInputs::c},
+                    {Text4, &MedFlowInputs::d},
+                    {Text5, &MedFlowInputs::e},
+                    {Text12, &MedFlowInputs::ventilators},
+                    {Combo1, &MedFlowInputs::roomFlow}});
     in.gas = chosenGas();
 
     // A pipe sizer that is shown must have this gas selected. When it has not,
@@ -334,13 +298,13 @@ void frmMEDADD::Command1_Click()
     if (!gasesAgree) message(QString::fromLatin1(kGasesMustAgreeMessage));
 
     setTextOf(Label7, QString::fromLatin1(medFlowUnit(in.gas)));
-    const std::optional<float> total = medGasTotalFlow(in);
-    setTextOf(Text6, total ? QString::fromStdString(formatFloat(*total)) : QString());
+    const MedFlowResults r = calculateMedFlow(in);
+    showResults(r, {{Text6, &MedFlowResults::totalFlow}});
 
     // The transfer: a new run in the pipe sizer starting from this total. A
     // total that has no value is not sent; a sizer whose flow calculator frame
     // is closed does not take the total, and is left as it is.
-    if (!gasesAgree || !total) return;
+    if (!gasesAgree || !r.totalFlow) return;
     sizer = push<frmMed>();
     if (sizer->Frame5->isHidden()) return;
     sizer->takeFlowCalculatorTotal(textOf(Text6));

@@ -35,15 +35,18 @@ namespace {
 // Oxygen, LPM: categories A to D and the ventilators; E is not used.
 std::optional<float> oxygenTotal(const MedFlowInputs& in)
 {
-    if (!in.a || !in.b || !in.c || !in.d || !in.ventilators) return std::nullopt;
-    const float na = *in.a, nd = *in.d;
+    const auto countA = in.a.blankAsZero(), countB = in.b.blankAsZero(), countC = in.c.blankAsZero(),
+               countD = in.d.blankAsZero();
+    const auto ventilators = in.ventilators.blankAsZero();
+    if (!countA || !countB || !countC || !countD || !ventilators) return std::nullopt;
+    const float na = *countA, nd = *countD;
     float a = 0;
     if (na == 1) a = 50;
     else if (na == 2) a = 80;
     else if (na == 3) a = 100;
     else if (na > 3) a = 100 + 20 * (na - 3);
-    const float b = 20 * *in.b;
-    const auto nc = simultaneousOutletCount(*in.c, 0.45f, in.z, true);
+    const float b = 20 * *countB;
+    const auto nc = simultaneousOutletCount(*countC, 0.45f, in.z, true);
     if (!nc) return std::nullopt;
     const float c = 20 * *nc;
     float d = 0;
@@ -55,45 +58,52 @@ std::optional<float> oxygenTotal(const MedFlowInputs& in)
         if (!n) return std::nullopt;
         d = std::max(60.0f, 15 * *n);
     }
-    const double vents = 180 * *in.ventilators;
+    const double vents = 180 * *ventilators;
     return float(truncateDecimals(double(a + b + c + d) + vents, 0));
 }
 
 // Medical air, SCFM: categories A to E and the ventilators.
 std::optional<float> airTotal(const MedFlowInputs& in)
 {
-    if (!in.a || !in.b || !in.c || !in.d || !in.e || !in.ventilators) return std::nullopt;
-    const auto nb = simultaneousOutletCount(*in.b, 0.34f, in.z, false);
-    const auto nc = simultaneousOutletCount(*in.c, 0.2f, in.z, false);
-    const auto nd = simultaneousOutletCount(*in.d, 0.34f, in.z, false);
-    const auto ne = simultaneousOutletCount(*in.e, 0.075f, in.z, false);
+    const auto countA = in.a.blankAsZero(), countB = in.b.blankAsZero(), countC = in.c.blankAsZero(),
+               countD = in.d.blankAsZero(), countE = in.e.blankAsZero();
+    const auto ventilators = in.ventilators.blankAsZero();
+    if (!countA || !countB || !countC || !countD || !countE || !ventilators) return std::nullopt;
+    const auto nb = simultaneousOutletCount(*countB, 0.34f, in.z, false);
+    const auto nc = simultaneousOutletCount(*countC, 0.2f, in.z, false);
+    const auto nd = simultaneousOutletCount(*countD, 0.34f, in.z, false);
+    const auto ne = simultaneousOutletCount(*countE, 0.075f, in.z, false);
     if (!nb || !nc || !nd || !ne) return std::nullopt;
-    const float sum = 0.5f * *in.a + 2 * *nb + 0.5f * *nc + 1 * *nd + 0.5f * *ne;
-    return float(truncateDecimals(double(sum) + 6 * *in.ventilators, 2));
+    const float sum = 0.5f * *countA + 2 * *nb + 0.5f * *nc + 1 * *nd + 0.5f * *ne;
+    return float(truncateDecimals(double(sum) + 6 * *ventilators, 2));
 }
 
 // Medical vacuum with WAGD, SCFM: categories A to E; no ventilators.
 std::optional<float> vacuumTotal(const MedFlowInputs& in)
 {
-    if (!in.a || !in.b || !in.c || !in.d || !in.e) return std::nullopt;
+    const auto countA = in.a.blankAsZero(), countB = in.b.blankAsZero(), countC = in.c.blankAsZero(),
+               countD = in.d.blankAsZero(), countE = in.e.blankAsZero();
+    if (!countA || !countB || !countC || !countD || !countE) return std::nullopt;
     float a = 0;
-    if (*in.a != 0) {
-        if (!in.roomFlow) return std::nullopt;
-        a = *in.a * *in.roomFlow;
+    if (*countA != 0) {
+        const auto roomFlow = in.roomFlow.value();
+        if (!roomFlow) return std::nullopt;
+        a = *countA * *roomFlow;
     }
-    const auto nb = simultaneousOutletCount(*in.b, 0.5f, in.z, false);
-    const auto nd = simultaneousOutletCount(*in.d, 0.5f, in.z, false);
-    const auto ne = simultaneousOutletCount(*in.e, 0.1f, in.z, false);
+    const auto nb = simultaneousOutletCount(*countB, 0.5f, in.z, false);
+    const auto nd = simultaneousOutletCount(*countD, 0.5f, in.z, false);
+    const auto ne = simultaneousOutletCount(*countE, 0.1f, in.z, false);
     if (!nb || !nd || !ne) return std::nullopt;
-    const float sum = a + 2 * *nb + 1 * *in.c + 1 * *nd + 1 * *ne;
+    const float sum = a + 2 * *nb + 1 * *countC + 1 * *nd + 1 * *ne;
     return truncateDecimals(sum, 1);
 }
 
 // Nitrous oxide, nitrogen, carbon dioxide and WAGD count category A alone.
 std::optional<float> singleCategoryTotal(const MedFlowInputs& in)
 {
-    if (!in.a) return std::nullopt;
-    const float n = *in.a;
+    const auto count = in.a.blankAsZero();
+    if (!count) return std::nullopt;
+    const float n = *count;
     switch (in.gas) {
     case MedFlowGas::NitrousOxide:
         if (n == 1) return 30.0f;
@@ -103,8 +113,8 @@ std::optional<float> singleCategoryTotal(const MedFlowInputs& in)
     case MedFlowGas::CarbonDioxide: return 1 * n;
     case MedFlowGas::Wagd:
         if (n == 0) return 0.0f;
-        if (!in.roomFlow) return std::nullopt;
-        return n * *in.roomFlow;
+        if (!in.roomFlow.isNumber()) return std::nullopt;
+        return n * *in.roomFlow.value();
     default: return std::nullopt;
     }
 }
@@ -124,5 +134,7 @@ std::optional<float> medGasTotalFlow(const MedFlowInputs& in)
         return std::nullopt;
     return total;
 }
+
+MedFlowResults calculateMedFlow(const MedFlowInputs& in) { return {medGasTotalFlow(in)}; }
 
 }  // namespace zorva

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva {
 
 enum class MedFlowGas { Oxygen, MedAir, Vacuum, NitrousOxide, Nitrogen, CarbonDioxide, Wagd };
@@ -21,17 +23,17 @@ inline constexpr double kSpp99 = 2.33;
 // No value for a negative count or a result that overflows.
 std::optional<float> simultaneousOutletCount(float n, float p, double z, bool oxygen);
 
-// Inputs as read from the window. A blank count box counts as 0 (an unused
-// category); a count that is text but not a number has no value, and a gas
-// that uses that category then has no total (categories the gas does not use
-// are not read). The operating room / WAGD flow has no value when its box
-// holds no number.
+// Inputs as read from the window. A blank count box counts as no outlets (an
+// unused category); a count that is text but not a number has no value, and a
+// gas that uses that category then has no total (categories the gas does not
+// use are not read). The operating room / WAGD flow has no value when its box
+// is blank or holds no number.
 struct MedFlowInputs {
     MedFlowGas gas = MedFlowGas::Oxygen;
     double z = kSpp975;
-    std::optional<float> a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, e = 0.0f;
-    std::optional<double> ventilators = 0.0;
-    std::optional<float> roomFlow;   // SCFM per outlet (vacuum category A, WAGD)
+    SingleEntry a, b, c, d, e;   // outlets (rooms, beds) of categories A to E
+    NumberEntry ventilators;
+    SingleEntry roomFlow;        // SCFM per outlet (vacuum category A, WAGD)
 };
 
 // The unit of the gas's total: "LPM" for oxygen and nitrous oxide, else "SCFM".
@@ -42,5 +44,11 @@ const char* medFlowUnit(MedFlowGas gas);
 // flow and it is missing, when a count with a probability of use is negative,
 // or when the total is not finite.
 std::optional<float> medGasTotalFlow(const MedFlowInputs& in);
+
+// What the window shows: the total, or an empty box where it has no value.
+struct MedFlowResults {
+    std::optional<float> totalFlow;
+};
+MedFlowResults calculateMedFlow(const MedFlowInputs& in);
 
 }  // namespace zorva

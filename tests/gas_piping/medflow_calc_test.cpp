@@ -25,9 +25,13 @@ MedFlowInputs gas(MedFlowGas g, double z = kSpp975)
 MedFlowInputs with(MedFlowInputs in, float a, float b = 0, float c = 0, float d = 0, float e = 0,
                    double vents = 0, std::optional<float> room = std::nullopt)
 {
-    in.a = a; in.b = b; in.c = c; in.d = d; in.e = e;
-    in.ventilators = vents;
-    in.roomFlow = room;
+    in.a = SingleEntry::number(a);
+    in.b = SingleEntry::number(b);
+    in.c = SingleEntry::number(c);
+    in.d = SingleEntry::number(d);
+    in.e = SingleEntry::number(e);
+    in.ventilators = NumberEntry::number(vents);
+    in.roomFlow = room ? SingleEntry::number(*room) : SingleEntry::blank();
     return in;
 }
 
@@ -97,11 +101,12 @@ TEST(MedFlowCalc, TotalsByGasAndCategory)
     }
 }
 
-// A count that is text but not a number (no value) gives no total where the
-// gas uses its category, and is not read where the gas does not.
+// A count that is text but not a number gives no total where the gas uses its
+// category, and is not read where the gas does not; a blank count is no
+// outlets.
 TEST(MedFlowCalc, CountWithoutValue)
 {
-    const std::optional<float> none;
+    const SingleEntry none = SingleEntry::notANumber();
     struct Case {
         const char* what;
         MedFlowGas gas;
@@ -131,10 +136,23 @@ TEST(MedFlowCalc, CountWithoutValue)
         case 'c': in.c = none; break;
         case 'd': in.d = none; break;
         case 'e': in.e = none; break;
-        default: in.ventilators = std::nullopt; break;
+        default: in.ventilators = NumberEntry::notANumber(); break;
         }
         EXPECT_EQ(medGasTotalFlow(in).has_value(), c.total) << c.what;
     }
+}
+
+TEST(MedFlowCalc, BlankCountsAreNoOutletsAndBlankRoomFlowIsNoValue)
+{
+    MedFlowInputs in;   // every count blank
+    in.b = SingleEntry::number(3);
+    EXPECT_EQ(medGasTotalFlow(in), 60.0f) << "oxygen B 3 x 20, the rest blank";
+    in.gas = MedFlowGas::Vacuum;
+    EXPECT_EQ(medGasTotalFlow(in), 6.0f) << "vacuum B 3 beds: N = 1.5 + 1.96 x 0.866 = 3.2, capped at n = 3, x 2";
+    in.a = SingleEntry::number(2);
+    EXPECT_FALSE(medGasTotalFlow(in).has_value()) << "two operating rooms with no flow per room";
+    in.roomFlow = SingleEntry::notANumber();
+    EXPECT_FALSE(calculateMedFlow(in).totalFlow.has_value());
 }
 
 TEST(MedFlowCalc, SimultaneousCountRounding)
