@@ -261,6 +261,41 @@ void TabulationForm::clearDataRows(const QString& blank)
         for (int r = 1; r <= lastDataRow(); ++r) setCell(r, col, blank);
 }
 
+// ---------------------------------------------------------------- a section's new load
+
+QString enterNumberMessage(const QString& boxName)
+{
+    return QStringLiteral("Please enter a number in the %1 box!").arg(boxName);
+}
+
+NewLoad readNewLoad(CalculatorWindow& sizer, const QWidget* box, const QString& boxName, Precision precision)
+{
+    NewLoad load;
+    if (textOf(box).trimmed().isEmpty()) return load;
+    if (precision == Precision::Single) {
+        if (const auto v = valueOfSingle(box)) load.value = static_cast<double>(*v);
+    } else {
+        load.value = valueOf(box);
+    }
+    if (!load.value) {
+        load.refused = true;
+        sizer.message(enterNumberMessage(boxName));
+    }
+    return load;
+}
+
+std::optional<double> readRunningTotal(CalculatorWindow& sizer, const QWidget* box, Precision precision)
+{
+    std::optional<double> total;
+    if (precision == Precision::Single) {
+        if (const auto v = valueOfSingle(box)) total = static_cast<double>(*v);
+    } else {
+        total = valueOf(box);
+    }
+    if (!total) sizer.message(kRunningTotalUnknownMessage);
+    return total;
+}
+
 // ---------------------------------------------------------------- the sizer's side
 
 SectionTabulation::SectionTabulation(CalculatorWindow* sizer, QLineEdit* const& counterBox,

@@ -191,6 +191,10 @@ void frmsanSizer::Command1_Click()
 {
     SkipMode steps;
 
+    // New units that are text but no number: the press is refused, nothing changes.
+    const NewLoad newUnits = readNewLoad(*this, Text5, QString::fromLatin1(kNewUnitsBox));
+    if (newUnits.refused) return;
+
     // What the press starts from.
     const QString sectionText = textOf(Text1);
     const QString newUnitsText = textOf(Text5);
@@ -198,10 +202,11 @@ void frmsanSizer::Command1_Click()
     const std::optional<double> runningTotal = valueOf(Text2);
 
     // The new total: the running total plus the new units. Blank new units leave
-    // the running total; a running total that is no number (a damaged file)
-    // counts for nothing beside new units, and with neither there is no total.
+    // the running total; a running total that is no number (only a damaged file
+    // leaves one) counts for nothing beside new units, as the drain sizer's
+    // rules have it, and with neither there is no total.
     std::optional<double> total = runningTotal;
-    steps([&] { total = finite(runningTotal.value_or(0.0) + num(Text5)); });
+    if (newUnits.value) steps([&] { total = finite(runningTotal.value_or(0.0) + *newUnits.value); });
 
     QString section = sectionText;
     steps([&] { section = QString::fromStdString(formatDouble(finite(num(Text1) + 1))); });

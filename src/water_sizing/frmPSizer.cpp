@@ -59,8 +59,6 @@ QPixmap pipeSizerPicture()
     return pm;
 }
 
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
-
 const QStringList kGridTitles{QStringLiteral("Section"), QStringLiteral("New S.F.U."),
                               QStringLiteral("Total S.F.U"), QStringLiteral("Diameter"),
                               QStringLiteral("% Loaded")};
@@ -193,23 +191,20 @@ void frmPSizer::Command1_Click()
     }
     // Additional units: blank adds nothing; anything else must be a number.
     const QString additionalUnits = textOf(Text5);
-    const auto added = valueOf(Text5);
-    if (!added && !isBlank(additionalUnits)) {
-        message(QString::fromLatin1(kAdditionalUnitsMessage));
-        return;
-    }
+    const NewLoad added = readNewLoad(*this, Text5, QString::fromLatin1(kAdditionalUnitsBox));
+    if (added.refused) return;
     const QString counterText = textOf(Text3[0]);
 
-    // Total: the running total plus the new units. Without a running total the
-    // new units, as typed, are the total.
+    // Total: the running total plus the new units (a blank box adds nothing).
+    // Without a running total the new units, as typed, are the total.
     QString totalText;
     std::optional<double> total;
     if (const auto running = valueOf(Text2)) {
-        total = *running + added.value_or(0.0);
+        total = *running + added.value.value_or(0.0);
         totalText = QString::fromStdString(formatDouble(*total));
     } else {
         totalText = additionalUnits;
-        total = added;
+        total = added.value;
     }
 
     const FlushType flush = Option1->isChecked() ? FlushType::FlushValves : FlushType::FlushTanksOrHotWater;

@@ -274,8 +274,9 @@ TEST_F(PSizer, AdditionalUnitsThatAreNotANumberAreRefused)
         type(w, "Text5", typo);
         const QStringList before = boxes();
         click(w, "Command1");
-        EXPECT_EQ(fake().messageTexts(), QStringList{frmPSizer::kAdditionalUnitsMessage}) << typo;
-        EXPECT_TRUE(fake().messageTexts().value(0).contains("Additional Supply Fixture Units"));
+        EXPECT_EQ(fake().messageTexts(),
+                  QStringList{"Please enter a number in the Additional Supply Fixture Units box!"})
+            << typo;
         EXPECT_EQ(boxes(), before) << typo;
     }
 }
