@@ -116,11 +116,6 @@ QString text(double value) { return QString::fromStdString(formatDouble(value));
 
 }  // namespace
 
-QString frmGas::gridOverwriteMessage(int row)
-{
-    return QStringLiteral("The tabulation form is full: this section was written over row %1.").arg(row);
-}
-
 frmGas::frmGas()
     : CalculatorWindow(kName),
       tabulation_(this, Text14, [] { return push<frmGasGrid>(); }, kGridTitles)
@@ -274,14 +269,21 @@ void frmGas::Option6_Click()
 void frmGas::Command4_Click()
 {
     using namespace fuel_gas;
+    // A new load that is text but no number, or a running total that is not
+    // known, ends the press before anything changes.
+    const NewLoad load = readNewLoad(*this, Text8, QString::fromLatin1(kNewLoadBox));
+    if (load.refused) return;
+    const auto running = readRunningTotal(*this, Text13);
+    if (!running) return;
+
     const bool lowPressure = Option1->isChecked();
     setTextOf(Label13, lowPressure ? kInchesWaterColumn : kPsi);
 
-    // A box without a number counts as nothing: a blank new load sizes the
-    // running total alone.
+    // A blank new load (as every press leaves the box) adds nothing: the
+    // running total alone is sized.
     const bool perMinute = Option5->isChecked();
-    const double newLoad = valueOf(Text8).value_or(0.0);
-    const double runningTotal = valueOf(Text13).value_or(0.0);
+    const double newLoad = load.value.value_or(0.0);
+    const double runningTotal = *running;
     const std::int32_t counter = wholeNumber32(textOf(Text14).toStdString());
     const double toCfh = perMinute ? kFuelGasMinutesPerHour : 1.0;
 
@@ -293,6 +295,8 @@ void frmGas::Command4_Click()
     section.drop = valueOf(Text6);
     section.specificGravity = valueOf(Text7);
     if (!lowPressure) section.regulatorPsig = valueOf(Text15);
+    // A maximum velocity that is no number allows no velocity at all: every
+    // size is too fast and the press ends with the range message, no figure.
     section.maxVelocityFpm = valueOf(Text3).value_or(0.0);
 
     const FuelGasSizing sized = sizeFuelGasSection(section);
@@ -333,22 +337,24 @@ void frmGas::Command4_Click()
         setTextOf(Text1, QString());
     }
 
-    tabulate(counter, {text(newLoad), text(valueOf(Text13).value_or(0.0)), textOf(Text12), textOf(Text1)});
+    // The total flow cell is the running total as just written, read back as a number.
+    const auto writtenTotal = valueOf(Text13);
+    tabulate(counter, {text(newLoad), writtenTotal ? text(*writtenTotal) : QString(), textOf(Text12), textOf(Text1)});
 }
 
+// The grid holds 29 sections. A section that finds the grid full gets no row,
+// and a message says so every time: at the 29th section the grid's own
+// warning (its row is still written), after that the shared "full" message.
+// Earlier rows are never written over.
 void frmGas::tabulate(std::int32_t counter, const QStringList& cells)
 {
     tabulation_.writeTitles();
     const int last = tabulation_.form()->lastDataRow();
-    int row = last;
-    if (counter >= 0 && counter < last - 1) {
-        row = counter + 1;
-    } else if (!tabulation_.warnAt(counter)) {
-        // Past the warning (or a counter that names no row): the section takes
-        // the last row in place of what it held.
-        message(gridOverwriteMessage(last));
-    }
-    tabulation_.writeRow(row, cells);
+    const bool warned = tabulation_.warnAt(counter);
+    if (counter >= 0 && counter < last)
+        tabulation_.writeRow(counter + 1, cells);
+    else if (!warned)
+        message(kTabulationFullMessage);
     const std::int32_t next = counter == std::numeric_limits<std::int32_t>::max() ? counter : counter + 1;
     setTextOf(Text14, QString::number(next));
 }

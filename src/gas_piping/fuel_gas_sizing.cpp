@@ -17,9 +17,6 @@ std::optional<double> finiteOrNothing(double x)
     return x;
 }
 
-// The fittings factor (100 + F) / 100 applied to a length or a slope.
-double withFittings(double value, double fittingsPercent) { return value * (kPercent + fittingsPercent) / kPercent; }
-
 const std::array<double, kFuelGasPipeSizes.size()>& firstPickBores()
 {
     static const auto bores = [] {
@@ -43,8 +40,9 @@ std::optional<std::size_t> firstPickSize(double requiredDiameterIn)
 std::optional<double> lowPressureDiameterIn(double specificGravity, double flowCfh, double dropInWc, double lengthFt,
                                             double fittingsPercent)
 {
-    if (lengthFt == 0) return std::nullopt;
-    const double denominator = withFittings(kLowPressureConstant * (dropInWc / lengthFt), fittingsPercent);
+    const auto slope = dropPerEquivalentFoot(dropInWc, lengthFt, fittingsPercent);
+    if (!slope) return std::nullopt;
+    const double denominator = kLowPressureConstant * *slope;
     if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
     const double base = specificGravity * flowCfh * flowCfh / denominator;
     if (!std::isfinite(base) || base < 0) return std::nullopt;

@@ -32,8 +32,10 @@ inline constexpr double kPercent = 100.0;
 
 // One nominal size: the text shown in the Required Pipe Size box, the bore in
 // inches when the size is the first pick, and the bore after a velocity step-up
-// reaches it. Schedule 40 steel bores, but 1.385 at 1-1/4 in and 12.5 / 12.01
-// at 12 in (the table's own values, kept as they are).
+// reaches it. Schedule 40 steel bores, but 1.385 at 1-1/4 in and the step-up
+// bore 12.01 at 12 in (the table's own values, kept as they are). The 12 in
+// first pick takes the schedule 40 bore 11.938: no 12 in pipe has a 12.5 in
+// bore, and a larger required diameter is beyond the table.
 struct FuelGasPipeSize {
     std::string_view text;
     double firstPickBoreIn;
@@ -56,23 +58,25 @@ inline constexpr std::array<FuelGasPipeSize, 15> kFuelGasPipeSizes{{
     {"6", 6.065, 6.065},
     {"8", 7.981, 7.981},
     {"10", 10.02, 10.02},
-    {"12", 12.5, 12.01},
+    {"12", 11.938, 12.01},
 }};
 inline constexpr std::size_t kLargestFuelGasSize = kFuelGasPipeSizes.size() - 1;
 
 // The first pick: the smallest size whose first-pick bore is at least the
 // required diameter (1/2 in up to 0.622, a diameter equal to a bore takes that
-// bore's size). Nothing above 12.5 in.
+// bore's size). Nothing above 11.938 in.
 std::optional<std::size_t> firstPickSize(double requiredDiameterIn);
 
 // ---------------------------------------------------------------- formulas
 
 // Low-pressure gas (inches of water column):
-//     D = (SG x Q^2 / (5466244 x (dP / L) x (100 + F) / 100))^0.2
+//     D = (SG x Q^2 / (5466244 x S))^0.2,   S = dP / (L x (100 + F) / 100)
 // Q total flow, cfh; dP allowed drop over the run, in. w.c.; L longest run, ft;
-// F fittings allowance, percent. A larger allowance gives a smaller D.
-// Worked example: Q 500, dP 0.5, L 100, F 20, SG 0.65: D = 1.3772 in.
-// Nothing when it cannot be evaluated (L or the factor zero, a negative base).
+// F fittings allowance, percent; S the drop per foot of equivalent length. The
+// fittings lengthen the run, so a larger allowance gives a larger D.
+// Worked example: Q 500, dP 0.5, L 100, F 20, SG 0.65: S = 0.5 / 120,
+// D = 1.4815 in. Nothing when it cannot be evaluated (a zero equivalent length
+// or drop, a negative base).
 std::optional<double> lowPressureDiameterIn(double specificGravity, double flowCfh, double dropInWc, double lengthFt,
                                             double fittingsPercent);
 

@@ -43,7 +43,9 @@ TEST(FuelGasPipeSizeTable, SizesAndBoresAsPrinted)
                            {"1.25", 1.385, 1.385}, {"1.5", 1.61, 1.61},    {"2", 2.067, 2.067},
                            {"2.5", 2.469, 2.469},  {"3", 3.068, 3.068},    {"3.5", 3.548, 3.548},
                            {"4", 4.026, 4.026},    {"5", 5.047, 5.047},    {"6", 6.065, 6.065},
-                           {"8", 7.981, 7.981},    {"10", 10.02, 10.02},   {"12", 12.5, 12.01}};
+                           {"8", 7.981, 7.981},    {"10", 10.02, 10.02},   {"12", 11.938, 12.01}};
+    // 12 in: the schedule 40 bore on the first pick (no 12 in pipe has a 12.5 in
+    // bore); the step-up bore 12.01 stays as the table has it.
     ASSERT_EQ(std::size(printed), kFuelGasPipeSizes.size());
     for (std::size_t i = 0; i < kFuelGasPipeSizes.size(); ++i) {
         EXPECT_EQ(kFuelGasPipeSizes[i].text, printed[i].text);
@@ -75,26 +77,33 @@ TEST(FuelGasPipeSizeTable, FirstPickAtAndAroundEachBore)
     }
     EXPECT_EQ(firstPickSize(0.0), 0u);          // 1/2 in for anything up to 0.622
     EXPECT_EQ(firstPickSize(0.824), 1u);        // 3/4 in, not 1 in
-    EXPECT_EQ(firstPickSize(12.5), 14u);        // 12 in with its first-pick bore
-    EXPECT_EQ(firstPickSize(std::nextafter(12.5, 100.0)), std::nullopt);   // beyond the table
+    EXPECT_EQ(firstPickSize(11.938), 14u);      // 12 in with its first-pick bore
+    EXPECT_EQ(firstPickSize(std::nextafter(11.938, 100.0)), std::nullopt);   // beyond the table
+    EXPECT_EQ(firstPickSize(12.5), std::nullopt) << "no 12 in pipe has a 12.5 in bore";
 }
 
 // ---------------------------------------------------------------- formulas
 
 TEST(FuelGasFormulas, WorkedDiameters)
 {
-    // Hand calculations of the two formulas.
-    EXPECT_NEAR(*lowPressureDiameterIn(0.65, 500, 0.5, 100, 20), 1.3772178, 1e-6);
-    EXPECT_NEAR(*lowPressureDiameterIn(0.65, 600, 10, 20, 20), 0.5897597, 1e-6);
+    // Hand calculations of the two formulas. Low pressure with S = dP / (L (100 + F) / 100):
+    // (0.65 x 500^2 / (5466244 x 0.5 / 120))^0.2 = 1.4814095, and
+    // (0.65 x 600^2 / (5466244 x 10 / 24))^0.2 = 0.6343773.
+    EXPECT_NEAR(*lowPressureDiameterIn(0.65, 500, 0.5, 100, 20), 1.4814095, 1e-6);
+    EXPECT_NEAR(*lowPressureDiameterIn(0.65, 600, 10, 20, 20), 0.6343773, 1e-6);
+    // With no fittings allowance the drop per foot is dP / L.
+    EXPECT_NEAR(*lowPressureDiameterIn(0.65, 90000, 0.5, 100, 0), 11.4011293, 1e-6);
     EXPECT_DOUBLE_EQ(meanPressurePsia(5, 1), 19.2);
     EXPECT_DOUBLE_EQ(*dropPerEquivalentFoot(1, 200, 20), 1.0 / 240);
     EXPECT_NEAR(*highPressureDiameterIn(0.65, 2000, 20, 19.2, 1.0 / 240), 1.3619529, 1e-6);
 }
 
-TEST(FuelGasFormulas, LargerFittingsAllowanceGivesSmallerLowPressureDiameter)
+TEST(FuelGasFormulas, LargerFittingsAllowanceGivesLargerLowPressureDiameter)
 {
-    // The fittings factor multiplies dP / L in the low-pressure formula.
-    EXPECT_LT(*lowPressureDiameterIn(0.65, 500, 0.5, 100, 50), *lowPressureDiameterIn(0.65, 500, 0.5, 100, 20));
+    // The fittings lengthen the run: the allowed drop per foot of equivalent
+    // length falls, so the pipe must grow. 50 % is 100 x 1.5 = 150 ft equivalent.
+    EXPECT_GT(*lowPressureDiameterIn(0.65, 500, 0.5, 100, 50), *lowPressureDiameterIn(0.65, 500, 0.5, 100, 20));
+    EXPECT_DOUBLE_EQ(*lowPressureDiameterIn(0.65, 500, 0.5, 100, 50), *lowPressureDiameterIn(0.65, 500, 0.5, 150, 0));
 }
 
 TEST(FuelGasFormulas, DiameterThatCannotBeWorkedOut)
@@ -132,18 +141,22 @@ TEST(FuelGasSectionSizing, WorkedExamples)
     high.range = PressureRange::High;
     high.regulatorPsig = 5;
     const Case cases[] = {
-        // D 1.3772 -> 1-1/4 in; rc 0.98494 beats rv 0.06508.
-        {"low pressure, steel", lowPressure(500, 100, 20, 0.5, 0.65, 12000), "1.25", "780", "98.49"},
-        // D 0.5898 -> 1/2 in, V 4646 > 4000 -> 3/4 in; rv 0.66192 beats rc 0.40636.
+        // D 1.4814 -> 1-1/2 in (1-1/4 in at 98.49 with the factor multiplying);
+        // V 577.9 in the 1.61 bore; rc 0.79922 beats rv 0.04816.
+        {"low pressure, steel", lowPressure(500, 100, 20, 0.5, 0.65, 12000), "1.5", "577", "79.92"},
+        // D 0.6344 -> 3/4 in; rv 0.66192 beats rc 0.49452.
         {"low pressure, copper", lowPressure(600, 20, 20, 10, 0.65, 4000), "0.75", "2647", "66.19"},
         // Pavg 19.2, S 1/240, D 1.3620 -> 1-1/4 in; Qv 14.7 x 2000 / 19.2 = 1531.25 cfh, V 2440.55.
         {"high pressure, steel", high, "1.25", "2440", "95.58"},
-        // 10 cfm = 600 cfh: D 1.4814 -> 1-1/2 in.
-        {"600 cfh low pressure", lowPressure(600, 100, 20, 0.5, 0.65, 12000), "1.5", "693", "79.92"},
-        // 2500 cfm: D 7.407 -> 8 in, V 7056 and 4476 above 4000 -> 12 in, bore 12.01.
+        // 10 cfm = 600 cfh: D 1.5935 -> 1-1/2 in, rc 0.97262.
+        {"600 cfh low pressure", lowPressure(600, 100, 20, 0.5, 0.65, 12000), "1.5", "693", "97.26"},
+        // 2500 cfm: D 7.967 -> 8 in, V 7056 and 4476 above 4000 -> 12 in, bore 12.01.
         {"2500 cfm copper", lowPressure(150000, 100, 20, 10, 0.65, 4000), "12", "3115", "77.89"},
-        // 3200 cfm: steps to 12 in with V 3988 just below 4000.
+        // 3200 cfm: D 8.794 -> 10 in, steps to 12 in with V 3988 just below 4000.
         {"3200 cfm copper", lowPressure(192000, 100, 20, 10, 0.65, 4000), "12", "3988", "99.7"},
+        // 90000 cfh with no fittings: D 11.401 -> 12 in in its 11.938 bore, V 1892,
+        // rc 0.88347 (V 1725 and 78.05 in the 12.5 bore of old).
+        {"90000 cfh, 12 in first pick", lowPressure(90000, 100, 0, 0.5, 0.65, 4000), "12", "1892", "88.34"},
     };
     for (const Case& c : cases) {
         const FuelGasSizing s = sizeFuelGasSection(c.section);
@@ -156,39 +169,39 @@ TEST(FuelGasSectionSizing, WorkedExamples)
 
 TEST(FuelGasSectionSizing, StillTooFastAtTwelveInches)
 {
-    // 3300 cfm: D 8.277 -> 10 in, V 5909 -> 12 in, V 4113 still above 4000.
+    // 3300 cfm: D 8.903 -> 10 in, V 5909 -> 12 in, V 4113 still above 4000.
     EXPECT_EQ(sizeFuelGasSection(lowPressure(198000, 100, 20, 10, 0.65, 4000)).outcome, Outcome::RangeExceeded);
 }
 
 TEST(FuelGasSectionSizing, DiameterBeyondTheTable)
 {
-    // A diameter above 12.5 in: D = 12.5 at Q = sqrt(12.5^5 x 5466244 x (10 / 100) x 1.2 / 0.65).
-    const double atLargestBore = std::sqrt(std::pow(12.5, 5) * 5466244 * 0.1 * 1.2 / 0.65);
+    // A diameter above 11.938 in: D = 11.938 at Q = sqrt(11.938^5 x 5466244 x (10 / 120) / 0.65).
+    const double atLargestBore = std::sqrt(std::pow(11.938, 5) * 5466244 * (10.0 / 120) / 0.65);
     EXPECT_EQ(sizeFuelGasSection(lowPressure(atLargestBore * 1.001, 100, 20, 10, 0.65, 1e9)).outcome,
               Outcome::FlowExceedsLimits);
     const FuelGasSizing at = sizeFuelGasSection(lowPressure(atLargestBore * 0.999, 100, 20, 10, 0.65, 1e9));
     EXPECT_EQ(at.outcome, Outcome::Sized);
     EXPECT_EQ(sizeText(at), "12");
-    EXPECT_EQ(at.boreIn, 12.5);   // the first-pick bore of 12 in
+    EXPECT_EQ(at.boreIn, 11.938);   // the first-pick bore of 12 in
 }
 
 TEST(FuelGasSectionSizing, VelocityAtTheLimitKeepsTheSize)
 {
     // Vmax set to the velocity in the first pick: no step-up, velocity ratio 1.
-    const double v = gasVelocityFpm(0.98 * 500, 1.385);
+    const double v = gasVelocityFpm(0.98 * 500, 1.61);
     const FuelGasSizing s = sizeFuelGasSection(lowPressure(500, 100, 20, 0.5, 0.65, v));
     EXPECT_EQ(s.outcome, Outcome::Sized);
-    EXPECT_EQ(sizeText(s), "1.25");
+    EXPECT_EQ(sizeText(s), "1.5");
     EXPECT_FLOAT_EQ(s.percentLoaded, 100.0f);
     // Just below the velocity: one size up.
-    EXPECT_EQ(sizeText(sizeFuelGasSection(lowPressure(500, 100, 20, 0.5, 0.65, std::nextafter(v, 0.0)))), "1.5");
+    EXPECT_EQ(sizeText(sizeFuelGasSection(lowPressure(500, 100, 20, 0.5, 0.65, std::nextafter(v, 0.0)))), "2");
 }
 
 TEST(FuelGasSectionSizing, VelocityAtTheLimitInTwelveInchesIsOutOfRange)
 {
-    // First pick 12 in (D just under 12.5) with Vmax the velocity in its 12.5 in bore.
-    const double q = std::sqrt(std::pow(12.4, 5) * 5466244 * 0.1 * 1.2 / 0.65);
-    const double v = gasVelocityFpm(0.98 * q, 12.5);
+    // First pick 12 in (D = 11.9, just under 11.938) with Vmax the velocity in its 11.938 in bore.
+    const double q = std::sqrt(std::pow(11.9, 5) * 5466244 * (10.0 / 120) / 0.65);
+    const double v = gasVelocityFpm(0.98 * q, 11.938);
     EXPECT_EQ(sizeFuelGasSection(lowPressure(q, 100, 20, 10, 0.65, v)).outcome, Outcome::RangeExceeded);
 }
 

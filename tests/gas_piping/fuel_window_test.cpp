@@ -228,24 +228,30 @@ TEST_F(GasSizer, CalculateSizesTheWorkedExamples)
         const char *velocity, *total, *size, *percent;
     };
     const Case cases[] = {
-        // D 1.3772 -> 1-1/4 in, V 780.98; rc 0.98494 beats rv.
-        {"low pressure steel", false, false, false, "100", "20", "0.5", "0.65", "", "500", "780", "500", "1.25",
-         "98.49"},
-        // D 0.5898 -> 1/2 in, too fast for 4000 -> 3/4 in.
+        // S = 0.5 / 120 per foot of equivalent length: D 1.4814 -> 1-1/2 in,
+        // V 577.9; rc 0.79922 beats rv (1-1/4 in at 98.49 with the fittings
+        // factor multiplying dP / L).
+        {"low pressure steel", false, false, false, "100", "20", "0.5", "0.65", "", "500", "577", "500", "1.5",
+         "79.92"},
+        // D 0.6344 -> 3/4 in, V 2647.6 below 4000.
         {"low pressure copper", false, true, false, "20", "20", "10", "0.65", "", "600", "2647", "600", "0.75",
          "66.19"},
         // Pavg 19.2, S 1/240, D 1.3620 -> 1-1/4 in; V of 1531.25 cfh in 1.385 in = 2440.55.
         {"high pressure steel", true, false, false, "200", "20", "1", "0.65", "5", "2000", "2440", "2000", "1.25",
          "95.58"},
-        // 10 cfm sizes 600 cfh: D 1.4814 -> 1-1/2 in; the total stays in cfm.
+        // 10 cfm sizes 600 cfh: D 1.5935 -> 1-1/2 in, rc 0.97262; the total stays in cfm.
         {"cubic feet per minute", false, false, true, "100", "20", "0.5", "0.65", "", "10", "693", "10", "1.5",
-         "79.92"},
-        // 2500 cfm: D 7.407 -> 8 in, stepped to 12 in (bore 12.01).
+         "97.26"},
+        // 2500 cfm: D 7.967 -> 8 in, stepped to 12 in (bore 12.01).
         {"cfm copper stepped to 12 in", false, true, true, "100", "20", "10", "0.65", "", "2500", "3115", "2500", "12",
          "77.89"},
         // 3200 cfm: 12 in with V just below 4000.
         {"cfm copper just below the limit", false, true, true, "100", "20", "10", "0.65", "", "3200", "3988", "3200",
          "12", "99.7"},
+        // 90000 cfh, no fittings: D 11.401 -> 12 in in the schedule 40 bore 11.938,
+        // V 1892, rc 0.88347 (1725 and 78.05 in a 12.5 in bore).
+        {"12 in first pick", false, false, false, "100", "0", "0.5", "0.65", "", "90000", "1892", "90000", "12",
+         "88.34"},
     };
     for (const Case& c : cases) {
         click(w, "Command1");   // Clear
@@ -276,13 +282,13 @@ TEST_F(GasSizer, SectionsAccumulateIntoTheRunningTotal)
     // 200 + 300 = 500 cfh: the first worked example.
     EXPECT_EQ(w->Text10->text(), "2");
     EXPECT_EQ(w->Text11->text(), "500");
-    EXPECT_EQ(w->Text12->text(), "1.25");
-    EXPECT_EQ(w->Text1->text(), "98.49");
+    EXPECT_EQ(w->Text12->text(), "1.5");
+    EXPECT_EQ(w->Text1->text(), "79.92");
     // No new load typed: the running total alone, the section still advances.
     click(w, "Command4");
     EXPECT_EQ(w->Text10->text(), "3");
     EXPECT_EQ(w->Text11->text(), "500");
-    EXPECT_EQ(w->Text12->text(), "1.25");
+    EXPECT_EQ(w->Text12->text(), "1.5");
 }
 
 TEST_F(GasSizer, TotalInCubicFeetPerHourIsRoundedHalfToEven)
@@ -324,7 +330,7 @@ TEST_F(GasSizer, MessagesEndThePressAndChangeNoBox)
     const Case cases[] = {
         // 3300 cfm: 10 in, stepped to 12 in, where V 4113 is still above 4000.
         {"3300", frmGas::kRangeExceededMessage, "too fast in 12 in"},
-        // 3.5 x 10^5 cfm = 2.1 x 10^7 cfh needs D = 21.8 in, beyond 12.5.
+        // 3.5 x 10^5 cfm = 2.1 x 10^7 cfh needs D = 22.6 in, beyond 11.938.
         {"350000", frmGas::kFlowExceedsMessage, "diameter beyond the table"},
     };
     click(w, "Option4");
@@ -407,8 +413,8 @@ TEST_F(GasSizer, LowPressureIgnoresTheRegulatorBox)
     inputs("100", "20", "0.5", "0.65", "500");
     type(w, "Text15", "not a number");
     click(w, "Command4");
-    EXPECT_EQ(w->Text12->text(), "1.25");
-    EXPECT_EQ(w->Text1->text(), "98.49");
+    EXPECT_EQ(w->Text12->text(), "1.5");
+    EXPECT_EQ(w->Text1->text(), "79.92");
 }
 
 TEST_F(GasSizer, SectionNumberThatIsNoNumberIsKept)
@@ -417,7 +423,7 @@ TEST_F(GasSizer, SectionNumberThatIsNoNumberIsKept)
     inputs("100", "20", "0.5", "0.65", "500");
     click(w, "Command4");
     EXPECT_EQ(w->Text10->text(), "A");
-    EXPECT_EQ(w->Text12->text(), "1.25");
+    EXPECT_EQ(w->Text12->text(), "1.5");
 }
 
 TEST_F(GasSizer, EnterInABoxPressesCalculate)
@@ -426,7 +432,7 @@ TEST_F(GasSizer, EnterInABoxPressesCalculate)
     QApplication::setActiveWindow(w);
     w->Text8->setFocus();
     QTest::keyClick(w->Text8, Qt::Key_Return);
-    EXPECT_EQ(w->Text12->text(), "1.25");
+    EXPECT_EQ(w->Text12->text(), "1.5");
 }
 
 // ---------------------------------------------------------------- Clear and standard buttons
@@ -551,10 +557,10 @@ TEST_F(GasSizer, FirstCalculateTabulatesIntoAHiddenWindow)
 TEST_F(GasSizer, RowCounterNearTheEndOfTheGrid)
 {
     const QString warning = "Out of spaces, record results and continue";
-    const QString overwrite = frmGas::gridOverwriteMessage(29);
+    const QStringList sized{"500", "500", "1.5", "79.92"};
     struct Case {
         const char* counter;
-        int row;
+        int row;   // 0: no row
         QStringList messages;
         const char* after;
         const char* why;
@@ -563,14 +569,14 @@ TEST_F(GasSizer, RowCounterNearTheEndOfTheGrid)
         {"0", 1, {}, "1", "first row"},
         {"27", 28, {}, "28", "last row before the warning"},
         {"28", 29, {warning}, "29", "warning, then the last row"},
-        {"29", 29, {overwrite}, "30", "past the end: the last row is written over, and said so"},
-        {"40", 29, {overwrite}, "41", "far past the end"},
-        {"-1", 29, {overwrite}, "0", "a negative counter names no row"},
+        {"29", 0, {kTabulationFullMessage}, "30", "past the end: no row, and said so"},
+        {"40", 0, {kTabulationFullMessage}, "41", "far past the end"},
+        {"-1", 0, {kTabulationFullMessage}, "0", "a negative counter names no row"},
         {"2.5", 3, {}, "3", "a half goes to the even neighbour"},
         {" 3.5 ", 5, {}, "5", "blanks ignored, a half to the even neighbour"},
         {"abc", 1, {}, "1", "no number counts as 0"},
         {"4294967296", 1, {}, "1", "beyond 32 bits counts as 0"},
-        {"2147483647", 29, {overwrite}, "2147483647", "the largest counter does not move"},
+        {"2147483647", 0, {kTabulationFullMessage}, "2147483647", "the largest counter does not move"},
     };
     for (const Case& c : cases) {
         click(w, "Command1");
@@ -581,12 +587,18 @@ TEST_F(GasSizer, RowCounterNearTheEndOfTheGrid)
         inputs("100", "20", "0.5", "0.65", "500");
         click(w, "Command4");
         EXPECT_EQ(fake().messageTexts(), c.messages) << c.why;
-        EXPECT_EQ(gridRow(c.row), QStringList({QString::number(c.row), "500", "500", "1.25", "98.49"})) << c.why;
+        if (c.row) {
+            EXPECT_EQ(gridRow(c.row), QStringList{QString::number(c.row)} + sized) << c.why;
+        }
+        if (c.row != 29) {
+            EXPECT_EQ(gridRow(29), QStringList({"29", "old", "", "", ""})) << c.why;
+        }
         EXPECT_EQ(w->Text14->text(), c.after) << c.why;
+        EXPECT_EQ(w->Text10->text(), "1") << "the section is sized and counted: " << c.why;
     }
 }
 
-TEST_F(GasSizer, TwentyNinthSectionWarnsAndLaterSectionsReplaceIt)
+TEST_F(GasSizer, TwentyNinthSectionWarnsAndLaterSectionsGetNoRow)
 {
     inputs("100", "20", "0.5", "0.65", "1");
     for (int i = 1; i <= 28; ++i) {
@@ -599,16 +611,19 @@ TEST_F(GasSizer, TwentyNinthSectionWarnsAndLaterSectionsReplaceIt)
     type(w, "Text8", "1");
     click(w, "Command4");
     EXPECT_EQ(fake().messageTexts(), QStringList{"Out of spaces, record results and continue"});
-    EXPECT_EQ(gridRow(29)[2], "29");
+    const QStringList row29 = gridRow(29);
+    EXPECT_EQ(row29[2], "29");
+    // Every later press says so, and the 29th row keeps its section.
     fake().reset();
     type(w, "Text8", "2");
     click(w, "Command4");
-    EXPECT_EQ(fake().messageTexts(), QStringList{frmGas::gridOverwriteMessage(29)});
-    EXPECT_EQ(gridRow(29)[0], "29");
-    EXPECT_EQ(gridRow(29)[1], "2");
-    EXPECT_EQ(gridRow(29)[2], "31");
+    type(w, "Text8", "3");
+    click(w, "Command4");
+    EXPECT_EQ(fake().messageTexts(), QStringList({kTabulationFullMessage, kTabulationFullMessage}));
+    EXPECT_EQ(gridRow(29), row29);
     EXPECT_EQ(gridRow(28)[2], "28") << "rows before the last stay";
-    EXPECT_EQ(w->Text14->text(), "30");
+    EXPECT_EQ(w->Text13->text(), "34") << "the sections are still sized and totalled";
+    EXPECT_EQ(w->Text14->text(), "31");
 }
 
 TEST_F(GasSizer, ClearThenCalculateStartsAtRowOne)
@@ -621,7 +636,7 @@ TEST_F(GasSizer, ClearThenCalculateStartsAtRowOne)
     inputs("100", "20", "0.5", "0.65", "500");
     click(w, "Command4");
     EXPECT_EQ(gridRow(0), kTitles);
-    EXPECT_EQ(gridRow(1), QStringList({"1", "500", "500", "1.25", "98.49"}));
+    EXPECT_EQ(gridRow(1), QStringList({"1", "500", "500", "1.5", "79.92"}));
     EXPECT_EQ(gridRow(2), kEmptyRow);
     EXPECT_EQ(w->Text14->text(), "1");
 }
@@ -644,7 +659,7 @@ TEST_F(GasSizer, TabulationClosedFromItsTitleBarKeepsItsRows)
     EXPECT_EQ(g->Text2->text(), "Clinic");
     EXPECT_EQ(gridRow(1)[2], "100");
     EXPECT_EQ(gridRow(3)[2], "300");
-    EXPECT_EQ(gridRow(4), QStringList({"4", "200", "500", "1.25", "98.49"}));
+    EXPECT_EQ(gridRow(4), QStringList({"4", "200", "500", "1.5", "79.92"}));
     EXPECT_EQ(w->Text14->text(), "4");
 }
 
