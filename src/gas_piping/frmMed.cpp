@@ -104,8 +104,6 @@ const QStringList kGridTitles{QStringLiteral("Section"), QStringLiteral("New Flo
 // The last counter value whose row still fits: row 29 of the grid.
 constexpr int kLastCounterWithARow = 28;
 
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
-
 }  // namespace
 
 // What a gas option writes into the input rows.
@@ -311,14 +309,40 @@ void frmMed::selectGas(const GasCaptions& gas)
 bool frmMed::inputsMissing() const
 {
     // The run, the fittings allowance, the loss and the outlet pressure must
-    // each be a number. The new flow may be left blank (it adds nothing), but
-    // a flow or use factor that is there and is not a number is missing too.
+    // each be a number, and one that single precision holds: the checks and
+    // the sizing read them as singles (1e39 is a double but no single).
     for (const QWidget* required : {static_cast<const QWidget*>(Text4), static_cast<const QWidget*>(Combo1),
                                     static_cast<const QWidget*>(Text6), static_cast<const QWidget*>(Text15)})
-        if (!valueOf(required)) return true;
-    if (!Frame5->isHidden()) return !isBlank(textOf(Text17)) && !valueOf(Text17);
-    if (isBlank(textOf(Text8))) return false;
-    return !valueOf(Text8) || !valueOf(Text5);
+        if (!valueOfSingle(required)) return true;
+    return false;
+}
+
+std::optional<float> frmMed::newFlow()
+{
+    // From the flow calculator while its panel is shown: a blank total adds nothing.
+    if (!Frame5->isHidden()) {
+        const NewLoad total = readNewLoad(*this, Text17, QString::fromLatin1(kCalculatorTotalBox), Precision::Single);
+        if (total.refused) return std::nullopt;
+        return total.value ? static_cast<float>(*total.value) : 0.0f;
+    }
+    // Else the additional flow times the use factor: a blank flow adds nothing;
+    // a typed flow needs its use factor, a 16-bit whole number.
+    const QString flowBox = QString::fromLatin1(kAdditionalFlowBox);
+    const NewLoad additional = readNewLoad(*this, Text8, flowBox);
+    if (additional.refused) return std::nullopt;
+    if (!additional.value) return 0.0f;
+    const auto useFactor = gas_piping::parseWholeNumber16(textOf(Text5).toStdString());
+    if (!useFactor) {
+        message(enterNumberMessage(QString::fromLatin1(kUseFactorBox)));
+        return std::nullopt;
+    }
+    // The new flow is held in single precision: a flow beyond it is no number.
+    const float flow = static_cast<float>(*additional.value * *useFactor / 100.0);
+    if (!std::isfinite(flow)) {
+        message(enterNumberMessage(flowBox));
+        return std::nullopt;
+    }
+    return flow;
 }
 
 void frmMed::Command4_Click()
@@ -336,17 +360,14 @@ void frmMed::Command4_Click()
         endOfCalculation();
         return;
     }
+    // A new flow that is no number, or a running total that is not known,
+    // ends the press before anything changes.
+    const auto flow = newFlow();
+    if (!flow) return;
+    const auto running = readRunningTotal(*this, Text13, Precision::Single);
+    if (!running) return;
+    const float newFlow = *flow;
     setTextOf(Text22, kZero);
-
-    // The section's new flow: from the flow calculator while its panel is
-    // shown, else the additional flow times the use factor. Blank adds nothing.
-    float newFlow = 0.0f;
-    if (!Frame5->isHidden()) {
-        newFlow = valueOfSingle(Text17).value_or(0.0f);
-    } else if (const auto additional = valueOf(Text8)) {
-        const int useFactor = gas_piping::wholeNumber16(textOf(Text5).toStdString());
-        newFlow = static_cast<float>(*additional * useFactor / 100.0);
-    }
     const std::int16_t counter = gas_piping::wholeNumber16(textOf(Text14).toStdString());
 
     // Vacuum and WAGD are sized in SCFM; oxygen and nitrous oxide in LPM.
@@ -354,7 +375,7 @@ void frmMed::Command4_Click()
     const bool litres = !vacuum && gas_piping::meteredInLitres(pressureGas());
     setTextOf(Text17, kBlank);
     setTextOf(Label20[0], QString::fromLatin1(litres ? kLpm : kScfm));
-    const float runningTotal = valueOfSingle(Text13).value_or(0.0f) + newFlow;
+    const float runningTotal = static_cast<float>(*running) + newFlow;
 
     const SectionSizing s = sizeSection(runningTotal);
     if (s.lastVelocityFpm) setTextOf(Text1, QString::fromStdString(formatDouble(std::floor(*s.lastVelocityFpm))));

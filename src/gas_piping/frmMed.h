@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 
 #include "common/calculator_window.h"
@@ -128,6 +129,11 @@ public:
     static constexpr const char* kReversedPressureMessage =
         "PLEASE REVERSE THE PRESSURE DROP AND REGULATOR OUTLET PRESSURES!";
     static constexpr const char* kRangeMessage = "You have exceeded the range of this program!";
+    // The boxes of a section's new flow, named by their captions in the message
+    // for text that is no number.
+    static constexpr const char* kAdditionalFlowBox = "Additional Gas Flow";
+    static constexpr const char* kUseFactorBox = "Simultaneous Use Factor";
+    static constexpr const char* kCalculatorTotalBox = "Total";
 
     // The data file: 194 fields, 1952 bytes.
     static constexpr int kRecordLength = 1952;
@@ -137,6 +143,9 @@ private:
     struct GasCaptions;
     void selectGas(const GasCaptions& gas);
     bool inputsMissing() const;
+    // The section's new flow, or nothing after the message naming the box
+    // whose text is no number (the press then changes nothing).
+    std::optional<float> newFlow();
     // The section sized for the gas chosen, on the running total including it.
     gas_piping::SectionSizing sizeSection(float runningTotal);
     gas_piping::MedGas pressureGas() const;

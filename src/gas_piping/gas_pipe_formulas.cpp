@@ -37,15 +37,19 @@ float gasPercentLoaded(float velocityRatio, float flowRatio)
     return 100.0f * larger;
 }
 
-std::int16_t wholeNumber16(std::string_view text)
+std::optional<std::int16_t> parseWholeNumber16(std::string_view text)
 {
     const auto value = parseDouble(text);
-    if (!value) return 0;
+    if (!value) return std::nullopt;
     // Nearest whole number, a half to the even neighbour.
     const double whole = std::nearbyint(*value);
     if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
-        return 0;
+        return std::nullopt;
     return static_cast<std::int16_t>(whole);
 }
+
+// A row counter that holds no whole number counts as 0 (row 1), as the sizers
+// have always read it.
+std::int16_t wholeNumber16(std::string_view text) { return parseWholeNumber16(text).value_or(0); }
 
 }  // namespace zorva::gas_piping

@@ -51,5 +51,8 @@ float gasPercentLoaded(float velocityRatio, float flowRatio);
 // with a half going to the even neighbour, and a text that is no number, or a
 // number outside the 16-bit signed range, counted as 0.
 std::int16_t wholeNumber16(std::string_view text);
+// The same whole number, or nothing where the text holds no number or the
+// number lies outside the 16-bit signed range.
+std::optional<std::int16_t> parseWholeNumber16(std::string_view text);
 
 }  // namespace zorva::gas_piping

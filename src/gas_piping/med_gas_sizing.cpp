@@ -39,7 +39,10 @@ SectionSizing sizeFrom(std::optional<double> d, std::size_t smallest, double lim
                        const std::function<double(double)>& velocityAt,
                        const std::function<double(std::size_t)>& stepUpBore)
 {
-    // A diameter that cannot be evaluated counts as 0.
+    // A diameter that cannot be evaluated counts as 0: the first pick, with the
+    // velocity step-up still run. The sizer's checks let only numbers through,
+    // so this is a zero run or loss (no drop per foot to size by) or a negative
+    // total, which the sizer has always taken as the smallest pick.
     const auto first = firstPick(d.value_or(0.0), smallest);
     if (!first) {
         SectionSizing out;
@@ -70,8 +73,8 @@ float specificGravity(MedGas gas)
     switch (gas) {
     case MedGas::Oxygen: return 1.1034f;
     case MedGas::CompressedAir: return 1.0f;
-    case MedGas::Nitrogen: return 0.0965f;   // as the sizer has always held it
-    case MedGas::NitrousOxide: return 1.586f;
+    case MedGas::Nitrogen: return 0.965f;       // 28 / 29
+    case MedGas::NitrousOxide: return 1.517f;   // 44 / 29, as carbon dioxide
     case MedGas::CarbonDioxide: return 1.517f;
     }
     return 1.0f;

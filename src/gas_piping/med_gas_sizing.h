@@ -88,7 +88,8 @@ inline constexpr double kVacuumVelocityFactor = 2.7;
 
 enum class MedGas { Oxygen, CompressedAir, Nitrogen, NitrousOxide, CarbonDioxide };
 
-// Specific gravity relative to air, as the sizer holds it (nitrogen 0.0965).
+// Specific gravity relative to air: the gas's molar mass over air's 29
+// (oxygen 1.1034, nitrogen 0.965, nitrous oxide and carbon dioxide 1.517).
 float specificGravity(MedGas gas);
 // Oxygen and nitrous oxide are metered in litres per minute, the others in SCFM.
 bool meteredInLitres(MedGas gas);

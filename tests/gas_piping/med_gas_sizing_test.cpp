@@ -190,8 +190,45 @@ TEST(PressureSizing, NitrogenDiffersFromAirOnlyByItsGravity)
     const auto a = sizePressureSection(air).diameterIn;
     const auto n = sizePressureSection(nitrogen).diameterIn;
     ASSERT_TRUE(a && n);
-    EXPECT_NEAR(*n / *a, std::pow(0.0965, 0.1714), 1e-6);   // about 0.67
-    EXPECT_NEAR(*n / *a, 0.67, 0.005);
+    // 28 / 29 = 0.965 (not 0.0965, which made nitrogen pipes a size or two small).
+    EXPECT_NEAR(*n / *a, std::pow(0.965, 0.1714), 1e-6);   // about 0.994
+    EXPECT_NEAR(*n / *a, 0.994, 0.001);
+}
+
+TEST(PressureSizing, SpecificGravitiesByMolarMassOverAir)
+{
+    // Molar mass over 29: O2 32 (the table's 1.1034), N2 28, N2O and CO2 44.
+    EXPECT_EQ(specificGravity(MedGas::Oxygen), 1.1034f);
+    EXPECT_EQ(specificGravity(MedGas::CompressedAir), 1.0f);
+    EXPECT_EQ(specificGravity(MedGas::Nitrogen), 0.965f);
+    EXPECT_EQ(specificGravity(MedGas::NitrousOxide), 1.517f);
+    EXPECT_EQ(specificGravity(MedGas::CarbonDioxide), 1.517f);
+}
+
+TEST(PressureSizing, NitrogenAndNitrousOxideWorkedExamples)
+{
+    struct Case {
+        PressureSection in;
+        const char* size;
+        const char* velocity;
+        const char* percent;
+        const char* why;
+    };
+    const Case cases[] = {
+        // Pm 62.2, S bounded to 0.01, 6000 scfh: d = 0.0507 x 0.965^0.1714 x
+        // (6000^1.857 / 0.01 / 62.2)^0.2 = 1.4022 -> 1-1/2 in, rc 0.8265
+        // (1-1/4 in at 67.72 with 0.0965).
+        {{MedGas::Nitrogen, 100, 20, 5, 50, 100}, "1.5", "1914", "82.65", "nitrogen, 100 SCFM"},
+        // 2000 LPM = 70.62 SCFM: d = 1.3316 -> 1-1/2 in, rc 0.7192 (73.41 with 1.586).
+        {{MedGas::NitrousOxide, 100, 20, 5, 50, 2000}, "1.5", "1351", "71.92", "nitrous oxide, 2000 LPM"},
+    };
+    for (const Case& c : cases) {
+        const SectionSizing s = sizePressureSection(c.in);
+        ASSERT_TRUE(s.inRange) << c.why;
+        EXPECT_EQ(s.written(), c.size) << c.why;
+        EXPECT_EQ(velocityText(s), c.velocity) << c.why;
+        EXPECT_EQ(cutPercent(s.percentLoaded), c.percent) << c.why;
+    }
 }
 
 TEST(PressureSizing, LitreGasesConvertToCubicFeet)
@@ -202,8 +239,8 @@ TEST(PressureSizing, LitreGasesConvertToCubicFeet)
     const auto co2 = sizePressureSection({MedGas::CarbonDioxide, 100, 20, 5, 50, 10});
     ASSERT_TRUE(n2o.lastVelocityFpm && co2.lastVelocityFpm);
     EXPECT_NEAR(*n2o.lastVelocityFpm, *co2.lastVelocityFpm, 1e-3);
-    EXPECT_EQ(specificGravity(MedGas::NitrousOxide), 1.586f);
-    EXPECT_EQ(specificGravity(MedGas::CarbonDioxide), 1.517f);
+    ASSERT_TRUE(n2o.diameterIn && co2.diameterIn);
+    EXPECT_NEAR(*n2o.diameterIn, *co2.diameterIn, 1e-6) << "one gravity, 44 / 29, for both";
     EXPECT_TRUE(meteredInLitres(MedGas::Oxygen));
     EXPECT_TRUE(meteredInLitres(MedGas::NitrousOxide));
     EXPECT_FALSE(meteredInLitres(MedGas::CarbonDioxide));

@@ -360,8 +360,10 @@ TEST_F(MedSizer, MissingInputsStopTheCalculation)
         {"Text4", " ", "run: one blank"},          {"Text6", " ", "loss: one blank"},
         {"Text15", " ", "pressure: one blank"},     {"Text4", "", "run: empty"},
         {"Text4", "1OO", "run: not a number"},      {"Combo1", "", "fittings: empty"},
-        {"Text15", "fifty", "pressure: not a number"}, {"Text8", "2OO", "additional flow: not a number"},
-        {"Text5", "", "use factor missing for a typed flow"},
+        {"Text15", "fifty", "pressure: not a number"},
+        // Held in single precision: a number beyond its range is none.
+        {"Text4", "1e39", "run: no single"},        {"Combo1", "-1e39", "fittings: no single"},
+        {"Text6", "1e39", "loss: no single"},       {"Text15", "1e39", "pressure: no single"},
     };
     for (const auto& c : cases) {
         discardAllWindows();
@@ -378,6 +380,84 @@ TEST_F(MedSizer, MissingInputsStopTheCalculation)
         EXPECT_EQ(w->Text22->text(), "0") << c.why;
         EXPECT_EQ(find<frmMedGrid>(), nullptr) << c.why;
     }
+}
+
+TEST_F(MedSizer, NewFlowThatIsNotANumberIsRefusedAndChangesNothing)
+{
+    struct Case {
+        bool calculatorShown;
+        const char* box;
+        const char* text;
+        const char* message;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, "Text8", "2OO", "Please enter a number in the Additional Gas Flow box!", "letter O for zero"},
+        {false, "Text8", "1,000", "Please enter a number in the Additional Gas Flow box!", "digit grouping"},
+        {false, "Text8", "1e39", "Please enter a number in the Additional Gas Flow box!",
+         "1e39 x 100 % is beyond the single precision of the flow"},
+        {false, "Text5", "", "Please enter a number in the Simultaneous Use Factor box!", "no use factor"},
+        {false, "Text5", "all", "Please enter a number in the Simultaneous Use Factor box!", "not a number"},
+        {false, "Text5", "40000", "Please enter a number in the Simultaneous Use Factor box!",
+         "beyond the 16-bit whole number the factor is read as"},
+        {true, "Text17", "5 LPM", "Please enter a number in the Total box!", "calculator total with a unit"},
+        {true, "Text17", "1e39", "Please enter a number in the Total box!", "no single"},
+    };
+    for (const auto& c : cases) {
+        discardAllWindows();
+        fake().reset();
+        w = open<frmMed>();
+        click(w, "Option3");
+        section("10", "20", "1", "5", "120");
+        click(w, "Command4");   // one section: 120 SCFM
+        if (c.calculatorShown) click(w, "Command11");
+        section("10", "20", "1", "5", "200");
+        if (c.calculatorShown) click(w, "Command11");
+        type(w, c.box, c.text);
+        w->Text22->setText("7");
+        const QStringList before = results();
+        const QString label = w->Label20[0]->text();
+        fake().reset();
+        click(w, "Command4");
+        EXPECT_EQ(fake().messageTexts(), QStringList{c.message}) << c.why;
+        EXPECT_EQ(results(), before) << c.why;
+        EXPECT_EQ(text(w, c.box), c.text) << "the text stays to be corrected: " << c.why;
+        EXPECT_EQ(w->Text14->text(), "1") << c.why;
+        EXPECT_EQ(w->Text22->text(), "7") << c.why;
+        EXPECT_EQ(w->Label20[0]->text(), label) << c.why;
+        EXPECT_EQ(find<frmMedGrid>()->cell(2, 0), "") << c.why;
+    }
+}
+
+TEST_F(MedSizer, RunningTotalThatIsNotKnownIsRefused)
+{
+    // Only a damaged data file leaves the hidden running total without a number.
+    click(w, "Option3");
+    section("10", "20", "1", "5", "200");
+    w->Text13->setText("lost");
+    const QStringList before = results();
+    click(w, "Command4");
+    EXPECT_EQ(fake().messageTexts(), QStringList{kRunningTotalUnknownMessage});
+    EXPECT_EQ(results(), before);
+    EXPECT_EQ(find<frmMedGrid>(), nullptr);
+    // Clear/Reset starts the run again.
+    fake().reset();
+    click(w, "Command1");
+    click(w, "Option3");
+    section("10", "20", "1", "5", "320");
+    click(w, "Command4");
+    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(results(), QStringList({"1", "320", "4", "2947", "73.68", "320", " "}));
+}
+
+TEST_F(MedSizer, NitrogenWorkedExample)
+{
+    // SG 28 / 29 = 0.965: d = 1.4022 -> 1-1/2 in at 82.65 (1-1/4 in at 67.72 with 0.0965).
+    click(w, "Option4");
+    section("100", "20", "5", "50", "100");
+    click(w, "Command4");
+    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(results(), QStringList({"1", "100", "1.5", "1914", "82.65", "100", " "}));
 }
 
 TEST_F(MedSizer, BlankAdditionalFlowAddsNothing)
