@@ -140,15 +140,11 @@ void FrmScupper::cmdCalculate_Click()
         const double each = truncateDecimals(*roofArea / *required, 1);
         if (std::isfinite(each)) setTextOf(Text8, storm::doubleText(each));
     }
-    // The desired number alone: an unusable number keeps the box; without a roof
-    // area there is no area to share.
-    if (desired && *desired != 0) {
-        std::optional<double> each;
-        if (roofArea) {
-            const double e = truncateDecimals(*roofArea / *desired, 1);
-            if (std::isfinite(e)) each = e;
-        }
-        setTextOf(Text9, storm::doubleText(each));
+    // The desired number alone: A / D is its own step, so a roof area or a
+    // desired number that is not there, or a D of 0, leaves the box as it was.
+    if (roofArea && desired && *desired != 0) {
+        const double each = truncateDecimals(*roofArea / *desired, 1);
+        if (std::isfinite(each)) setTextOf(Text9, storm::doubleText(each));
     }
 }
 

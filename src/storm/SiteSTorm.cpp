@@ -57,11 +57,12 @@ Twips standardButton(int top, int width = 1095, int height = 375) { return {kBut
 const QStringList kGridTitles{QStringLiteral("Section"),    QStringLiteral("SLOPE (%)"), QStringLiteral("Flow(CFS)"),
                               QStringLiteral("Total(CFS)"), QStringLiteral("Size(In.)"), QStringLiteral("% Loaded")};
 
-// single((A / 10771) x (i / 4)), the product taken in double.
-std::optional<float> rainfallFlow(std::optional<float> areaSqFt, std::optional<float> rainfall)
+// single((CA / 10771) x (i / 4)), the product taken in double, for a runoff-
+// weighted area CA in sq ft (runoff coefficient times area).
+std::optional<float> rainfallFlow(std::optional<double> weightedAreaSqFt, std::optional<float> rainfall)
 {
-    if (!areaSqFt || !rainfall) return std::nullopt;
-    const float q = static_cast<float>((static_cast<double>(*areaSqFt) / kAreaSqFtPerCfs) *
+    if (!weightedAreaSqFt || !rainfall) return std::nullopt;
+    const float q = static_cast<float>((*weightedAreaSqFt / kAreaSqFtPerCfs) *
                                        (static_cast<double>(*rainfall) / kReferenceRainfallInPerHour));
     return std::isfinite(q) ? std::optional<float>(q) : std::nullopt;
 }
@@ -158,27 +159,39 @@ SiteSTorm::SiteSTorm()
 
 void SiteSTorm::Command5_Click()
 {
-    const auto rainfall = valueOfSingle(Text1);
-    // A blank area box (as every press leaves it) adds nothing.
-    const float sectionArea = valueOfSingle(Text2).value_or(0.0f);
-    const auto sectionFlow = rainfallFlow(sectionArea, rainfall);
-    std::optional<float> totalArea;
-    if (const auto running = valueOf(Text6)) {
-        const float sum = static_cast<float>(*running + static_cast<double>(sectionArea));
-        if (std::isfinite(sum)) totalArea = sum;
-    }
+    // The rational method on a running sum of C x A: each section's runoff
+    // coefficient weighs its own area, and the total flow is that of the sum.
+    //   section flow  q = single((C A_sec / 10771) x (i / 4))
+    //   running sum     = single(sum + single(C A_sec))            (Text6)
+    //   total flow    Q = single((sum / 10771) x (i / 4))
+    // An area that is text but no number, an area without a runoff coefficient
+    // to weigh it, or a running sum that is not known (after Open) ends the
+    // press before anything changes.
+    const NewLoad area = readNewLoad(*this, Text2, QString::fromLatin1(kAreaBox), Precision::Single);
+    if (area.refused) return;
     const auto runoff = valueOfSingle(Text4);
+    if (area.value && !runoff) {
+        message(enterNumberMessage(QString::fromLatin1(kRunoffBox)));
+        return;
+    }
+    const auto runningSum = readRunningTotal(*this, Text6);
+    if (!runningSum) return;
+
+    // A blank area box (as every press leaves it) adds nothing, whatever the coefficient.
+    const double sectionWeighted = area.value ? static_cast<double>(*runoff) * *area.value : 0.0;
+    const float totalWeighted =
+        static_cast<float>(*runningSum + static_cast<double>(static_cast<float>(sectionWeighted)));
+    if (!std::isfinite(totalWeighted)) {   // no pipe drains an area beyond single precision
+        message(QString::fromLatin1(kOverLimitMessage));
+        return;
+    }
+    const auto rainfall = valueOfSingle(Text1);
+    const auto sectionFlow = rainfallFlow(sectionWeighted, rainfall);
+    const auto totalFlow = rainfallFlow(static_cast<double>(totalWeighted), rainfall);
     const auto slopePercent = valueOfSingle(Text14);
     const auto roughness = valueOfSingle(Text15);
     const QString counterText = textOf(Text17);
     const auto counter = valueOf(Text17);
-
-    // The runoff coefficient applies to the whole running area.
-    std::optional<float> totalFlow;
-    if (const auto q = rainfallFlow(totalArea, rainfall); q && runoff) {
-        const float flow = static_cast<float>(static_cast<double>(*q) * static_cast<double>(*runoff));
-        if (std::isfinite(flow)) totalFlow = flow;
-    }
     std::optional<double> slope;
     if (slopePercent) slope = static_cast<float>(static_cast<double>(*slopePercent) / kPercent);
     std::optional<double> roughnessN;
@@ -207,7 +220,7 @@ void SiteSTorm::Command5_Click()
     if (const auto shown = valueOf(Text10)) flowGpm = *shown * UnitConstants::kGpmPerCfs;
     setTextOf(Text13, doubleText(flowGpm));
     setTextOf(Text11, sizeText);
-    if (totalArea) setTextOf(Text6, singleText(totalArea));
+    setTextOf(Text6, singleText(totalWeighted));
     setTextOf(Text16, singleText(totalFlow));
 
     std::optional<float> slopeShown = slopePercent;
@@ -276,9 +289,9 @@ void SiteSTorm::cmdOpen_Click()
     const bool opened = store_.open([this] { return record(); },
                                     {.beforeDialog = [this] { tabulation_.writeTitles(); },
                                      .afterOpening = [] { open<frmSITGrid>(); }});
-    // The file keeps no running area. A run saved with no section has none; for
-    // any other the area is unknown, and Calculate shows no total for it until
-    // Clear starts a new run.
+    // The file keeps no running sum of C x A. A run saved with no section has
+    // none; for any other it is unknown, and Calculate refuses to go on with it
+    // until Clear starts a new run.
     if (opened) {
         const auto counter = valueOf(Text17);
         setTextOf(Text6, counter && *counter == 0 ? QStringLiteral("0") : QString());

@@ -1,8 +1,8 @@
 // The storm sewer sizer: sizes site storm sewers section by section. Each
-// Calculate adds the section's drained area to the running area, takes the
-// flow by the rational method (runoff coefficient x rainfall x area), sizes the
-// pipe by Manning's formula flowing full and lists the section in the
-// tabulation window frmSITGrid.
+// Calculate weighs the section's drained area by its own runoff coefficient,
+// adds it to the running sum of C x A, takes the flow by the rational method
+// (rainfall x sum of C x A), sizes the pipe by Manning's formula flowing full
+// and lists the section in the tabulation window frmSITGrid.
 #pragma once
 
 #include <array>
@@ -45,7 +45,7 @@ public:
     QLabel* Label6;
     QLineEdit* Text16;       // hidden: total flow of the last section, cfs
     QLineEdit* Text17;       // hidden: section counter
-    QLineEdit* Text6;        // hidden: running area, sq ft
+    QLineEdit* Text6;        // hidden: running sum of runoff coefficient x area, sq ft
     QFrame *Line1, *Line2, *Line3, *Line4, *Line5;
 
     // Results.
@@ -83,6 +83,9 @@ public:
     void cmdSave_Click();
 
     static constexpr const char* kOverLimitMessage = "FLOW EXCEEDS LIMITS OF PROGRAM!";
+    // The area box, named by its caption in the message for text that is no number.
+    static constexpr const char* kAreaBox = "Area Drained";
+    static constexpr const char* kRunoffBox = "Runoff Coeffecient";
 
     // The data file: 135 fields, 1416 bytes.
     static constexpr int kRecordLength = 1416;

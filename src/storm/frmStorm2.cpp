@@ -171,18 +171,25 @@ frmStorm2::frmStorm2()
 
 void frmStorm2::Command4_Click()
 {
+    // An area that is text but no number, or a running area that is not known
+    // (a damaged file), ends the press before anything changes.
+    const NewLoad additionalArea = readNewLoad(*this, Text6, QString::fromLatin1(kAreaBox), Precision::Single);
+    if (additionalArea.refused) return;
+    const auto runningArea = readRunningTotal(*this, Text15, Precision::Single);
+    if (!runningArea) return;
     const auto rainfall = valueOf(Text4);
-    const auto additionalArea = valueOfSingle(Text6);
     const QString slopeText = textOf(Combo1);
-    const auto runningArea = valueOfSingle(Text15);
     const auto roughness = valueOf(Text12);
     const QString counterText = textOf(Text14);
     const auto counter = valueOf(Text14);
 
     // A blank area box (as every press leaves it) adds nothing.
-    const float added = additionalArea.value_or(0.0f);
-    std::optional<float> totalArea;
-    if (runningArea && std::isfinite(*runningArea + added)) totalArea = *runningArea + added;
+    const float added = additionalArea.value ? static_cast<float>(*additionalArea.value) : 0.0f;
+    const std::optional<float> totalArea = static_cast<float>(*runningArea) + added;
+    if (!std::isfinite(*totalArea)) {   // no pipe drains an area beyond single precision
+        message(QString::fromLatin1(kOverLimitMessage));
+        return;
+    }
 
     // Section flow, total flow (single) and flow in gpm, each cut to its decimals.
     std::optional<double> sectionFlow;
@@ -213,7 +220,7 @@ void frmStorm2::Command4_Click()
     setTextOf(Text11, doubleText(flowGpm));
     setTextOf(Text10, sizeText);
     setTextOf(Text8, singleText(totalArea));
-    if (totalArea) setTextOf(Text15, singleText(totalArea));
+    setTextOf(Text15, singleText(totalArea));
 
     storm::tabulateSection(*this, tabulation_, counterText,
                            {slopeText, doubleText(sectionFlow), textOf(Text9), singleText(added), textOf(Text8),

@@ -36,6 +36,11 @@ std::optional<double> scuppersRequired(double roofArea, double areaPerScupper)
     if (areaPerScupper == 0) return std::nullopt;
     double n = roofArea / areaPerScupper;
     if (!std::isfinite(n)) return std::nullopt;
+    // A quotient a rounding error away from a whole number is that number: the
+    // area per scupper is itself a rounded quotient (9460 / (4 x 2365 / 7)
+    // comes out at 7.000000000000001, which would round up to 8).
+    const double whole = std::nearbyint(n);
+    if (std::fabs(n - whole) <= kWholeScupperTolerance * std::fabs(n)) n = whole;
     if (std::floor(n) < n) n = std::floor(n) + 1;
     return n;
 }

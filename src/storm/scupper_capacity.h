@@ -41,7 +41,11 @@ std::optional<int> scupperTableArea(double heightIn, double widthIn);
 std::optional<double> scupperAreaServed(int tableArea, double rainfallInPerHour);
 
 // Scuppers needed for roof area A: A / c rounded up to a whole number (a whole
-// quotient stays as it is); nothing where c is 0.
+// quotient stays as it is, and so does one within a relative 1e-9 of a whole
+// number); nothing where c is 0.
+// Worked example: I = 7, 2 in. by 12 in. (T = 2365), A = 9460: c = 1351.43,
+// A / c = 7 (to rounding): 7 scuppers at 1351.4 sq ft, not 8.
+inline constexpr double kWholeScupperTolerance = 1e-9;
 std::optional<double> scuppersRequired(double roofArea, double areaPerScupper);
 
 }  // namespace zorva::storm

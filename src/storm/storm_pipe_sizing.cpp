@@ -47,13 +47,20 @@ std::optional<double> manningFullFlowDiameter(StormSizer sizer, float flowCfs, d
     return finiteOrNothing(static_cast<float>(truncateDecimals(raised, 2)));
 }
 
-std::optional<StormPipeBand> stormPipeBand(StormSizer sizer, double diameterIn)
+std::optional<std::size_t> stormPipeBandIndex(StormSizer sizer, double diameterIn)
 {
     const std::size_t i = sizer == StormSizer::RoofConductor
                               ? stepTableIndex(diameterIn, std::span<const double>(kLimitsIn))
                               : stepTableIndex(static_cast<float>(diameterIn), std::span<const float>(kLimitsInSingle));
     if (i >= kStormPipeSizeTable.size()) return std::nullopt;
-    return kStormPipeSizeTable[i];
+    return i;
+}
+
+std::optional<StormPipeBand> stormPipeBand(StormSizer sizer, double diameterIn)
+{
+    const auto i = stormPipeBandIndex(sizer, diameterIn);
+    if (!i) return std::nullopt;
+    return kStormPipeSizeTable[*i];
 }
 
 std::optional<double> fullFlowCapacity(double capacityDiameterIn, double roughness, double slope)
@@ -75,17 +82,25 @@ StormPipeSizing sizeStormPipe(StormSizer sizer, std::optional<float> flowCfs, st
     // A negative flow has no diameter: the step is skipped and D stays 0, the
     // smallest band.
     const double diameter = manningFullFlowDiameter(sizer, *flowCfs, *roughness, *slope).value_or(0.0);
-    const auto band = stormPipeBand(sizer, diameter);
+    const auto band = stormPipeBandIndex(sizer, diameter);
     if (!band) {
         sized.overLimit = true;
         return sized;
     }
-    const auto capacity = fullFlowCapacity(band->capacityDiameterIn, *roughness, *slope);
-    if (!capacity || *capacity == 0) return sized;
-    const double ratio = static_cast<double>(*flowCfs) / *capacity;
-    if (!std::isfinite(ratio)) return sized;
-    sized.nominalIn = band->nominalIn;
-    sized.loadRatio = ratio;
+    // The band's size must carry the flow: cutting D to its decimals before the
+    // band test can leave a size loaded beyond its capacity. While Q / Qc > 1
+    // the next size is taken, and the load is that of the size finally chosen.
+    for (std::size_t i = *band; i < kStormPipeSizeTable.size(); ++i) {
+        const auto capacity = fullFlowCapacity(kStormPipeSizeTable[i].capacityDiameterIn, *roughness, *slope);
+        if (!capacity || *capacity == 0) return sized;
+        const double ratio = static_cast<double>(*flowCfs) / *capacity;
+        if (!std::isfinite(ratio)) return sized;
+        if (ratio > 1.0) continue;
+        sized.nominalIn = kStormPipeSizeTable[i].nominalIn;
+        sized.loadRatio = ratio;
+        return sized;
+    }
+    sized.overLimit = true;   // not even the 21 in. size carries it
     return sized;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace zorva::storm {
@@ -66,6 +67,7 @@ std::optional<double> manningFullFlowDiameter(StormSizer sizer, float flowCfs, d
 // The band of a computed diameter (a value equal to a limit takes that band),
 // or nothing above the last limit. Compared in the sizer's precision.
 std::optional<StormPipeBand> stormPipeBand(StormSizer sizer, double diameterIn);
+std::optional<std::size_t> stormPipeBandIndex(StormSizer sizer, double diameterIn);
 
 // Full-flow capacity in cfs, or nothing where it cannot be evaluated (a
 // negative slope, a roughness of zero, a result that is not finite).
@@ -83,7 +85,12 @@ struct StormPipeSizing {
     std::optional<double> loadRatio;
 };
 
-// Sizes a section. No size and no ratio come from a flow, roughness or slope that
+// Sizes a section: the band of the computed diameter, then the next size while
+// the flow is above the size's full-flow capacity (Q / Qc > 1); over the limit
+// when D lies beyond the table or not even 21 in. carries the flow. Worked
+// example (rainwater conductor, 1.04 %): Q = 0.026 cfs gives D = 1.9, the
+// 2 in. band, whose 0.025658 cfs it exceeds (101.33 %): 3 in. at 33.71 %.
+// No size and no ratio come from a flow, roughness or slope that
 // is missing, nor from a roughness or slope of zero or below (a level or
 // reversed pipe, a frictionless wall), which Manning's formula cannot size. A
 // negative flow (a running area taken below zero) keeps the smallest size and a

@@ -37,6 +37,29 @@ TEST(ScupperCapacityTable, ThirtyFiveAreasGrowingWithHeightAndWidth)
     EXPECT_FALSE(storm::scupperTableArea(4, 10)) << "no column for 10 in.";
 }
 
+TEST(ScupperCount, RoundsUpAllButAQuotientThatIsWholeToRounding)
+{
+    // A / c with c = 1: the quotient itself, around 7 and the 1e-9 relative band.
+    struct Case {
+        double quotient;
+        double count;
+        const char* why;
+    };
+    const Case cases[] = {
+        {7.0, 7, "whole"},
+        {7.0 + 3e-9, 7, "within 7e-9 of 7"},
+        {7.0 - 3e-9, 7, "within 7e-9 below 7"},
+        {7.0 + 2e-8, 8, "beyond the band: up"},
+        {6.9999, 7, "a fraction: up"},
+        {0.0, 0, "no area, no scupper"},
+        {1e-12, 1, "a sliver of roof still needs one"},
+        {-2.5, -2, "negative areas are computed as typed: toward plus infinity"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(storm::scuppersRequired(c.quotient, 1.0), c.count) << c.why;
+    EXPECT_EQ(storm::scuppersRequired(9460, 4.0 * 2365 / 7), 7) << "rainfall 7, 2 x 12 in., 9460 sq ft";
+    EXPECT_EQ(storm::scuppersRequired(546, 4.0 * 273 / 4), 2) << "the 546 sq ft example";
+}
+
 class Scupper : public test::WindowTest {
 protected:
     FrmScupper* w = nullptr;
@@ -94,6 +117,10 @@ TEST_F(Scupper, WorkedCases)
         {"4", "10000", "4", "12", "3", {"2", "5000", "3333.3"}, "3333.33 cut to one decimal"},
         {"6", "5000", "2", "8", "4", {"5", "1000", "1250"}, "c = 1032.67, N = 4.84 up to 5"},
         {"4", "24160", "6.0", "24", "", {"1", "24160", ""}, "6.0 is the list entry 6"},
+        // c = 4 x 2365 / 7 = 1351.43 and A / c = 7 but for the last bit of a
+        // double: a whole 7 scuppers at 1351.4, not 8 at 1182.5.
+        {"7", "9460", "2", "12", "", {"7", "1351.4", ""}, "a quotient that is whole to rounding"},
+        {"7", "9461", "2", "12", "", {"8", "1182.6", ""}, "one foot more: 7.0007 up to 8"},
     };
     for (const auto& c : cases) {
         test::discardAllWindows();
@@ -129,9 +156,13 @@ TEST_F(Scupper, MissingInputsLeaveTheirResults)
     // Roof area 0: no scuppers, the shares keep their text or show 0.
     calculate("4", "0", "4", "12", "2");
     EXPECT_EQ(results(), (QStringList{"0", "5000", "0"}));
-    // No roof area: no count and no share to show.
-    calculate("4", "", "4", "12", "2");
-    EXPECT_EQ(results(), (QStringList{"", "5000", ""}));
+    // No roof area, or one that is not a number: no count, and the desired
+    // share, whose step cannot be taken, keeps its text.
+    for (const char* area : {"", "1O000"}) {
+        calculate("4", "10000", "4", "12", "4");
+        calculate("4", area, "4", "12", "2");
+        EXPECT_EQ(results(), (QStringList{"", "5000", "2500"})) << area;
+    }
 }
 
 TEST_F(Scupper, ClearBlanksAllButTheProject)

@@ -121,14 +121,16 @@ TEST_F(StormSewer, WorkedExamplesByRunoffCoefficient)
          {"1", "0.92", "413.08", "8", "88.07", "10000", "0.9284189", "1", " "},
          {"1", "1", "0.9284189", "0.9284189", "8", "88.077"},
          "roofs: 10000 x 4 / 43084 = 0.9284189 cfs, D = 7.59 in."},
+        // The section's own coefficient weighs its area: the running value is
+        // C x A, and the section flow carries the coefficient too.
         {"0.9",
-         {"1", "0.83", "372.67", "8", "79.26", "10000", "0.835577", "1", " "},
-         {"1", "1", "0.9284189", "0.835577", "8", "79.269"},
-         "pavement: the section flow carries no coefficient"},
+         {"1", "0.83", "372.67", "8", "79.26", "9000", "0.835577", "1", " "},
+         {"1", "1", "0.835577", "0.835577", "8", "79.269"},
+         "pavement: 9000 x 4 / 43084 = 0.835577 cfs"},
         {"0.3",
-         {"1", "0.27", "121.23", "5", "93.81", "10000", "0.2785257", "1", " "},
-         {"1", "1", "0.9284189", "0.2785257", "5", "93.81"},
-         "grass: D = 4.83 in., 5 in."},
+         {"1", "0.27", "121.23", "5", "93.81", "3000", "0.2785257", "1", " "},
+         {"1", "1", "0.2785257", "0.2785257", "5", "93.81"},
+         "grass: 3000 x 4 / 43084 = 0.2785257 cfs, D = 4.83 in., 5 in."},
     };
     for (const auto& c : cases) {
         test::discardAllWindows();
@@ -154,6 +156,47 @@ TEST_F(StormSewer, ASecondSectionAddsToTheRunningArea)
     EXPECT_EQ(grid()->cell(2, 2), "0.4642094");
 }
 
+TEST_F(StormSewer, EachSectionsCoefficientWeighsOnlyItsOwnArea)
+{
+    // Rational method: Q = (sum of C x A) i / 43084. 10000 sq ft of roof at 1.0,
+    // then 10000 sq ft of grass at 0.3: 13000 x 4 / 43084 = 1.206945 cfs,
+    // D = 8.37 in., 10 in. at 62.85 %. (Weighing the whole 20000 sq ft by the
+    // last coefficient, 0.3, would give 0.557 cfs and 8 in.)
+    designValues("1.0");
+    calculate("10000");
+    w->Text4->setText("0.3");
+    calculate("10000");
+    EXPECT_EQ(results(), (QStringList{"2", "1.2", "538.8", "10", "62.85", "13000", "1.206945", "2", " "}));
+    EXPECT_EQ(gridRow(grid(), 2), (QStringList{"2", "1", "0.2785257", "1.206945", "10", "62.85"}));
+}
+
+TEST_F(StormSewer, ASizeThatCannotCarryTheFlowStepsUp)
+{
+    // 274 sq ft: Q = 0.02543868 cfs, D = 1.96 in. falls in the 2 in. band, whose
+    // 0.025158 cfs it exceeds (101.11 %): 3 in. at 33.63 %, 33.634 in the row.
+    designValues();
+    calculate("274");
+    EXPECT_EQ(w->Text11->text(), "3");
+    EXPECT_EQ(w->Text7->text(), "33.63");
+    EXPECT_EQ(grid()->cell(1, 5), "33.634");
+    EXPECT_TRUE(fake().messageTexts().isEmpty());
+}
+
+TEST_F(StormSewer, AnAreaThatIsNotANumberChangesNothing)
+{
+    designValues();
+    calculate("10000");
+    const QStringList before = results();
+    for (const char* typo : {"1O000", "10,000", "5000 sq ft"}) {
+        fake().reset();
+        calculate(typo);
+        EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Area Drained box!"}) << typo;
+        EXPECT_EQ(results().mid(0, 8), before.mid(0, 8)) << typo;
+        EXPECT_EQ(w->Text2->text(), typo);
+        EXPECT_EQ(gridRow(grid(), 2), QStringList(6, QString())) << typo;
+    }
+}
+
 TEST_F(StormSewer, FlowOverTheTableChangesNothing)
 {
     designValues();
@@ -177,14 +220,26 @@ TEST_F(StormSewer, MissingInputsGiveNoFigureFromThem)
     EXPECT_EQ(results(), (QStringList{"1", "", "", "", "", "10000", "", "1", " "}));
     EXPECT_EQ(gridRow(grid(), 1), (QStringList{"1", "1", "", "", "", ""}));
 
-    // No runoff coefficient: the section flow stands, the total does not.
-    test::discardAllWindows();
-    w = open<SiteSTorm>();
-    designValues(" ");
-    calculate("10000");
-    EXPECT_EQ(w->Text10->text(), "");
-    EXPECT_EQ(w->Text11->text(), "");
-    EXPECT_EQ(gridRow(grid(), 1), (QStringList{"1", "1", "0.9284189", "", "", ""}));
+    // No runoff coefficient to weigh the area: the press is refused, nothing changes.
+    for (const char* runoff : {" ", "grass"}) {
+        test::discardAllWindows();
+        fake().reset();
+        w = open<SiteSTorm>();
+        designValues(runoff);
+        const QStringList before = results();
+        calculate("10000");
+        EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Runoff Coeffecient box!"});
+        EXPECT_EQ(results().mid(0, 8), before.mid(0, 8));
+        EXPECT_EQ(w->Text2->text(), "10000");
+        EXPECT_EQ(find<frmSITGrid>(), nullptr) << "no row, no titles";
+        // A section that adds no area needs no coefficient.
+        fake().reset();
+        calculate(" ");
+        EXPECT_TRUE(fake().messageTexts().isEmpty());
+        EXPECT_EQ(w->Text17->text(), "1");
+        EXPECT_EQ(w->Text6->text(), "0");
+    }
+    fake().reset();
 
     // No slope: no slope in the row, no size.
     test::discardAllWindows();
@@ -315,7 +370,7 @@ TEST_F(StormSewerFile, SaveAsWritesBothCopiesAndTheGrid)
         << "second copies";
     EXPECT_EQ(bytes.mid(150, 70), storedField("Parking lot", 70));
     // Cell of row r, column c at 256 + 190 c + 10 r.
-    EXPECT_EQ(bytes.mid(256 + 190 * 2 + 10, 10), storedField("0.9284189", 10));
+    EXPECT_EQ(bytes.mid(256 + 190 * 2 + 10, 10), storedField("0.835577", 10));
     EXPECT_EQ(bytes.mid(256 + 190 * 5 + 10, 10), storedField("79.269", 10));
     EXPECT_EQ(bytes.mid(1406, 10), storedField("79.26", 10));
 }
@@ -344,18 +399,25 @@ TEST_F(StormSewerFile, OpenRestoresTheRunWithTheSecondCopies)
     EXPECT_EQ(grid()->cell(2, 4), "10");
     EXPECT_EQ(gridRow(grid(), 3), QStringList(6, QString()));
 
-    // The file keeps no running area: the next section is numbered on, its own
-    // flow tabulated, and no total is made up for it.
+    // The file keeps no running sum of C x A: the run cannot be carried on.
+    // Calculate says so, once, and changes nothing.
     w->Text1->setText("4");
-    calculate("5000");
-    EXPECT_EQ(w->Text5->text(), "3");
-    EXPECT_EQ(grid()->cell(3, 2), "0.4642094");
-    EXPECT_EQ(w->Text10->text(), "");
-    EXPECT_EQ(w->Text11->text(), "");
-    // Clear starts a new run with a known area.
+    const QStringList before = results();
+    for (const char* area : {"5000", " "}) {
+        fake().reset();
+        calculate(area);
+        EXPECT_EQ(fake().messageTexts(), QStringList{kRunningTotalUnknownMessage}) << area;
+        EXPECT_EQ(results().mid(0, 8), before.mid(0, 8)) << area;
+        EXPECT_EQ(gridRow(grid(), 3), QStringList(6, QString())) << area;
+    }
+    EXPECT_EQ(w->Text17->text(), "2");
+    // Clear starts a new run with a known sum.
+    fake().reset();
     w->Command1->click();
     calculate("10000");
+    EXPECT_TRUE(fake().messageTexts().isEmpty());
     EXPECT_EQ(w->Text11->text(), "8");
+    EXPECT_EQ(w->Text5->text(), "1");
 }
 
 TEST_F(StormSewerFile, OpenOfARunWithNoSectionStartsFromNoArea)

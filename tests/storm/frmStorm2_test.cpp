@@ -136,6 +136,57 @@ TEST_F(RoofConductor, AnEmptyAreaRepeatsTheTotalsAndCountsTheSection)
     EXPECT_EQ(gridRow(grid(), 2), (QStringList{"2", "1.04", "0", "0.928", "0", "10000", "8", "86.32"}));
 }
 
+TEST_F(RoofConductor, AnAreaThatIsNotANumberChangesNothing)
+{
+    designValues();
+    calculate("10000");
+    const QStringList before = results();
+    for (const char* typo : {"1O000", "10,000", "5000 sq ft", "1e39"}) {
+        fake().reset();
+        calculate(typo);
+        EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Addition Roof Area box!"})
+            << typo;
+        EXPECT_EQ(results().mid(0, 8), before.mid(0, 8)) << typo;
+        EXPECT_EQ(w->Text6->text(), typo) << "the text stays to be corrected";
+        EXPECT_EQ(gridRow(grid(), 2), QStringList(8, QString())) << typo;
+    }
+}
+
+TEST_F(RoofConductor, ARunningAreaThatIsNotKnownChangesNothing)
+{
+    // Only a damaged data file leaves the hidden running area without a number.
+    designValues();
+    calculate("10000");
+    w->Text15->setText("10 000");
+    const QStringList before = results();
+    calculate("5000");
+    EXPECT_EQ(fake().messageTexts(), QStringList{kRunningTotalUnknownMessage});
+    EXPECT_EQ(results().mid(0, 8), before.mid(0, 8));
+    EXPECT_EQ(gridRow(grid(), 2), QStringList(8, QString()));
+    // Clear starts the run again.
+    w->Command1->click();
+    calculate("10000");
+    EXPECT_EQ(results(), (QStringList{"1", "10000", "0.928", "416.66", "8", "86.32", "10000", "1", " "}));
+}
+
+TEST_F(RoofConductor, ASizeThatCannotCarryTheFlowStepsUp)
+{
+    // 281 sq ft: Q = 0.026 cfs, D = 1.9 in. falls in the 2 in. band, whose
+    // 0.025658 cfs it exceeds (101.33 %): 3 in., 0.077128 cfs, 33.7 %.
+    designValues();
+    calculate("281");
+    EXPECT_EQ(results(), (QStringList{"1", "281", "0.026", "11.7", "3", "33.7", "281", "1", " "}));
+    EXPECT_EQ(gridRow(grid(), 1), (QStringList{"1", "1.04", "0.026", "0.026", "281", "281", "3", "33.7"}));
+    // 165800 sq ft: Q = 15.393 cfs, D = 21.5 in. falls in the 21 in. band at
+    // 100.19 %: no size carries it, and the press changes nothing.
+    fake().reset();
+    const QStringList before = results();
+    calculate("165800");
+    EXPECT_EQ(fake().messageTexts(), QStringList{frmStorm2::kOverLimitMessage});
+    EXPECT_EQ(results().mid(0, 8), before.mid(0, 8));
+    EXPECT_EQ(gridRow(grid(), 2), QStringList(8, QString()));
+}
+
 TEST_F(RoofConductor, FlowOverTheTableChangesNothingAndASteeperSlopeSizesIt)
 {
     designValues();

@@ -99,6 +99,51 @@ TEST(ManningFullFlow, WorkedExamplesOfBothSizers)
     EXPECT_DOUBLE_EQ(percentLoadedThreeDecimals(*sewer.loadRatio), 88.077);
 }
 
+TEST(ManningFullFlow, ASizeThatCannotCarryTheFlowStepsUp)
+{
+    // D is cut to its decimals before the band test, so the band's size may be
+    // loaded beyond its capacity: the next size is taken while Q / Qc > 1.
+    const auto roof = StormSizer::RoofConductor;
+    const auto sewer = StormSizer::StormSewer;
+    const float sewerN = 0.0145f;
+    const float sewerS = static_cast<float>(1.0 / 100);
+    struct Case {
+        StormSizer sizer;
+        float q;
+        double n, s;
+        int nominal;        // 0: over the limit
+        double percent;
+        const char* why;
+    };
+    const Case cases[] = {
+        // 281 sq ft at 4 in/h: Q 0.026, D 1.9 -> 2 in. with Qc 0.025658 (101.33 %);
+        // 3 in. carries 0.077128 cfs.
+        {roof, 0.026f, 0.0145, 0.0104, 3, 33.7, "rainwater, 2 in. overloaded"},
+        {roof, 0.928f, 0.0145, 0.0104, 8, 86.32, "worked example: at or below 100 % as before"},
+        {roof, 14.854f, 0.0145, 0.0104, 21, 96.68, "21 in. that carries its flow"},
+        // 165800 sq ft: Q 15.393, D 21.5 -> 21 in. at 100.19 %: no size carries it.
+        {roof, 15.393f, 0.0145, 0.0104, 0, 0, "21 in. overloaded: over the limit"},
+        // 274 sq ft: Q 0.02543868, D 1.96 -> 2 in. at 101.11 %.
+        {sewer, static_cast<float>(274.0 / 10771), sewerN, sewerS, 3, 33.63, "storm sewer, 2 in. overloaded"},
+        // 815 sq ft: Q 0.07566614, D 2.96 -> 3 in. at 100.04 %.
+        {sewer, static_cast<float>(815.0 / 10771), sewerN, sewerS, 4, 46.61, "storm sewer, 3 in. overloaded"},
+        {sewer, 0.9284189f, sewerN, sewerS, 8, 88.07, "worked example: at or below 100 % as before"},
+    };
+    for (const auto& c : cases) {
+        const auto sized = sizeStormPipe(c.sizer, c.q, c.n, c.s);
+        if (c.nominal == 0) {
+            EXPECT_TRUE(sized.overLimit) << c.why;
+            EXPECT_FALSE(sized.nominalIn) << c.why;
+            continue;
+        }
+        EXPECT_FALSE(sized.overLimit) << c.why;
+        ASSERT_TRUE(sized.nominalIn && sized.loadRatio) << c.why;
+        EXPECT_EQ(*sized.nominalIn, c.nominal) << c.why;
+        EXPECT_LE(*sized.loadRatio, 1.0) << c.why;
+        EXPECT_DOUBLE_EQ(percentLoaded(*sized.loadRatio), c.percent) << c.why;
+    }
+}
+
 TEST(ManningFullFlow, ZeroFlowTakesTheSmallestSizeAtNoLoad)
 {
     const auto sized = sizeStormPipe(StormSizer::RoofConductor, 0.0f, 0.0145, 0.0104);
