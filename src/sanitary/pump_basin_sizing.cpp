@@ -68,9 +68,6 @@ std::optional<double> step(F&& f)
     }
 }
 
-// An empty quantity counts as 0 in a later step.
-double orZero(const std::optional<double>& q) { return q.value_or(0.0); }
-
 std::optional<double> number(const std::string& text) { return parseDouble(text); }
 
 }  // namespace
@@ -84,13 +81,13 @@ double roundHalfToEven(double x)
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
-int peakInflowWholeGpm(std::string_view text)
+std::optional<int> peakInflowWholeGpm(std::string_view text)
 {
     const auto value = parseDouble(text);
-    if (!value) return 0;
+    if (!value) return std::nullopt;
     const double whole = roundHalfToEven(*value);
     if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
-        return 0;
+        return std::nullopt;
     return static_cast<int>(whole);
 }
 
@@ -115,21 +112,27 @@ PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule
     const auto F = number(in.fittingsPercent);
 
     PumpBasinResult r;
-    const int P = peakInflowWholeGpm(in.peakInflowGpm);
+    // P, a 16-bit whole number: empty for a text that is no such number.
+    std::optional<double> P;
+    const auto wholePeak = peakInflowWholeGpm(in.peakInflowGpm);
+    if (wholePeak) P = *wholePeak;
 
-    // Qp, a 16-bit whole number: empty when twice P does not fit.
-    const int doubled = kPumpFlowPerPeakInflow * P;
-    if (doubled >= std::numeric_limits<std::int16_t>::min() && doubled <= std::numeric_limits<std::int16_t>::max())
-        r.pumpFlowGpm = doubled;
-    const double Qp = orZero(r.pumpFlowGpm);
+    // Qp, a 16-bit whole number: empty without a peak inflow, or when twice P
+    // does not fit.
+    if (wholePeak) {
+        const int doubled = kPumpFlowPerPeakInflow * *wholePeak;
+        if (doubled >= std::numeric_limits<std::int16_t>::min() && doubled <= std::numeric_limits<std::int16_t>::max())
+            r.pumpFlowGpm = doubled;
+    }
+    const auto& Qp = r.pumpFlowGpm;
 
-    r.pumpFlowCfs = truncateDecimals(Qp / kGpmPerCfs, 2);
-    r.basinGallons = step([&] { return (P * need(t)) * kBasinRunTimes; });
-    r.basinCubicFeet = std::floor(orZero(r.basinGallons) / kGallonsPerCubicFoot);
+    r.pumpFlowCfs = step([&] { return truncateDecimals(need(Qp) / kGpmPerCfs, 2); });
+    r.basinGallons = step([&] { return (need(P) * need(t)) * kBasinRunTimes; });
+    r.basinCubicFeet = step([&] { return std::floor(need(r.basinGallons) / kGallonsPerCubicFoot); });
 
     r.totalDynamicHeadFt = step([&] {
         const double a = kHeadCoefficient * need(L);
-        const double h = quotient(power(quotient(kPercent, need(C)), kFlowExponent) * power(Qp, kFlowExponent),
+        const double h = quotient(power(quotient(kPercent, need(C)), kFlowExponent) * power(need(Qp), kFlowExponent),
                                   power(need(d), kHeadDiameterExponent));
         const double m = ((kPercent + need(F)) / kPercent) * h;
         const double f = checked((a * (kPercent * m)) / kPercent);
@@ -142,25 +145,26 @@ PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule
 
     // ((4 x (Qp / 449)) / 3.14) / (d / 12)^2, the nominal size as the diameter.
     // The truncations below are taken inside their steps, so that a value too
-    // large to cut fails like any other step: the box then shows 0.
-    r.velocityFps = orZero(step([&] {
-        return truncateDecimals(need(pipeVelocityFps(Qp, need(d), VelocityGrouping::FlowInCfsFirst)), 1);
-    }));
+    // large to cut fails like any other step.
+    r.velocityFps = step([&] {
+        return truncateDecimals(need(pipeVelocityFps(need(Qp), need(d), VelocityGrouping::FlowInCfsFirst)), 1);
+    });
 
     switch (rule) {
     case FrictionRateRule::FromHead: {
-        r.frictionRate = orZero(step([&] {
-            const double rate = quotient(orZero(r.totalDynamicHeadFt) - need(S), need(L));
+        r.frictionRate = step([&] {
+            const double rate = quotient(need(r.totalDynamicHeadFt) - need(S), need(L));
             return kPercent * truncateDecimals(rate, 3);
-        }));
+        });
         break;
     }
     case FrictionRateRule::Per100Feet: {
-        r.frictionRate = orZero(step([&] {
-            const double rate = quotient(kRateCoefficient * power(quotient(kPercent * Qp, need(C)), kFlowExponent),
-                                         power(need(d), kRateDiameterExponent));
+        r.frictionRate = step([&] {
+            const double rate =
+                quotient(kRateCoefficient * power(quotient(kPercent * need(Qp), need(C)), kFlowExponent),
+                         power(need(d), kRateDiameterExponent));
             return truncateDecimals(rate, 2);
-        }));
+        });
         break;
     }
     }

@@ -19,8 +19,9 @@
 //
 // Every step is evaluated on its own: one that cannot be evaluated (no number,
 // a division by zero, a negative base under a fractional power, the 16-bit
-// overflow of Qp) leaves its quantity empty, and an empty quantity counts as 0
-// in the steps after it.
+// overflow of Qp) leaves its quantity empty, and every step that needs an empty
+// quantity is empty in turn: no flow, basin, head, velocity or rate is formed
+// from a peak inflow or a pipe that is not there.
 #pragma once
 
 #include <optional>
@@ -51,26 +52,26 @@ enum class FrictionRateRule {
 };
 
 // The results, one per result box. Empty where the step could not be
-// evaluated; the last four cannot be empty (an empty quantity gives 0).
+// evaluated, or needs a quantity that is empty.
 struct PumpBasinResult {
     std::optional<double> pumpFlowGpm;           // Qp
     std::optional<double> basinGallons;          // G, not truncated
     std::optional<double> totalDynamicHeadFt;    // H
-    double pumpFlowCfs = 0;                      // Qp / 449 cut to 2 decimals
-    double basinCubicFeet = 0;                   // V
+    std::optional<double> pumpFlowCfs;           // Qp / 449 cut to 2 decimals
+    std::optional<double> basinCubicFeet;        // V
     std::optional<double> runTimeAtMaxInflowMin; // Tmax, not truncated
     std::string runTimeAtMinInflow;              // the run-time text as typed
     std::optional<double> cyclesPerHour;         // N, not truncated
-    double velocityFps = 0;                      // v cut to 1 decimal
-    double frictionRate = 0;                     // feet of head per 100 feet
+    std::optional<double> velocityFps;           // v cut to 1 decimal
+    std::optional<double> frictionRate;          // feet of head per 100 feet
 };
 
 PumpBasinResult sizePumpAndBasin(const PumpBasinInput& input, FrictionRateRule rule);
 
 // The peak inflow P as the calculation reads it: the text's number rounded to a
-// whole number, half to even; 0 for a text that holds no number or whose whole
-// number lies outside -32768..32767.
-int peakInflowWholeGpm(std::string_view text);
+// whole number, half to even; nothing for a text that holds no number or whose
+// whole number lies outside -32768..32767.
+std::optional<int> peakInflowWholeGpm(std::string_view text);
 
 // Round half to even (123.5 -> 124, 286.5 -> 286).
 double roundHalfToEven(double x);

@@ -255,19 +255,16 @@ void PumpBasinWindow::Command1_Click()
     const auto show = [](QLineEdit* box, const std::optional<double>& value) {
         setTextOf(box, value ? QString::fromStdString(formatDouble(*value)) : QString());
     };
-    const auto showNumber = [](QLineEdit* box, double value) {
-        setTextOf(box, QString::fromStdString(formatDouble(value)));
-    };
     show(Text10, r.pumpFlowGpm);
     show(Text11, r.basinGallons);
     show(Text12, r.totalDynamicHeadFt);
-    showNumber(Text13, r.pumpFlowCfs);
-    showNumber(Text14, r.basinCubicFeet);
+    show(Text13, r.pumpFlowCfs);
+    show(Text14, r.basinCubicFeet);
     show(Text4, r.runTimeAtMaxInflowMin);
     setTextOf(Text5, QString::fromStdString(r.runTimeAtMinInflow));
     show(Text15, r.cyclesPerHour);
-    showNumber(Text16, r.velocityFps);
-    showNumber(Text17, r.frictionRate);
+    show(Text16, r.velocityFps);
+    show(Text17, r.frictionRate);
 }
 
 // ---------------------------------------------------------------- Clear

@@ -154,6 +154,8 @@ void frmVelocity::Command1_Click()
     if (flowIsBlank()) return;
     const double flowGpm = num(Text1);
     const double cFactor = num(Combo2);
+    // A size the pipe type does not come in has no bore: 0, on which the
+    // friction step fails with the pipe message; no figure comes from it.
     const double boreIn =
         PipeInsideDiameterTable::insideDiameterIn(stdText(Combo3), stdText(Combo1)).value_or(0.0);
     showResults(flowGpm, cFactor, boreIn);
@@ -181,7 +183,7 @@ void frmVelocity::stepSize(bool up)
         setTextOf(Combo1, QString::fromStdString(step.size));
     const float flowGpm = numSingle(Text1);
     const float cFactor = numSingle(Combo2);
-    const float boreIn =
+    const float boreIn =   // no bore: the pipe message, as for Calculate
         PipeInsideDiameterTable::insideDiameterInSingle(stdText(Combo3), stdText(Combo1)).value_or(0.0f);
     showResults(flowGpm, cFactor, boreIn);
 }

@@ -157,28 +157,29 @@ TEST_F(LiftWindow, ClearBlanksFifteenBoxesAndKeepsTheRest)
 
 TEST_F(LiftWindow, CalculateRightAfterClear)
 {
-    // With the initial run time and combo texts: P = 0, so no flow and no basin;
-    // no static lift or length, so no head; run times 5 and 2.5 and 6 cycles;
-    // velocity and rate 0.
+    // With the initial run time and combo texts: no peak inflow, so no flow, no
+    // basin, no velocity and no rate; no static lift or length, so no head; run
+    // times 5 and 2.5 and 6 cycles.
     click(w, "cmdClear(1)");
     w->Command1->click();
     const std::pair<const char*, const char*> expected[] = {
-        {"Text10", "0"}, {"Text13", "0"}, {"Text11", "0"}, {"Text14", "0"},   {"Text12", ""},
-        {"Text4", "5"},  {"Text5", "2.5"}, {"Text15", "6"}, {"Text16", "0"},  {"Text17", "0"},
+        {"Text10", ""}, {"Text13", ""},    {"Text11", ""}, {"Text14", ""}, {"Text12", ""},
+        {"Text4", "5"}, {"Text5", "2.5"}, {"Text15", "6"}, {"Text16", ""}, {"Text17", ""},
     };
     for (auto [box, value] : expected) EXPECT_EQ(text(w, box), value) << box;
     EXPECT_EQ(text(w, "Text1"), " ");
 }
 
-TEST_F(LiftWindow, UnevaluableHeadGivesTheNegativeRate)
+TEST_F(LiftWindow, UnevaluableHeadGivesNoRate)
 {
-    // Fittings emptied, S 10, L 100: no head, and the rate takes H as 0:
-    // 100 floor(1000 x (0 - 10) / 100) / 1000 = -10.
+    // Fittings emptied, S 10, L 100: no head, so no rate from it (as read, H
+    // counted as 0 and the rate showed 100 floor(1000 x (0 - 10) / 100) / 1000 = -10).
     typeWorkedExample();
     type(w, "Combo2", "");
     w->Command1->click();
     EXPECT_EQ(text(w, "Text12"), "");
-    EXPECT_EQ(text(w, "Text17"), "-10");
+    EXPECT_EQ(text(w, "Text17"), "");
+    EXPECT_EQ(text(w, "Text10"), "100") << "the pump flow does not need the fittings";
 }
 
 // ---------------------------------------------------------------- the page

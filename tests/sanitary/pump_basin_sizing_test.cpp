@@ -19,10 +19,9 @@ std::string shown(const std::optional<double>& q) { return q ? formatDouble(*q) 
 
 Shown show(const PumpBasinResult& r)
 {
-    return {shown(r.pumpFlowGpm),          formatDouble(r.pumpFlowCfs),   shown(r.basinGallons),
-            formatDouble(r.basinCubicFeet), shown(r.totalDynamicHeadFt),   shown(r.runTimeAtMaxInflowMin),
-            r.runTimeAtMinInflow,           shown(r.cyclesPerHour),        formatDouble(r.velocityFps),
-            formatDouble(r.frictionRate)};
+    return {shown(r.pumpFlowGpm),    shown(r.pumpFlowCfs),   shown(r.basinGallons), shown(r.basinCubicFeet),
+            shown(r.totalDynamicHeadFt), shown(r.runTimeAtMaxInflowMin), r.runTimeAtMinInflow,
+            shown(r.cyclesPerHour),  shown(r.velocityFps),   shown(r.frictionRate)};
 }
 
 // The worked example: peak inflow 50, t 2.5, S 10, d 2.0, C 100, L 100, F 50.
@@ -97,7 +96,7 @@ TEST(PumpBasinSizing, PeakInflowReadAsWholeNumberHalfToEven)
 {
     struct Case {
         const char* text;
-        int P;
+        std::optional<int> P;
         const char* why;
     };
     const Case cases[] = {
@@ -111,13 +110,14 @@ TEST(PumpBasinSizing, PeakInflowReadAsWholeNumberHalfToEven)
         {"2.5", 2, "half to even 2"},
         {"-2.5", -2, "negative half to even"},
         {" 50 ", 50, "blanks around a number"},
-        {" ", 0, "blank: P = 0"},
-        {"", 0, "empty: P = 0"},
-        {"fifty", 0, "not a number: P = 0"},
+        {" ", std::nullopt, "blank: no peak inflow"},
+        {"", std::nullopt, "empty: no peak inflow"},
+        {"fifty", std::nullopt, "not a number: no peak inflow"},
+        {"0", 0, "a typed 0 is a peak inflow of 0"},
         {"32767", 32767, "largest 16-bit whole number"},
-        {"32767.5", 0, "rounds to 32768, outside 16 bits: P = 0"},
+        {"32767.5", std::nullopt, "rounds to 32768, outside 16 bits"},
         {"-32768.5", -32768, "rounds to the even -32768, inside 16 bits"},
-        {"-32769", 0, "below 16 bits"},
+        {"-32769", std::nullopt, "below 16 bits"},
     };
     for (const auto& c : cases) EXPECT_EQ(peakInflowWholeGpm(c.text), c.P) << '"' << c.text << "\": " << c.why;
 }
@@ -137,35 +137,47 @@ TEST(PumpBasinSizing, HalfWayPeakInflowSizesTheEvenFlow)
     EXPECT_EQ(r.basinGallons, 1430);
 }
 
-TEST(PumpBasinSizing, BlankPeakInflowIsZeroFlow)
+TEST(PumpBasinSizing, NoPeakInflowGivesNoFlowBasinHeadVelocityOrRate)
 {
-    // P = 0: flow, cfs, basin and cubic feet 0; the head is the static lift alone;
-    // velocity 0 and rate 0 in both windows ((10 - 10) / 100 from head).
-    auto in = workedExample();
-    in.peakInflowGpm = " ";
-    for (auto rule : {FrictionRateRule::FromHead, FrictionRateRule::Per100Feet}) {
-        const Shown s = show(sizePumpAndBasin(in, rule));
-        EXPECT_EQ(s.text10, "0");
-        EXPECT_EQ(s.text13, "0");
-        EXPECT_EQ(s.text11, "0");
-        EXPECT_EQ(s.text14, "0");
-        EXPECT_EQ(s.text12, "10");
-        EXPECT_EQ(s.text16, "0");
-        EXPECT_EQ(s.text17, "0");
+    // Blank, emptied or mistyped: no P, so nothing that rests on it is formed
+    // (as read, P = 0 showed a 0 gpm pump, a 0 gallon basin, the static lift as
+    // the head and a velocity and rate of 0). The run times rest on t alone.
+    for (const char* peak : {" ", "", "5O"}) {
+        auto in = workedExample();
+        in.peakInflowGpm = peak;
+        for (auto rule : {FrictionRateRule::FromHead, FrictionRateRule::Per100Feet}) {
+            const Shown s = show(sizePumpAndBasin(in, rule));
+            for (const std::string& t : {s.text10, s.text13, s.text11, s.text14, s.text12, s.text16, s.text17})
+                EXPECT_EQ(t, "") << '"' << peak << '"';
+            EXPECT_EQ(s.text4, "5");
+            EXPECT_EQ(s.text5, "2.5");
+            EXPECT_EQ(s.text15, "6");
+        }
     }
+    // A typed 0 is a number: a pump of 0 gpm, a basin of 0 and the lift alone.
+    auto in = workedExample();
+    in.peakInflowGpm = "0";
+    const Shown zero = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+    EXPECT_EQ(zero.text10, "0");
+    EXPECT_EQ(zero.text11, "0");
+    EXPECT_EQ(zero.text14, "0");
+    EXPECT_EQ(zero.text12, "10");
+    EXPECT_EQ(zero.text16, "0");
+    EXPECT_EQ(zero.text17, "0");
 }
 
 TEST(PumpBasinSizing, PumpFlowOverflowsSixteenBits)
 {
-    // 2 x 16384 = 32768 does not fit: Qp empty, cfs 0 from the empty Qp; the
-    // basin still uses P, 16384 x 2.5 x 2 = 81920. 16383.5 rounds to the even
-    // 16384 and overflows the same way; 16383 gives 32766 and fits.
+    // 2 x 16384 = 32768 does not fit: Qp empty, and so the cfs; the basin
+    // still uses P, 16384 x 2.5 x 2 = 81920. 16383.5 rounds to the even 16384
+    // and overflows the same way; 16383 gives 32766 and fits.
     auto in = workedExample();
     for (const char* p : {"16384", "16383.5", "-16385"}) {
         in.peakInflowGpm = p;
         const auto r = sizePumpAndBasin(in, FrictionRateRule::FromHead);
         EXPECT_FALSE(r.pumpFlowGpm) << p;
-        EXPECT_EQ(r.pumpFlowCfs, 0) << p;
+        EXPECT_FALSE(r.pumpFlowCfs) << p;
+        EXPECT_FALSE(r.velocityFps) << p;
     }
     in.peakInflowGpm = "16384";
     EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::FromHead).basinGallons, 81920);
@@ -200,20 +212,22 @@ TEST(PumpBasinSizing, RunTimeResults)
     }
 }
 
-TEST(PumpBasinSizing, EmptyBasinVolumeGivesZeroCubicFeet)
+TEST(PumpBasinSizing, EmptyBasinVolumeGivesNoCubicFeet)
 {
+    // As read, the empty G counted as 0 and showed a basin of 0 cubic feet.
     auto in = workedExample();
     in.runTimeMin = "";
     const auto r = sizePumpAndBasin(in, FrictionRateRule::Per100Feet);
     EXPECT_FALSE(r.basinGallons);
-    EXPECT_EQ(r.basinCubicFeet, 0);
+    EXPECT_FALSE(r.basinCubicFeet);
 }
 
 TEST(PumpBasinSizing, UnevaluableHeadAndTheTwoRateRules)
 {
-    // With H empty the rule from head takes H as 0: 100 floor(1000 (0 - 10) / 100)
-    // / 1000 = -10. The rule per 100 feet uses neither H nor the fittings, so it
-    // still gives 35.81 with the fittings emptied, and 0 for a pipe size of 0.
+    // With H empty the rule from head has no head to take the friction from
+    // (as read, H counted as 0 and the rate showed -10). The rule per 100 feet
+    // uses neither H nor the fittings, so it still gives 35.81 with the fittings
+    // emptied; a pipe size of 0 divides by zero, so no rate and no velocity.
     struct Case {
         void (*change)(PumpBasinInput&);
         const char* lift;
@@ -222,12 +236,12 @@ TEST(PumpBasinSizing, UnevaluableHeadAndTheTwoRateRules)
         const char* why;
     };
     const Case cases[] = {
-        {[](PumpBasinInput& i) { i.fittingsPercent = ""; }, "-10", "35.81", "10.2", "fittings emptied"},
-        {[](PumpBasinInput& i) { i.pipeSizeIn = "0"; }, "-10", "0", "0", "pipe size 0: division by zero"},
-        {[](PumpBasinInput& i) { i.hazenWilliamsC = "0"; }, "-10", "0", "10.2", "C of 0"},
-        {[](PumpBasinInput& i) { i.pipeSizeIn = "-2"; }, "-10", "0", "10.2",
+        {[](PumpBasinInput& i) { i.fittingsPercent = ""; }, "", "35.81", "10.2", "fittings emptied"},
+        {[](PumpBasinInput& i) { i.pipeSizeIn = "0"; }, "", "", "", "pipe size 0: division by zero"},
+        {[](PumpBasinInput& i) { i.hazenWilliamsC = "0"; }, "", "", "10.2", "C of 0"},
+        {[](PumpBasinInput& i) { i.pipeSizeIn = "-2"; }, "", "", "10.2",
          "negative size under a fractional power; the velocity squares it"},
-        {[](PumpBasinInput& i) { i.peakInflowGpm = "-50"; }, "-10", "0", "-10.3",
+        {[](PumpBasinInput& i) { i.peakInflowGpm = "-50"; }, "", "", "-10.3",
          "negative flow under a fractional power; the velocity cut toward minus infinity"},
     };
     for (const auto& c : cases) {
@@ -245,18 +259,17 @@ TEST(PumpBasinSizing, UnevaluableHeadAndTheTwoRateRules)
 
 TEST(PumpBasinSizing, MissingLengthOrStaticLift)
 {
-    // No length: H and the rate from head cannot be evaluated (rate shows 0); the
-    // rate per 100 feet does not need it. No static lift: H empty, and the rate
-    // from head, which subtracts S, shows 0.
+    // No length: H and the rate from head cannot be evaluated; the rate per 100
+    // feet does not need it. No static lift: H empty, and so the rate from head.
     auto in = workedExample();
     in.pipeLengthFt = " ";
     EXPECT_FALSE(sizePumpAndBasin(in, FrictionRateRule::FromHead).totalDynamicHeadFt);
-    EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::FromHead).frictionRate, 0);
-    EXPECT_EQ(formatDouble(sizePumpAndBasin(in, FrictionRateRule::Per100Feet).frictionRate), "35.81");
+    EXPECT_FALSE(sizePumpAndBasin(in, FrictionRateRule::FromHead).frictionRate);
+    EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::Per100Feet).frictionRate, 35.81);
     in = workedExample();
     in.staticLiftFt = "";
     EXPECT_FALSE(sizePumpAndBasin(in, FrictionRateRule::FromHead).totalDynamicHeadFt);
-    EXPECT_EQ(sizePumpAndBasin(in, FrictionRateRule::FromHead).frictionRate, 0);
+    EXPECT_FALSE(sizePumpAndBasin(in, FrictionRateRule::FromHead).frictionRate);
 }
 
 TEST(PumpBasinSizing, FractionalStaticLiftIsKeptInTheHead)
@@ -278,8 +291,7 @@ TEST(PumpBasinSizing, RoundHalfToEven)
 
 TEST(PumpBasinSizing, ExtremeInputsNeverGiveInfOrNan)
 {
-    // Values at the edge of double range: every step that overflows is empty,
-    // and the boxes that cannot be empty show a finite number.
+    // Values at the edge of double range: every step that overflows is empty.
     const PumpBasinInput cases[] = {
         {"50", "1e308", "10", "2.0", "100", "100", "50"},          // basin and run time overflow
         {"50", "1e-320", "10", "2.0", "100", "100", "50"},         // 60 / (4 t) overflows
@@ -296,11 +308,9 @@ TEST(PumpBasinSizing, ExtremeInputsNeverGiveInfOrNan)
                 EXPECT_EQ(t.find("inf"), std::string::npos) << in.runTimeMin << ' ' << in.pipeSizeIn;
                 EXPECT_EQ(t.find("nan"), std::string::npos) << in.runTimeMin << ' ' << in.pipeSizeIn;
             }
-            for (const std::string& t : {s.text13, s.text14, s.text16, s.text17})
-                EXPECT_FALSE(t.empty()) << in.runTimeMin << ' ' << in.pipeSizeIn;
         }
     }
-    // A pipe size so small that the velocity cannot be cut shows 0.
+    // A pipe size so small that the velocity cannot be cut shows none.
     const auto tiny = sizePumpAndBasin({"50", "2.5", "10", "1e-153", "100", "100", "50"}, FrictionRateRule::FromHead);
-    EXPECT_EQ(tiny.velocityFps, 0);
+    EXPECT_FALSE(tiny.velocityFps);
 }

@@ -71,13 +71,12 @@ TEST_F(SumpWindow, ClearAlsoBlanksTheRunTime)
     EXPECT_EQ(text(w, "Text7"), "North Plant");
     EXPECT_EQ(text(w, "Combo3"), "2.0");
 
-    // Calculate right after: no flow, an empty basin in gallons and 0 cubic feet,
-    // empty run time at maximum flow and cycles, the blank run time as typed, no
-    // head, velocity and rate 0.
+    // Calculate right after: no peak inflow and no run time, so nothing is
+    // formed but the blank run time as typed.
     w->Command1->click();
     const std::pair<const char*, const char*> expected[] = {
-        {"Text10", "0"}, {"Text13", "0"}, {"Text11", ""}, {"Text14", "0"}, {"Text4", ""},
-        {"Text15", ""},  {"Text5", " "},  {"Text12", ""}, {"Text16", "0"}, {"Text17", "0"},
+        {"Text10", ""}, {"Text13", ""}, {"Text11", ""}, {"Text14", ""}, {"Text4", ""},
+        {"Text15", ""}, {"Text5", " "}, {"Text12", ""}, {"Text16", ""}, {"Text17", ""},
     };
     for (auto [box, value] : expected) EXPECT_EQ(text(w, box), value) << box;
 }
