@@ -6,8 +6,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 
 #include "common/calculator_window.h"
 #include "common/data_file_store.h"
