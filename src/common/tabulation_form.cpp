@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/entry.h"
 #include "common/numbers.h"
 #include "shell/app_info.h"
 
@@ -270,14 +271,19 @@ QString enterNumberMessage(const QString& boxName)
 
 NewLoad readNewLoad(CalculatorWindow& sizer, const QWidget* box, const QString& boxName, Precision precision)
 {
+    const std::string text = textOf(box).toStdString();
     NewLoad load;
-    if (textOf(box).trimmed().isEmpty()) return load;
+    bool notANumber = false;
     if (precision == Precision::Single) {
-        if (const auto v = valueOfSingle(box)) load.value = static_cast<double>(*v);
+        const SingleEntry e = SingleEntry::fromText(text);
+        if (const auto v = e.value()) load.value = static_cast<double>(*v);
+        notANumber = e.isNotANumber();
     } else {
-        load.value = valueOf(box);
+        const NumberEntry e = NumberEntry::fromText(text);
+        load.value = e.value();
+        notANumber = e.isNotANumber();
     }
-    if (!load.value) {
+    if (notANumber) {
         load.refused = true;
         sizer.message(enterNumberMessage(boxName));
     }
