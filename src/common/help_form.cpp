@@ -230,6 +230,15 @@ HelpForm::HelpForm(const HelpPageCensus& p) : CalculatorWindow(frameOf(p)), page
     }
 }
 
+namespace {
+// Every page of the census in the window catalogue.
+const bool kHelpPagesRegistered = [] {
+    for (const HelpPageCensus& page : census())
+        registerWindow(QString::fromLatin1(page.name), [&page] { return static_cast<QWidget*>(new HelpForm(page)); });
+    return true;
+}();
+}  // namespace
+
 QWidget* showHelpPage(const QString& pageName)
 {
     const HelpPageCensus* page = helpPageCensus(pageName.toStdString());

@@ -155,6 +155,24 @@ void PrintPreviewForm::printPage()
     printImage();
 }
 
+namespace {
+std::vector<PageDesignSource>& pages()
+{
+    static std::vector<PageDesignSource> list;
+    return list;
+}
+}  // namespace
+
+bool registerPrintPage(PageDesignSource design)
+{
+    pages().push_back(design);
+    registerWindow(QString::fromLatin1(design().frame.name),
+                   [design] { return static_cast<QWidget*>(new PrintPreviewForm(design())); });
+    return true;
+}
+
+const std::vector<PageDesignSource>& printPages() { return pages(); }
+
 PrintPreviewForm* findPage(const PageDesign& design)
 {
     return static_cast<PrintPreviewForm*>(findWindow(QString::fromLatin1(design.frame.name)));

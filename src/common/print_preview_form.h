@@ -122,6 +122,16 @@ private:
     QHash<QString, QWidget*> items_;
 };
 
+// The program's print-preview pages. Each page's file enters its design once,
+// at namespace scope, so that every page can be reached by its name (the window
+// catalogue holds each page too):
+//
+//   const bool kLiftResultRegistered = registerPrintPage(liftResultPage);
+using PageDesignSource = const PageDesign& (*)();
+bool registerPrintPage(PageDesignSource design);
+// The registered pages, in the order they were entered.
+const std::vector<PageDesignSource>& printPages();
+
 // The page of that design ready for a fill: the loaded page, or a new hidden
 // one, in its design state.
 PrintPreviewForm* startFill(const PageDesign& design);

@@ -64,4 +64,11 @@ const WindowFrame& windowFrame(std::string_view name)
     throw std::out_of_range("no window frame named " + std::string(name));
 }
 
+std::vector<const char*> windowFrameNames()
+{
+    std::vector<const char*> names;
+    for (const auto& f : kFrames) names.push_back(f.name);
+    return names;
+}
+
 }  // namespace zorva

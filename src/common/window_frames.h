@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace zorva {
 
@@ -18,5 +19,7 @@ struct WindowFrame {
 
 // Throws std::out_of_range for a name that is not in the table.
 const WindowFrame& windowFrame(std::string_view name);
+// Every window of the table, in table order.
+std::vector<const char*> windowFrameNames();
 
 }  // namespace zorva

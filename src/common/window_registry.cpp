@@ -1,6 +1,7 @@
 #include "common/window_registry.h"
 
 #include <QHash>
+#include <map>
 
 namespace zorva {
 namespace {
@@ -9,7 +10,34 @@ QHash<QString, QPointer<QWidget>>& windows()
     static QHash<QString, QPointer<QWidget>> map;
     return map;
 }
+
+// Filled during start-up by the namespace-scope entries of the windows.
+std::map<QString, std::function<QWidget*()>>& catalogue()
+{
+    static std::map<QString, std::function<QWidget*()>> map;
+    return map;
+}
 }  // namespace
+
+bool registerWindow(const QString& name, std::function<QWidget*()> factory)
+{
+    catalogue()[name] = std::move(factory);
+    return true;
+}
+
+QStringList registeredWindowNames()
+{
+    QStringList names;
+    for (const auto& entry : catalogue()) names << entry.first;
+    return names;
+}
+
+QWidget* pushRegisteredWindow(const QString& name)
+{
+    const auto it = catalogue().find(name);
+    if (it == catalogue().end()) return nullptr;
+    return pushWindow(name, it->second);
+}
 
 QWidget* findWindow(const QString& name)
 {

@@ -183,4 +183,8 @@ const PageDesign& heatResultPage()
     return page;
 }
 
+namespace {
+const bool kHeatResultPageRegistered = registerPrintPage(heatResultPage);
+}  // namespace
+
 }  // namespace zorva

@@ -283,4 +283,8 @@ KitchenPageFigures kitchenPageFigures(const std::string& qText, const std::strin
     return f;
 }
 
+namespace {
+const bool kKitResultPageRegistered = registerPrintPage(kitResultPage);
+}  // namespace
+
 }  // namespace zorva

@@ -169,4 +169,9 @@ PrintPreviewForm* fillPumpResultPage(const PageDesign& design, const QWidget* ca
     return page;
 }
 
+namespace {
+const bool kLiftResultPageRegistered = registerPrintPage(liftResultPage);
+const bool kSumpResultPageRegistered = registerPrintPage(sumpResultPage);
+}  // namespace
+
 }  // namespace zorva

@@ -292,4 +292,9 @@ void setControlText(QWidget* to, const char* name, const QString& text)
         qWarning("no control %s in %s", name, qPrintable(to->objectName()));
 }
 
+namespace {
+const bool kStreetPressurePageRegistered = registerPrintPage(streetPressurePage);
+const bool kBoosterPumpPageRegistered = registerPrintPage(boosterPumpPage);
+}  // namespace
+
 }  // namespace zorva
