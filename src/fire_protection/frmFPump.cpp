@@ -4,7 +4,9 @@
 
 #include "common/help_form.h"
 #include "common/numbers.h"
+#include "common/print_preview_form.h"
 #include "common/window_registry.h"
+#include "fire_protection/fire_result_page.h"
 #include "fire_protection/frmInRack.h"
 #include "fire_protection/frmStandpipe.h"
 #include "water_demand/frmHorsepower.h"
@@ -81,7 +83,7 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
 
     titleLabel("Label9(1)", {120, 120, 9855, 375}, QStringLiteral("  Fire Pump"));
 
-    auto* project = frameBox("Frame1", {120, 600, 9855, 1000}, QStringLiteral("Project Information"));
+    auto* project = frameBox("Frame1", {120, 600, 9855, 960}, QStringLiteral("Project Information"));
     label(nextLabel().constData(), {120, 300, 1335, 255}, QStringLiteral("Date:"), project);
     text10 = box("text10", {1440, 270, 1455, 285}, blank, project);
     label(nextLabel().constData(), {3120, 300, 1455, 255}, QStringLiteral("Project Number:"), project);
@@ -91,80 +93,93 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
     Label45 = label("Label45", {6240, 300, 1455, 255}, QStringLiteral("Pump Label"), project);
     Text27 = box("Text27", {7680, 270, 1935, 285}, blank, project);
 
-    // A row: caption, control, unit; two columns per frame.
-    auto place = [&](QWidget* frame, int col, int row, const QString& caption, const QString& unit) {
-        const int x = col == 0 ? 120 : 4980;
-        const int y = 300 + 360 * row;
-        label(nextLabel().constData(), {x, y, 2775, 345}, caption, frame);
-        if (!unit.isEmpty()) label(nextLabel().constData(), {x + 4000, y, 855, 255}, unit, frame);
-        return Twips{x + 2880, y - 30, 1095, 315};
+    // A row: caption, control, unit; two columns per frame. A caption of two
+    // lines gets the height of two lines, and its box and unit stand level
+    // with its middle.
+    struct Row {
+        int top;
+        bool twoLines = false;
     };
-    auto boxRow = [&](QWidget* frame, const char* name, int col, int row, const char* caption, const char* unit,
+    const auto at = [](int row) { return Row{300 + 360 * row}; };
+    auto place = [&](QWidget* frame, int col, Row row, const QString& caption, const QString& unit) {
+        const int x = col == 0 ? 120 : 4980;
+        const int y = row.top;
+        label(nextLabel().constData(), {x, y, 2775, row.twoLines ? 390 : 345}, caption, frame);
+        const int boxTop = row.twoLines ? y + 30 : y - 30;
+        if (!unit.isEmpty()) label(nextLabel().constData(), {x + 4000, boxTop + 30, 855, 255}, unit, frame);
+        return Twips{x + 2880, boxTop, 1095, 315};
+    };
+    auto boxRow = [&](QWidget* frame, const char* name, int col, Row row, const char* caption, const char* unit,
                       const QString& text) {
         return box(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), text,
                    frame);
     };
-    auto comboRow = [&](QWidget* frame, const char* name, int col, int row, const char* caption, const char* unit,
+    auto comboRow = [&](QWidget* frame, const char* name, int col, Row row, const char* caption, const char* unit,
                         const QStringList& list, const char* text) {
         return combo(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), list,
                      QString::fromLatin1(text), frame);
     };
 
-    auto* flow = frameBox("Frame2", {120, 1680, 9855, 3200}, QStringLiteral("Flow Calculation"));
-    Combo1_1 = comboRow(flow, "Combo1(1)", 0, 0, "Classification", "Hazard",
+    auto* flow = frameBox("Frame2", {120, 1620, 9855, 3160}, QStringLiteral("Flow Calculation"));
+    Combo1_1 = comboRow(flow, "Combo1(1)", 0, at(0), "Classification", "Hazard",
                         items({"N/A", "Light", "Ord. Group I", "Ord. Group II", "Ex.Haz. Gp. I"}), "Light");
-    Combo2_8 = comboRow(flow, "Combo2(8)", 0, 1, "Design Density", "Gpm/Sq Ft",
+    Combo2_8 = comboRow(flow, "Combo2(8)", 0, at(1), "Design Density", "Gpm/Sq Ft",
                         items({"0", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35", "0.40"}), "0.10");
-    Combo2_7 = comboRow(flow, "Combo2(7)", 0, 2, "Remote Area", "Square Feet",
+    Combo2_7 = comboRow(flow, "Combo2(7)", 0, at(2), "Remote Area", "Square Feet",
                         items({"0", "1500", "2000", "2500", "3000", "4000", "5000"}), "0");
-    Combo2_9 = comboRow(flow, "Combo2(9)", 0, 3, "Overage Factor", "Percent", items({"0", "10", "20", "25", "30"}),
+    Combo2_9 = comboRow(flow, "Combo2(9)", 0, at(3), "Overage Factor", "Percent", items({"0", "10", "20", "25", "30"}),
                         "20");
-    label(nextLabel().constData(), {120, 1380, 2775, 255}, QStringLiteral("Is Remote Area Dry Pipe?"), flow);
-    Option1 = option("Option1", {3000, 1380, 735, 255}, QStringLiteral("Yes"), false, flow);
-    Option2 = option("Option2", {3840, 1380, 735, 255}, QStringLiteral("No"), true, flow);
-    Text21 = boxRow(flow, "Text21", 0, 5, "In-Rack Sprinklers", "Gpm", QStringLiteral("0"));
-    Text17 = boxRow(flow, "Text17", 0, 6, "Large Drop Sprinklers", "Gpm", QStringLiteral("0"));
-    Text2_1 = boxRow(flow, "Text2(1)", 0, 7, "ESFR Sprinklers", "Gpm", QStringLiteral("0"));
-    Combo2_10 = comboRow(flow, "Combo2(10)", 1, 0, "Hose Streams", "Gpm", items({"50", "100", "250"}), "0");
-    Combo2_11 = comboRow(flow, "Combo2(11)", 1, 1, "Standpipes", "Gpm",
+    // The dry-pipe question has a row of its own, under the overage factor.
+    label(nextLabel().constData(), {120, 1740, 2775, 255}, QStringLiteral("Is Remote Area Dry Pipe?"), flow);
+    Option1 = option("Option1", {3000, 1740, 735, 255}, QStringLiteral("Yes"), false, flow);
+    Option2 = option("Option2", {3840, 1740, 735, 255}, QStringLiteral("No"), true, flow);
+    Text21 = boxRow(flow, "Text21", 0, at(5), "In-Rack Sprinklers", "Gpm", QStringLiteral("0"));
+    Text17 = boxRow(flow, "Text17", 0, at(6), "Large Drop Sprinklers", "Gpm", QStringLiteral("0"));
+    Text2_1 = boxRow(flow, "Text2(1)", 0, at(7), "ESFR Sprinklers", "Gpm", QStringLiteral("0"));
+    Combo2_10 = comboRow(flow, "Combo2(10)", 1, at(0), "Hose Streams", "Gpm", items({"50", "100", "250"}), "0");
+    Combo2_11 = comboRow(flow, "Combo2(11)", 1, at(1), "Standpipes", "Gpm",
                          items({"500", "750", "1000", "1250", "1500", "1750", "2000", "2250", "2500"}), "0");
-    Text24 = boxRow(flow, "Text24", 1, 2, "Other", "Gpm", QStringLiteral("0"));
-    Text1 = boxRow(flow, "Text1", 1, 3, "TOTAL FLOW (THRU FIRE SERVICE) ", "Gpm", blank);
-    Text29 = boxRow(flow, "Text29", 1, 4, "TOTAL FLOW (THRU PUMP) ", "Gpm", QString());
+    Text24 = boxRow(flow, "Text24", 1, at(2), "Other", "Gpm", QStringLiteral("0"));
+    Text1 = boxRow(flow, "Text1", 1, at(3), "TOTAL FLOW (THRU FIRE SERVICE) ", "Gpm", blank);
+    Text29 = boxRow(flow, "Text29", 1, at(4), "TOTAL FLOW (THRU PUMP) ", "Gpm", QString());
     Command1 = button("Command1", {4980, 2160, 4695, 375}, QStringLiteral("Get In-Rack Form"), flow);
     Command2 = button("Command2", {4980, 2640, 4695, 375}, QStringLiteral("Get Standpipe Friction Loss Calculation Form"),
                       flow);
 
-    auto* pressure = frameBox("Frame3", {120, 4960, 9855, 3920}, QStringLiteral("Pressure Calculation"));
-    Text3_0 = boxRow(pressure, "Text3(0)", 0, 0, "Pressure Available in Street Main", "P.S.I.G.", blank);
-    Combo4 = comboRow(pressure, "Combo4", 0, 1, "\"C\" Value of Fire Service Piping", "",
+    auto* pressure = frameBox("Frame3", {120, 4840, 9855, 4040}, QStringLiteral("Pressure Calculation"));
+    // The right column's captions of two lines take their own height, so its
+    // rows do not keep the left column's pitch.
+    const Row right[] = {{300},  {660, true},  {1095, true}, {1530, true}, {1965, true},
+                         {2400}, {2760},       {3120, true}, {3555, true}};
+    Text3_0 = boxRow(pressure, "Text3(0)", 0, at(0), "Pressure Available in Street Main", "P.S.I.G.", blank);
+    Combo4 = comboRow(pressure, "Combo4", 0, at(1), "\"C\" Value of Fire Service Piping", "",
                       items({"100", "110", "120", "140"}), "140");
-    Text5 = boxRow(pressure, "Text5", 0, 2, "Pressure Drop at Tap to Main", "P.S.I.", QStringLiteral(" 2"));
-    Text6_0 = boxRow(pressure, "Text6(0)", 0, 3, "Height of Fire Pump Above Street Main", "Feet", blank);
-    Text4 = boxRow(pressure, "Text4", 0, 4, "Allowance for Pressure Drop in Main", "P.S.I.", QStringLiteral("0"));
-    Combo2_6 = comboRow(pressure, "Combo2(6)", 0, 5, "Pipe Size of Fire Service", "Inch",
+    Text5 = boxRow(pressure, "Text5", 0, at(2), "Pressure Drop at Tap to Main", "P.S.I.", QStringLiteral(" 2"));
+    Text6_0 = boxRow(pressure, "Text6(0)", 0, at(3), "Height of Fire Pump Above Street Main", "Feet", blank);
+    Text4 = boxRow(pressure, "Text4", 0, at(4), "Allowance for Pressure Drop in Main", "P.S.I.", QStringLiteral("0"));
+    Combo2_6 = comboRow(pressure, "Combo2(6)", 0, at(5), "Pipe Size of Fire Service", "Inch",
                         items({"4", "5", "6", "8", "10", "12"}), "8");
-    Text7_1 = boxRow(pressure, "Text7(1)", 0, 6, "Distance From Tapping To Fire Pump", "Feet", blank);
-    Combo2_2 = comboRow(pressure, "Combo2(2)", 0, 7, "Pressure Drop Through Detector Check", "P.S.I.",
+    Text7_1 = boxRow(pressure, "Text7(1)", 0, at(6), "Distance From Tapping To Fire Pump", "Feet", blank);
+    Combo2_2 = comboRow(pressure, "Combo2(2)", 0, at(7), "Pressure Drop Through Detector Check", "P.S.I.",
                         items({"5", "6", "7", "8", "9", "10", "11", "12"}), "5");
-    Text9 = boxRow(pressure, "Text9", 0, 8, "Alarm Valve Friction Loss", "P.S.I.", QStringLiteral("0"));
-    Text28 = boxRow(pressure, "Text28", 0, 9, "Fire Meter Loss", "", QStringLiteral(" 0"));
-    Combo3 = comboRow(pressure, "Combo3", 1, 0, "Backflow Preventer Friction Loss", "P.S.I.",
+    Text9 = boxRow(pressure, "Text9", 0, at(8), "Alarm Valve Friction Loss", "P.S.I.", QStringLiteral("0"));
+    Text28 = boxRow(pressure, "Text28", 0, at(9), "Fire Meter Loss", "", QStringLiteral(" 0"));
+    Combo3 = comboRow(pressure, "Combo3", 1, right[0], "Backflow Preventer Friction Loss", "P.S.I.",
                       items({"5", "6", "7", "8", "9", "10", "11", "12"}), "12");
-    Text11 = boxRow(pressure, "Text11", 1, 1, "Highest Sprinkler or Hose Valve Above Fire Pump", "Feet", blank);
-    Text12 = boxRow(pressure, "Text12", 1, 2, "Longest Run of Piping in Building             (Sprinklers Only)",
+    Text11 = boxRow(pressure, "Text11", 1, right[1], "Highest Sprinkler or Hose Valve Above Fire Pump", "Feet", blank);
+    Text12 = boxRow(pressure, "Text12", 1, right[2], "Longest Run of Piping in Building             (Sprinklers Only)",
                     "Feet", QStringLiteral("0"));
-    Combo2_1 = comboRow(pressure, "Combo2(1)", 1, 3, "Allowance for Friction Loss in Fittings (Sprinklers Only)",
+    Combo2_1 = comboRow(pressure, "Combo2(1)", 1, right[3], "Allowance for Friction Loss in Fittings (Sprinklers Only)",
                         "Percent", items({"30", "40", "50", "60", "70"}), "50");
-    Combo2_4 = comboRow(pressure, "Combo2(4)", 1, 4, "Minimum Pressure at Most Remote \nSprinkler or Hose Valve",
+    Combo2_4 = comboRow(pressure, "Combo2(4)", 1, right[4], "Minimum Pressure at Most Remote \nSprinkler or Hose Valve",
                         "P.S.I.", items({"5", "7", "9", "10", "12", "15", "20", "65", "100"}), "15");
-    Text15 = boxRow(pressure, "Text15", 1, 5, "Other Known Losses in System", "P.S.I.", QStringLiteral("0"));
-    Combo2_3 = comboRow(pressure, "Combo2(3)", 1, 6, "Dry Pipe Valve Loss", "P.S.I.",
+    Text15 = boxRow(pressure, "Text15", 1, right[5], "Other Known Losses in System", "P.S.I.", QStringLiteral("0"));
+    Combo2_3 = comboRow(pressure, "Combo2(3)", 1, right[6], "Dry Pipe Valve Loss", "P.S.I.",
                         items({"5", "7", "9", "11", "13", "15"}), "0");
-    Combo2_5 = comboRow(pressure, "Combo2(5)", 1, 7,
+    Combo2_5 = comboRow(pressure, "Combo2(5)", 1, right[7],
                         "Allowable Friction Loss per 100' Pipe                       (Sprinklers Only)", "P.S.I.",
                         items({"0", "2", "3", "4", "5", "6"}), "2");
-    Text8 = boxRow(pressure, "Text8", 1, 8, "Standpipe Friction Loss       (Standpipes Only)", "P.S.I.",
+    Text8 = boxRow(pressure, "Text8", 1, right[8], "Standpipe Friction Loss       (Standpipes Only)", "P.S.I.",
                    QStringLiteral("0"));
 
     auto* results = frameBox("Frame4", {120, 8960, 9855, 1440}, QStringLiteral("Results"));
@@ -181,12 +196,14 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
     std::tie(Text20, Text16) = resultRow(0, "Pump Suction Pressure", "Text20", "Text16", blank);
     std::tie(Text19, Text14) = resultRow(1, "System Pressure ", "Text19", "Text14", blank);
     std::tie(Text18, Text13) = resultRow(2, "Dynamic Head", "Text18", "Text13", QStringLiteral("  "));
-    label(nextLabel().constData(), {7080, 300, 1215, 255}, QStringLiteral("Water Service Velocity "), results);
-    Text25 = box("Text25", {7080, 570, 1095, 285}, blank, results);
-    label(nextLabel().constData(), {8280, 600, 1095, 255}, QStringLiteral("Ft./Second"), results);
-    label(nextLabel().constData(), {7080, 900, 1455, 255}, QStringLiteral("Water Service Friction Loss Rate"), results);
-    Text26 = box("Text26", {7080, 1140, 1095, 285}, blank, results);
-    label(nextLabel().constData(), {8280, 1170, 1095, 255}, QStringLiteral("Ft./100 Ft."), results);
+    // The service velocity and friction rate: a caption of two lines, its box
+    // level with it and the unit after the box.
+    label(nextLabel().constData(), {7080, 240, 1455, 390}, QStringLiteral("Water Service Velocity "), results);
+    Text25 = box("Text25", {8580, 300, 555, 285}, blank, results);
+    label(nextLabel().constData(), {9165, 330, 675, 255}, QStringLiteral("Ft./Second"), results);
+    label(nextLabel().constData(), {7080, 690, 1455, 390}, QStringLiteral("Water Service Friction Loss Rate"), results);
+    Text26 = box("Text26", {8580, 750, 555, 285}, blank, results);
+    label(nextLabel().constData(), {9165, 780, 675, 255}, QStringLiteral("Ft./100 Ft."), results);
 
     const int bx = 10080, bw = 1215;
     Command3 = helpButton("Command3", {bx, 600, bw, 375}, "Firetext");
@@ -207,6 +224,8 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
     onClick(Command4, [] { open<frmHorsepower>(); });
     onClick(cmdCalculate_4, [this] { cmdCalculate_Click(); });
     onClick(cmdClear_1, [this] { cmdClear_Click(); });
+    onClick(Command5, [this] { Command5_Click(); });
+    onClick(Command6, [this] { Command6_Click(); });
     onClick(Open, [this] { store_.open([this] { return record(); }); });
     onClick(SaveAs, [this] { store_.saveAs(record()); });
 }
@@ -317,6 +336,28 @@ void frmFPump::cmdClear_Click()
         {Text29, &b},   {Combo2_7, &z}, {Text3_0, &b},  {Text27, &b},    {Text28, &z}};
     for (const auto& [control, text] : writes) setTextOf(control, *text);
 }
+
+PrintPreviewForm* frmFPump::fillPage()
+{
+    PrintPreviewForm* page = startFill(fireResultPage());
+    // Page box and window control, in the order of the copy map.
+    const std::pair<const char*, const QWidget*> copies[] = {
+        {"text10", text10},    {"Text23", Text23},     {"Text22", Text22},   {"Text28", Text27},
+        {"Text1", Text1},      {"Text3(0)", Text3_0},  {"Text2", Combo4},    {"Text5", Text5},
+        {"Text6(0)", Text6_0}, {"Text4", Text4},       {"Text17", Combo2_6}, {"Text7(1)", Text7_1},
+        {"Text21", Combo2_2},  {"Text9", Text9},       {"Text24", Combo3},   {"Text11", Text11},
+        {"Text12", Text12},    {"Text25", Combo2_1},   {"Text26", Combo2_4}, {"Text15", Text15},
+        {"Text29", Combo2_3},  {"Text30", Combo2_5},   {"Text8", Text8},     {"Text27", Text28},
+        {"Text20", Text20},    {"Text16", Text16},     {"Text19", Text19},   {"Text14", Text14},
+        {"Text18", Text18},    {"Text13", Text13},     {"Text31", Text29},
+    };
+    for (const auto& [pageBox, control] : copies) page->setText(pageBox, textOf(control));
+    return page;
+}
+
+void frmFPump::Command5_Click() { fillPage()->showPage(); }
+
+void frmFPump::Command6_Click() { fillPage()->printPage(); }
 
 FixedTextRecord frmFPump::record()
 {

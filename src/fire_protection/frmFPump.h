@@ -8,6 +8,8 @@
 
 namespace zorva {
 
+class PrintPreviewForm;
+
 class frmFPump : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -32,12 +34,16 @@ public:
 
     void cmdCalculate_Click();
     void cmdClear_Click();
+    void Command5_Click();
+    void Command6_Click();
     FixedTextRecord record();
 
 private:
     DataFileStore store_{this};
     // The pressure half of Calculate from the total flow (none: not evaluated).
     void calculatePressures(std::optional<float> q);
+    // The print-preview page filled from the window, from its design state.
+    PrintPreviewForm* fillPage();
 };
 
 }  // namespace zorva
