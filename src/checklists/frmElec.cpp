@@ -46,11 +46,11 @@ QByteArray numbered(const char* stem, int n) { return stem + QByteArray::number(
 
 frmElec::frmElec() : ChecklistWindow(kName)
 {
-    Frame1 = frameBox("Frame1", {0, 0, 9765, 615}, QString());
+    Frame1 = frameBox("Frame1", {0, 0, 9765, 600}, QString());
     Label9_1 = titleLabel("Label9(1)", {2160, 120, 5535, 375}, QStringLiteral("Electrical Power Demand Check List"),
                           Frame1);
 
-    Frame2 = frameBox("Frame2", {0, 600, 9765, 1095}, QString());
+    Frame2 = frameBox("Frame2", {0, 600, 9765, 1080}, QString());
     label("Label1", {240, 300, 615, 255}, QStringLiteral("Date:"), Frame2);
     Text1[0] = pageBox("Text1(0)", {840, 240, 1335, 285}, kBlank, Frame2);
     label("Label2", {2400, 300, 1335, 255}, QStringLiteral("Project Number:"), Frame2);

@@ -50,11 +50,11 @@ QByteArray numbered(const char* stem, int n) { return stem + QByteArray::number(
 
 frmHVAC::frmHVAC() : ChecklistWindow(kName)
 {
-    Frame1 = frameBox("Frame1", {0, 0, 8925, 615}, QString());
+    Frame1 = frameBox("Frame1", {0, 0, 8925, 600}, QString());
     Label9_1 = titleLabel("Label9(1)", {1440, 120, 6135, 375},
                           QStringLiteral("HVAC Plumbing Requirements Check List"), Frame1);
 
-    Frame2 = frameBox("Frame2", {0, 600, 8925, 1095}, QString());
+    Frame2 = frameBox("Frame2", {0, 600, 8925, 1080}, QString());
     label("Label1", {240, 300, 615, 255}, QStringLiteral("Date:"), Frame2);
     Text1 = pageBox("Text1", {840, 240, 1335, 285}, QString(), Frame2);
     label("Label3", {2400, 300, 1215, 255}, QStringLiteral("Project Number"), Frame2);

@@ -68,8 +68,11 @@ frmStandpipe::frmStandpipe() : CalculatorWindow(kName)
     Frame2 = frameBox("Frame2", {120, 2040, 6465, 6015}, QStringLiteral("Standpipe Flow Information"));
     const int columns[4] = {1320, 2280, 3240, 4200};
     const char* heads[4][2] = {{"FLOW", "G.P.M."}, {"LENGTH", "FT."}, {"DIAMETER", "INCHES"}, {"FRICTION LOSS", "PSI"}};
+    // Each heading stays within its column; the last, "FRICTION LOSS", takes
+    // the room up to the buttons so that it keeps to one line.
+    const int headWidths[4] = {960, 960, 960, 1095};
     for (int c = 0; c < 4; ++c) {
-        label(QStringLiteral("Label7(%1)").arg(c).toLatin1().constData(), {columns[c] - 60, 240, 1000, 255},
+        label(QStringLiteral("Label7(%1)").arg(c).toLatin1().constData(), {columns[c] - 60, 240, headWidths[c], 240},
               QString::fromLatin1(heads[c][0]), Frame2);
         label(QStringLiteral("Label8(%1)").arg(c).toLatin1().constData(), {columns[c], 480, 855, 255},
               QString::fromLatin1(heads[c][1]), Frame2);
@@ -93,7 +96,7 @@ frmStandpipe::frmStandpipe() : CalculatorWindow(kName)
     Combo2 = combo("Combo2", {2760, 5400, 855, 315},
                    {QStringLiteral("100"), QStringLiteral("110"), QStringLiteral("120"), QStringLiteral("140")},
                    QStringLiteral("120"), Frame2);
-    Image1 = label("Image1", {4200, 4920, 735, 735}, QString(), Frame2);
+    Image1 = label("Image1", {5460, 4440, 735, 735}, QString(), Frame2);  // under "Calculate"
 
     Command5 = helpButton("Command5", {5280, 240, 1095, 375}, "Standtext", QStringLiteral("Help"), Frame2);
     Command4 = printButton("Command4", {5280, 660, 1095, 375}, QStringLiteral("Print"), Frame2);

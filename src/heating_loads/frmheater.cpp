@@ -318,12 +318,14 @@ frmheater::frmheater() : CalculatorWindow(kName)
     Label2[3] = label("Label2(3)", {240, 2310, 3615, kLabelHeight}, QStringLiteral("(For fired or steam heaters only)"),
                       inputs);
 
-    // Results: caption, box at 2280, unit.
-    const auto resultRow = [&](QWidget* frame, const char* captionName, int row, const char* captionText,
+    // Results: caption, box at 2280, unit; each row at its top in the frame. A
+    // caption too long for one line gets the height of two, and the next row
+    // keeps clear of it.
+    constexpr int kTwoLines = 390;
+    const auto resultRow = [&](QWidget* frame, const char* captionName, int top, const char* captionText,
                                const char* boxName, const QString& text, const char* unitName, const char* unitText,
-                               bool written) {
-        const int top = 240 + row * 360;
-        QLabel* c = label(captionName, {120, top, 2100, 345}, QString::fromLatin1(captionText), frame);
+                               bool written, int captionHeight = kLabelHeight) {
+        QLabel* c = label(captionName, {120, top, 2100, captionHeight}, QString::fromLatin1(captionText), frame);
         QLineEdit* b = box(boxName, {2280, top, 975, kBoxHeight}, text, frame);
         b->setAlignment(Qt::AlignCenter);
         if (written) setBoxBackground(b, kInactiveBorderGrey);
@@ -331,35 +333,35 @@ frmheater::frmheater() : CalculatorWindow(kName)
         return std::tuple{c, b, u};
     };
     Frame5 = frameBox("Frame5", {4680, 5640, 4335, 2385}, QStringLiteral("Results - Fired and Steam Heaters"));
-    std::tie(Label17[19], Text31, Label17[7]) = resultRow(Frame5, "Label17(19)", 0, "Adjusted Bldg. Flow", "Text31",
+    std::tie(Label17[19], Text31, Label17[7]) = resultRow(Frame5, "Label17(19)", 240, "Adjusted Bldg. Flow", "Text31",
                                                           QString(), "Label17(7)", "GPH ", true);
-    resultRow(Frame5, "Label4(0)", 1, "General Bldg.  Hot Water Energy Demand", "Text18(4)", kBlank, "Label5(0)",
-              "BTUH (Input)", true);
-    resultRow(Frame5, "Label4(1)", 2, "Kitchen Hot Water Energy Demand", "Text21", QString(), "Label5(1)",
+    resultRow(Frame5, "Label4(0)", 570, "General Bldg.  Hot Water Energy Demand", "Text18(4)", kBlank, "Label5(0)",
+              "BTUH (Input)", true, kTwoLines);
+    resultRow(Frame5, "Label4(1)", 1005, "Kitchen Hot Water Energy Demand", "Text21", QString(), "Label5(1)",
+              "BTUH (Input)", false, kTwoLines);
+    resultRow(Frame5, "Label4(2)", 1440, "Other Hot Water Energy Demands", "Text18(0)", QString(), "Label5(2)",
               "BTUH (Input)", false);
-    resultRow(Frame5, "Label4(2)", 3, "Other Hot Water Energy Demands", "Text18(0)", QString(), "Label5(2)",
-              "BTUH (Input)", false);
-    auto [totalBtuhCaption, totalBtuh, btuhUnit] = resultRow(Frame5, "Label4(3)", 4, "TOTAL ENERGY DEMAND", "Text28",
+    auto [totalBtuhCaption, totalBtuh, btuhUnit] = resultRow(Frame5, "Label4(3)", 1785, "TOTAL ENERGY DEMAND", "Text28",
                                                              kBlank, "Label5(3)", "BTUH (Input)", true);
-    Check1 = check("Check1", {120, 2040, 2400, kLabelHeight}, QStringLiteral("Print/Preview Results"), Frame5);
+    Check1 = check("Check1", {120, 2100, 2400, 240}, QStringLiteral("Print/Preview Results"), Frame5);
     Check1->setChecked(true);
 
     Frame6 = frameBox("Frame6", {4680, 8040, 4335, 2295}, QStringLiteral("Results - Electric Heaters"));
-    std::tie(Label17[13], Text32, Label17[9]) = resultRow(Frame6, "Label17(13)", 0, "Adjusted Bldg. Flow", "Text32",
+    std::tie(Label17[13], Text32, Label17[9]) = resultRow(Frame6, "Label17(13)", 240, "Adjusted Bldg. Flow", "Text32",
                                                           kBlank, "Label17(9)", "GPH ", true);
-    resultRow(Frame6, "Label4(4)", 1, "General Hot Water", "Text18(7)", QString(), "Label5(4)", "Kilowatts", true);
-    resultRow(Frame6, "Label4(5)", 2, "Kitchen Hot Water", "Text20", QString(), "Label5(5)", "Kilowatts", false);
-    resultRow(Frame6, "Label4(6)", 3, "Other Hot Water", "Text18(1)", QString(), "Label5(6)", "Kilowatts", false);
-    auto [totalKwCaption, totalKw, kwUnit] = resultRow(Frame6, "Label4(7)", 4, "TOTAL ENERGY DEMAND", "Text29",
+    resultRow(Frame6, "Label4(4)", 585, "General Hot Water", "Text18(7)", QString(), "Label5(4)", "Kilowatts", true);
+    resultRow(Frame6, "Label4(5)", 930, "Kitchen Hot Water", "Text20", QString(), "Label5(5)", "Kilowatts", false);
+    resultRow(Frame6, "Label4(6)", 1275, "Other Hot Water", "Text18(1)", QString(), "Label5(6)", "Kilowatts", false);
+    auto [totalKwCaption, totalKw, kwUnit] = resultRow(Frame6, "Label4(7)", 1620, "TOTAL ENERGY DEMAND", "Text29",
                                                        kBlank, "Label5(7)", "Kilowatts", true);
-    Check2 = check("Check2", {120, 1920, 2400, kLabelHeight}, QStringLiteral("Print/Preview Results"), Frame6);
+    Check2 = check("Check2", {120, 1980, 2400, 240}, QStringLiteral("Print/Preview Results"), Frame6);
 
     Frame2 = frameBox("Frame2", {0, 8400, 4695, 1935}, QStringLiteral("Storage"));
-    resultRow(Frame2, "Label4(8)", 0, "TOTAL BLDG. STO.", "Text19", QString(), "Label5(8)", "Gallons", true);
-    resultRow(Frame2, "Label4(9)", 1, "TOTAL KITCHEN STO.", "Text25", kBlank, "Label5(9)", "Gallons", false);
-    resultRow(Frame2, "Label4(10)", 2, "OTHER STORAGE", "Text27", kBlank, "Label5(10)", "Gallons", false);
+    resultRow(Frame2, "Label4(8)", 240, "TOTAL BLDG. STO.", "Text19", QString(), "Label5(8)", "Gallons", true);
+    resultRow(Frame2, "Label4(9)", 600, "TOTAL KITCHEN STO.", "Text25", kBlank, "Label5(9)", "Gallons", false);
+    resultRow(Frame2, "Label4(10)", 960, "OTHER STORAGE", "Text27", kBlank, "Label5(10)", "Gallons", false);
     auto [totalStorageCaption, totalStorage, storageUnit] =
-        resultRow(Frame2, "Label4(11)", 3, "TOTAL HW STORAGE", "Text26", kBlank, "Label5(11)", "Gallons", true);
+        resultRow(Frame2, "Label4(11)", 1320, "TOTAL HW STORAGE", "Text26", kBlank, "Label5(11)", "Gallons", true);
     for (QLabel* red : {totalBtuhCaption, totalKwCaption, totalStorageCaption}) setCaptionColour(red, kRed);
 
     Text18[4] = findChild<QLineEdit*>(QStringLiteral("Text18(4)"));

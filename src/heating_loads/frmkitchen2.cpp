@@ -300,7 +300,7 @@ void frmkitchen2::layoutResults()
                 QString::fromLatin1(r.unitText), frame);
             top += 360;
         }
-        check = this->check(checkName, {240, 1680, 2175, kLabelHeight}, QStringLiteral("Print/Preview Results"),
+        check = this->check(checkName, {240, 1680, 1935, kLabelHeight}, QStringLiteral("Print/Preview Results"),
                             frame);
     };
 

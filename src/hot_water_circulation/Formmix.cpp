@@ -24,7 +24,7 @@ constexpr int kBarWidthTw = 852, kBarHeightTw = 132, kBarTopTw = 1560;
 
 Formmix::Formmix() : CalculatorWindow(kName)
 {
-    Frame1 = frameBox("Frame1", {120, 0, 5895, 1695}, QStringLiteral("Project Input"));
+    Frame1 = frameBox("Frame1", {120, 0, 5895, 1680}, QStringLiteral("Project Input"));
     label("Label1", {120, 300, 1335, 255}, QStringLiteral("Date:"), Frame1);
     Text2 = box("Text2", {1560, 240, 1335, 285}, kBlank, Frame1);
     label("Label2", {120, 660, 1335, 255}, QStringLiteral("Project Name:"), Frame1);
@@ -34,7 +34,7 @@ Formmix::Formmix() : CalculatorWindow(kName)
     label("Label4", {3120, 1020, 1095, 255}, QStringLiteral("Valve Label:"), Frame1);
     Text5 = box("Text5", {4320, 960, 1335, 285}, QString(), Frame1);
 
-    Frame2 = frameBox("Frame2", {120, 1680, 5895, 1695}, QStringLiteral("Input Variables"));
+    Frame2 = frameBox("Frame2", {120, 1680, 5895, 1680}, QStringLiteral("Input Variables"));
     const char* comboNames[3] = {"Combo1(0)", "Combo1(1)", "Combo1(2)"};
     const char* comboLabels[3] = {"Cold Water Inlet Temperature", "Hot Water Inlet Temperature",
                                   "Mixed Water Outlet Temperature"};

@@ -59,10 +59,10 @@ QPixmap thermometerPicture()
 
 frmExpand::frmExpand() : CalculatorWindow(kName)
 {
-    Frame4 = frameBox("Frame4", {0, 0, 5895, 615}, QString());
+    Frame4 = frameBox("Frame4", {0, 0, 5895, 600}, QString());
     Label9[1] = titleLabel("Label9(1)", {1200, 120, 3495, 375}, QStringLiteral("  Pipe Expansion Loop"), Frame4);
 
-    Frame1 = frameBox("Frame1", {0, 600, 5895, 1575}, QStringLiteral("Project Information"));
+    Frame1 = frameBox("Frame1", {0, 600, 5895, 1560}, QStringLiteral("Project Information"));
     label("Label1", {240, 300, 1335, 255}, QStringLiteral("Date:"), Frame1);
     Text3[0] = box("Text3(0)", {1680, 240, 1335, 285}, kBlank, Frame1);
     label("Label2", {240, 660, 1335, 255}, QStringLiteral("Project Name:"), Frame1);
@@ -72,7 +72,7 @@ frmExpand::frmExpand() : CalculatorWindow(kName)
     label("Label4", {3240, 1020, 975, 255}, QStringLiteral("Loop No. :"), Frame1);
     Text5 = box("Text5", {4320, 960, 1335, 285}, kBlank, Frame1);
 
-    Frame2 = frameBox("Frame2", {0, 2160, 5895, 1935}, QStringLiteral("Project Input"));
+    Frame2 = frameBox("Frame2", {0, 2160, 5895, 1920}, QStringLiteral("Project Input"));
     label("Label5", {240, 360, 2535, 255}, QStringLiteral("Length of Pipe Section"), Frame2);
     Text1 = box("Text1", {2880, 300, 1215, 285}, kBlank, Frame2);
     label("Label6", {4200, 360, 1095, 255}, QStringLiteral("Feet"), Frame2);
@@ -99,7 +99,7 @@ frmExpand::frmExpand() : CalculatorWindow(kName)
           QStringLiteral("Developed Length of Piping Required to Absorb Linear Expansion"), Frame3);
     Text9 = box("Text9", {4200, 720, 855, 285}, kBlank, Frame3);
     label("Label16", {5160, 780, 615, 255}, QStringLiteral("Feet"), Frame3);
-    Image1 = label("Image1", {360, 1320, 1800, 2100}, QString(), Frame3);
+    Image1 = label("Image1", {360, 1320, 1800, 2025}, QString(), Frame3);
     Image1->setPixmap(loopPicture());
     Image1->setScaledContents(true);
     Text7 = box("Text7", {2280, 2160, 855, 285}, kBlank, Frame3);

@@ -90,11 +90,11 @@ std::optional<double> cut(std::optional<double> v, int decimals)
 
 frmRecirc::frmRecirc() : CalculatorWindow(kName)
 {
-    Frame4 = frameBox("Frame4", {0, 0, 8295, 615}, QString());
+    Frame4 = frameBox("Frame4", {0, 0, 8295, 600}, QString());
     Label9[1] =
         titleLabel("Label9(1)", {1800, 120, 4695, 375}, QStringLiteral("  Hot Water Recirculating Pump "), Frame4);
 
-    Frame1 = frameBox("Frame1", {0, 600, 8295, 1095}, QStringLiteral("Project Information"));
+    Frame1 = frameBox("Frame1", {0, 600, 8295, 1080}, QStringLiteral("Project Information"));
     label("Label1", {120, 300, 615, 255}, QStringLiteral("Date:"), Frame1);
     Text3[1] = box("Text3(1)", {840, 240, 1335, 285}, kBlank, Frame1);
     label("Label2", {2400, 300, 1335, 255}, QStringLiteral("Project Number:"), Frame1);
@@ -126,7 +126,7 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
     txtH[0] = lengths[7];
     txtI[1] = lengths[8];
 
-    Return = frameBox("Return", {3000, 1680, 5295, 2535}, QStringLiteral("Return Piping (Simplex)"));
+    Return = frameBox("Return", {3000, 1680, 5295, 2520}, QStringLiteral("Return Piping (Simplex)"));
     label("Label6", {120, 300, 2415, 255}, QStringLiteral("Size of Return Line:"), Return);
     Combo1 = combo("Combo1", {2640, 240, 975, 315}, {".5", ".75", "1.0", "1.25", "1.5", "2.0"}, QStringLiteral(".5"),
                    Return);
@@ -148,7 +148,7 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
     Picture2->setPixmap(pumpPicture());
     Picture2->setScaledContents(true);
 
-    Input = frameBox("Input", {3000, 4200, 5295, 1695}, QStringLiteral("Input Variables"));
+    Input = frameBox("Input", {3000, 4200, 5295, 1680}, QStringLiteral("Input Variables"));
     struct InputRow {
         const char* caption;
         const char* unit;

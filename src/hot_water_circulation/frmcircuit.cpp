@@ -60,11 +60,11 @@ QPixmap circuitPicture()
 
 frmcircuit::frmcircuit() : CalculatorWindow(kName)
 {
-    Frame4 = frameBox("Frame4", {0, 0, 9975, 615}, QString());
+    Frame4 = frameBox("Frame4", {0, 0, 9975, 600}, QString());
     Label9[1] =
         titleLabel("Label9(1)", {2400, 120, 5175, 375}, QStringLiteral(" Complex Hot Water Return Circuit  "), Frame4);
 
-    Frame1 = frameBox("Frame1", {0, 600, 9975, 735}, QStringLiteral("Project Information"));
+    Frame1 = frameBox("Frame1", {0, 600, 9975, 720}, QStringLiteral("Project Information"));
     label("Label1", {120, 300, 495, 255}, QStringLiteral("Date:"), Frame1);
     Text59 = box("Text59", {660, 240, 1095, 285}, kBlank, Frame1);
     label("Label2", {1860, 300, 1215, 255}, QStringLiteral("Project Number:"), Frame1);

@@ -83,10 +83,10 @@ QPixmap pipesPicture()
 
 thermal::thermal() : CalculatorWindow(kName)
 {
-    Frame4 = frameBox("Frame4", {0, 0, 4935, 615}, QString());
+    Frame4 = frameBox("Frame4", {0, 0, 4935, 600}, QString());
     Label9[1] = titleLabel("Label9(1)", {600, 120, 3855, 375}, QStringLiteral("Thermal Expansion Tank"), Frame4);
 
-    Frame1 = frameBox("Frame1", {0, 600, 4935, 1575}, QStringLiteral("Project Information"));
+    Frame1 = frameBox("Frame1", {0, 600, 4935, 1560}, QStringLiteral("Project Information"));
     label("Label1", {120, 300, 1335, 255}, QStringLiteral("Date:"), Frame1);
     Text5 = box("Text5", {1560, 240, 1335, 285}, kBlank, Frame1);
     label("Label2", {120, 660, 1335, 255}, QStringLiteral("Project Name:"), Frame1);
@@ -96,7 +96,7 @@ thermal::thermal() : CalculatorWindow(kName)
     label("Label5", {2760, 1020, 975, 255}, QStringLiteral("Tank Label:"), Frame1);
     Text8 = box("Text8", {3720, 960, 1095, 285}, kBlank, Frame1);
 
-    Frame2 = frameBox("Frame2", {0, 2160, 4935, 3255}, QStringLiteral("Project Input"));
+    Frame2 = frameBox("Frame2", {0, 2160, 4935, 3240}, QStringLiteral("Project Input"));
     struct InputRow {
         const char* caption;
         const char* unit;
@@ -131,7 +131,7 @@ thermal::thermal() : CalculatorWindow(kName)
     Text3[0] = box("Text3(0)", {kInputLeft, 2400, kInputWidth, 285}, kZero, Frame2);
     Text4 = box("Text4", {kInputLeft, 2820, kInputWidth, 285}, kZero, Frame2);
 
-    Frame3 = frameBox("Frame3", {0, 5400, 4935, 1095}, QStringLiteral("Results"));
+    Frame3 = frameBox("Frame3", {0, 5400, 4935, 1080}, QStringLiteral("Results"));
     label("Label8", {120, 300, 2535, 255}, QStringLiteral("Minimum Tank Volume"), Frame3);
     Text1 = box("Text1", {2760, 240, 975, 285}, QString(), Frame3);
     label("Label10", {3840, 300, 975, 255}, QStringLiteral("Gallons"), Frame3);

@@ -18,6 +18,7 @@
 #include "sanitary/frmSump.h"
 #include "sanitary/frmsanSizer.h"
 #include "shell/frmAbout.h"
+#include "shell/menu_icons.h"
 #include "storm/SiteSTorm.h"
 #include "storm/frmStorm2.h"
 #include "water_demand/Street2.h"
@@ -107,13 +108,24 @@ frmZORVA::frmZORVA() : CalculatorWindow(kMenuFrame)
     Command24 = button("Command24", {0, 8760, 5535, kButtonHeight}, QStringLiteral("About Zorva"));
     Command24->setFont(captionFont("Times New Roman", 12));
 
-    // Decorative pictures beside the tool buttons; Picture1 and Picture2 beside
-    // "Elec" and "Mech".
-    auto picture = [this](const char* name, int columnLeft, int top) {
+    // Decorative pictures beside the tool buttons, each showing its button's
+    // calculator; Picture1 and Picture2 beside "Elec" and "Mech".
+    auto picture = [this](const char* name, int columnLeft, int top, MenuIcon icon) {
         auto* p = label(name, {columnLeft + kPictureOffset, top, kPictureSize, kPictureSize}, QString());
         p->setFrameShape(QFrame::NoFrame);
+        p->setPixmap(menuIcon(icon));
+        p->setScaledContents(true);
         return p;
     };
+    // The pictures of the left column, then of the right column, top to bottom.
+    static constexpr MenuIcon kIcons[26] = {
+        MenuIcon::BoosterPump,   MenuIcon::MedGasPiping,   MenuIcon::MedGasFlow,     MenuIcon::HwRecirc,
+        MenuIcon::SewagePump,    MenuIcon::ThermalExp,     MenuIcon::FixtureCount,   MenuIcon::FirePump,
+        MenuIcon::GasPiping,     MenuIcon::LinearExp,      MenuIcon::FlowTest,       MenuIcon::WaterUsage,
+        MenuIcon::Horsepower,    MenuIcon::HwMixingValve,  MenuIcon::WaterSoftener,  MenuIcon::RoofDrainage,
+        MenuIcon::StormSewer,    MenuIcon::StreetPressure, MenuIcon::SumpPump,       MenuIcon::CoolingTower,
+        MenuIcon::KitchenHeater, MenuIcon::WaterPipeSizer, MenuIcon::WaterHeater,    MenuIcon::PipeVolume,
+        MenuIcon::BuildingDrain, MenuIcon::VelocityFriction};
     static const char* const kImageNames[26] = {
         "Image1",  "Image2",  "Image3",  "Image4",  "Image5",  "Image6",  "Image7",  "Image8",  "Image9",
         "Image10", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17", "Image18",
@@ -121,10 +133,10 @@ frmZORVA::frmZORVA() : CalculatorWindow(kMenuFrame)
     for (int i = 0; i < 26; ++i) {
         const bool left = i < 13;
         const int row = left ? i : i - 13;
-        Image[i] = picture(kImageNames[i], left ? kLeftColumn : kRightColumn, 360 + 600 * row);
+        Image[i] = picture(kImageNames[i], left ? kLeftColumn : kRightColumn, 360 + 600 * row, kIcons[i]);
     }
-    Picture1 = picture("Picture1", kLeftColumn, 8160);
-    Picture2 = picture("Picture2", kRightColumn, 8160);
+    Picture1 = picture("Picture1", kLeftColumn, 8160, MenuIcon::Elec);
+    Picture2 = picture("Picture2", kRightColumn, 8160, MenuIcon::Mech);
     Picture1->setFocusPolicy(Qt::TabFocus);
     Picture2->setFocusPolicy(Qt::TabFocus);
 

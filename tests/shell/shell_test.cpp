@@ -194,6 +194,36 @@ TEST_F(MainMenu, TabOrderFromMedGasPiping)
     }
 }
 
+// Each tool button has its picture beside it, level with the button's top:
+// a small drawing of its own, decoration only.
+TEST_F(MainMenu, APictureBesideEachToolButton)
+{
+    auto* m = open<frmZORVA>();
+    QList<QLabel*> pictures(m->Image.begin(), m->Image.end());
+    pictures << m->Picture1 << m->Picture2;
+    QList<QImage> images;
+    for (QLabel* p : pictures) {
+        const QPixmap pm = p->pixmap();
+        ASSERT_FALSE(pm.isNull()) << p->objectName().toStdString();
+        EXPECT_EQ(pm.size(), QSize(32, 32)) << p->objectName().toStdString();
+        // Beside the column's button with that top: left 2040 or 5040, 540 square.
+        const bool left = p->x() < twipsToPixels(3000);
+        EXPECT_EQ(p->geometry().size(), QSize(twipsToPixels(540), twipsToPixels(540)));
+        EXPECT_EQ(p->x(), twipsToPixels(left ? 2040 : 5040)) << p->objectName().toStdString();
+        bool besideAButton = false;
+        for (QPushButton* b : m->findChildren<QPushButton*>())
+            besideAButton = besideAButton || (b->y() == p->y() && b->x() == twipsToPixels(left ? 0 : 3000));
+        EXPECT_TRUE(besideAButton) << p->objectName().toStdString();
+        const QImage image = pm.toImage();
+        EXPECT_FALSE(images.contains(image)) << p->objectName().toStdString() << " repeats another picture";
+        images << image;
+    }
+    // A click on a picture opens nothing.
+    const int before = QApplication::topLevelWidgets().size();
+    for (QLabel* p : pictures) QTest::mouseClick(p, Qt::LeftButton);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
 TEST_F(MainMenu, EnterPressesTheFocusedButton)
 {
     auto* m = open<frmZORVA>();
