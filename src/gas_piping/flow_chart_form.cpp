@@ -47,6 +47,13 @@ const FlowChartCensus& flowChartCensus(std::string_view name)
     throw std::out_of_range("no flow chart page named " + std::string(name));
 }
 
+std::vector<const char*> flowChartNames()
+{
+    std::vector<const char*> names;
+    for (const FlowChartCensus& c : kCharts) names.push_back(c.name);
+    return names;
+}
+
 FlowChartForm::FlowChartForm(const FlowChartCensus& c) : CalculatorWindow(frameOf(c)), census_(c)
 {
     Text1 = new QPlainTextEdit(this);

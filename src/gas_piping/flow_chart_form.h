@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <string_view>
+#include <vector>
 
 #include "common/calculator_window.h"
 #include "gas_piping/med_flow_texts.h"
@@ -32,6 +33,8 @@ struct FlowChartCensus {
 
 // The census entry of a page; throws std::out_of_range for another name.
 const FlowChartCensus& flowChartCensus(std::string_view name);
+// The seven page names in census order.
+std::vector<const char*> flowChartNames();
 
 class FlowChartForm : public CalculatorWindow {
 public:

@@ -9,8 +9,8 @@
 // The windows come from the program's own window catalogue (every window class
 // the program opens, every help page of the census, every print-preview page),
 // and a first test checks that the catalogue holds every window of the frame
-// table, of the help page census and of the print page list, so that a window
-// added later is checked without a change here.
+// table, of the help page census, of the print page list and of the flow chart
+// census, so that a window added later is checked without a change here.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -28,6 +28,7 @@
 #include "common/help_form.h"
 #include "common/print_preview_form.h"
 #include "common/window_frames.h"
+#include "gas_piping/flow_chart_form.h"
 #include "shell/frmZORVA.h"
 #include "support/window_test.h"
 
@@ -71,6 +72,9 @@ constexpr Allowed kAllowed[] = {
     // Frame2 at the tops and heights of their input layouts, each reaching into the next.
     {"frmLift", "Frame*", "Frame*"},
     {"frmSump", "Frame*", "Frame*"},
+    // frmMEDADD: Frame4 0,0,5535,615; Frame6 0,480,5535,1695; Frame1 0,2040,5535,1095; Frame2 0,3000,5535,4695;
+    // Frame5 0,7560,5535,615; Frame3 0,8040,5535,735.
+    {"frmMEDADD", "Frame*", "Frame*"},
     // frmMed: Frame4(1) 0,480,6255,615; Frame2 0,960,6255,2775; Frame3 0,3600,6255,3375; Frame4(0) 0,6840,6255,2175.
     {"frmMed", "Frame*", "Frame*"},
     // frmPSizer: Frame4(1) 0,0,4695,615; Frame2 0,480,4695,1935; Frame4(0) 0,2280,4695,1215; Frame3 0,3360,4695,3135.
@@ -147,6 +151,19 @@ constexpr Allowed kAllowed[] = {
     {"frmsanSizer", "Command8", "Command1"},
     // thermal: the picture Picture2 3000,330,495,315 lies on the middle of the face of Command1 2760,240,975,495.
     {"thermal", "Command1", "Picture2"},
+    // The flow chart pages: the "Print" button lies over the lower right part of the chart box and is drawn above
+    // it. OXYGASFLOW Text1 0,0,9375,5655 and Command1 7560,5040,1335,375; AirGasFlow Text1 0,0,9615,6495 and
+    // Command1 7920,5880,1335,435; VacGasFlow Text1 0,0,9495,9015 and Command1 7680,8520,1575,375; NitroxGasFlow
+    // Text1 0,120,6855,2415 and Command1 3840,1920,1575,375; NitrogenGasFlow Text1 0,0,6855,2295 and Command1
+    // 5040,1680,1455,375; CarbonGasFlow Text1 0,0,6855,2295 and Command1 5280,1440,1335,375; WAGDGasFlow Text1
+    // 0,0,6855,2295 and Command1 4920,1800,1455,375.
+    {"OXYGASFLOW", "Text1", "Command1"},
+    {"AirGasFlow", "Text1", "Command1"},
+    {"VacGasFlow", "Text1", "Command1"},
+    {"NitroxGasFlow", "Text1", "Command1"},
+    {"NitrogenGasFlow", "Text1", "Command1"},
+    {"CarbonGasFlow", "Text1", "Command1"},
+    {"WAGDGasFlow", "Text1", "Command1"},
     // Help pages whose button is given on top of the text picture: Htrtext1 Picture1 120,120,9444,8592 and Command1
     // 7920,8040,1215,375; Medtext1 Picture1 360,240,8640,6540 and Command1 7680,6720,1095,375; Recirctext Picture1
     // 120,120,8640,6510 and Command1 8160,6600,1095,375.
@@ -399,6 +416,8 @@ TEST_F(Layout, CatalogueHoldsEveryWindowOfTheTables)
         EXPECT_TRUE(names.contains(QString::fromLatin1(page))) << "help page " << page;
     for (PageDesignSource page : printPages())
         EXPECT_TRUE(names.contains(QString::fromLatin1(page().frame.name))) << "print page " << page().frame.name;
+    for (const char* chart : flowChartNames())
+        EXPECT_TRUE(names.contains(QString::fromLatin1(chart))) << "flow chart page " << chart;
     EXPECT_TRUE(names.contains(QStringLiteral("frmZORVA")));
 }
 
