@@ -13,19 +13,12 @@ bool DataFileStore::writeRecord(const QString& path, const QByteArray& record)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || info.isDir()) return false;
-    // Bytes after the record in an existing longer file are kept.
-    QByteArray contents = record;
-    if (info.exists()) {
-        if (!info.isWritable()) return false;  // a read-only file stays as it is
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly)) return false;
-        const QByteArray existing = old.readAll();
-        old.close();
-        if (existing.size() > record.size()) contents += existing.mid(record.size());
-    }
+    if (info.exists() && !info.isWritable()) return false;  // a read-only file stays as it is
+    // The file becomes exactly the record: the engineer confirmed replacing it,
+    // and the bytes of an older, longer file after the record are no part of the job.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(contents) != contents.size()) {
+    if (file.write(record) != record.size()) {
         file.cancelWriting();
         return false;
     }

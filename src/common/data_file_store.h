@@ -67,7 +67,7 @@ public:
     const QString& lastName() const { return lastName_; }
 
     // The file work without dialog or message, for the handlers above and tests:
-    // Save As writes the record into the file at byte 0; Open reads and checks it
+    // Save As makes the file exactly the record, atomically; Open reads and checks it
     // and restores it when valid (the afterOpening step runs between opening and
     // reading).
     static bool writeRecord(const QString& path, const QByteArray& record);

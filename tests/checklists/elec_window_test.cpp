@@ -207,7 +207,7 @@ TEST_F(ElecWindow, OpenThenSaveGivesTheSameBytes)
     EXPECT_EQ(fileBytes(path("out.dat")), record);
 }
 
-TEST_F(ElecWindow, LongerFileKeepsItsTail)
+TEST_F(ElecWindow, SaveOverALongerFileWritesExactlyTheRecord)
 {
     const QByteArray tail = "page two follows";
     ASSERT_TRUE(writeFile(path("long.dat"), distinctRecord() + tail));
@@ -216,9 +216,8 @@ TEST_F(ElecWindow, LongerFileKeepsItsTail)
     type(w, "Text15", "Sump pump");
     saveAs(path("long.dat"));
     const QByteArray bytes = fileBytes(path("long.dat"));
-    ASSERT_EQ(bytes.size(), kRecord + tail.size());
+    ASSERT_EQ(bytes.size(), kRecord);  // the old tail is not kept
     EXPECT_EQ(bytes.mid(120 + 40 * 14, 40), fixedField("Sump pump", 40));
-    EXPECT_EQ(bytes.mid(kRecord), tail);
 }
 
 TEST_F(ElecWindow, DimmedThirdStateFromAFile)

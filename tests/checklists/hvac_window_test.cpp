@@ -207,15 +207,16 @@ TEST_F(HvacWindow, OpenThenSaveGivesTheSameBytes)
     saveAs(path("out.dat"));
     EXPECT_EQ(fileBytes(path("out.dat")), record);
 
-    // A longer file: Open takes the first 2060 bytes, Save As keeps the rest.
+    // A longer file: Open takes the first 2060 bytes; Save As over it writes
+    // exactly the record, the old tail gone.
     const QByteArray tail = "next page";
     ASSERT_TRUE(writeFile(path("long.dat"), record + tail));
     openFile(path("long.dat"));
     type(w, "Text19", "Boiler room");
     saveAs(path("long.dat"));
     const QByteArray bytes = fileBytes(path("long.dat"));
+    ASSERT_EQ(bytes.size(), kRecord);
     EXPECT_EQ(bytes.mid(700, 40), fixedField("Boiler room", 40));
-    EXPECT_EQ(bytes.mid(kRecord), tail);
 }
 
 TEST_F(HvacWindow, BadFilesChangeNothing)

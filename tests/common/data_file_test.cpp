@@ -342,18 +342,23 @@ TEST_F(DataFileTest, FieldsLeftOutOfTheRestoreOrderAreNeitherReadNorChecked)
     EXPECT_TRUE(w->Option2->isChecked());
 }
 
-TEST_F(DataFileTest, SaveOverLongerFileKeepsItsTailAndOpenIgnoresIt)
+TEST_F(DataFileTest, SaveOverLongerFileWritesExactlyTheRecordAndOpenIgnoresATail)
 {
+    // Open takes the first 52 bytes of a longer file and leaves the rest unread.
     const QByteArray tail = "TAIL OF AN OLDER, LONGER FILE";
-    writeFile(path("long.dat"), QByteArray(52, 'x') + tail);
     ASSERT_TRUE(saveTo(path("long.dat")));
-    const QByteArray after = contents(path("long.dat"));
-    EXPECT_EQ(after.size(), 52 + tail.size());
-    EXPECT_EQ(after.mid(52), tail);
-    EXPECT_EQ(after.mid(30, 5), "     ");  // reserved field blank, not the old bytes
+    writeFile(path("long.dat"), contents(path("long.dat")) + tail);
     scribble();
     ASSERT_TRUE(openFrom(path("long.dat")));
     EXPECT_EQ(w->Text1->text(), "1");
+
+    // Save As over it: the file is the record, 52 bytes, the old tail gone.
+    writeFile(path("long.dat"), QByteArray(52, 'x') + tail);
+    ASSERT_TRUE(saveTo(path("long.dat")));
+    const QByteArray after = contents(path("long.dat"));
+    EXPECT_EQ(after.size(), 52);
+    EXPECT_EQ(after, w->record().build());
+    EXPECT_EQ(after.mid(30, 5), "     ");  // reserved field blank, not the old bytes
 }
 
 TEST_F(DataFileTest, SaveTwiceAndOpenRightAfterNoFileHeld)

@@ -287,15 +287,14 @@ TEST_F(MedFlowFile, SaveFailuresAndLongerFiles)
     saveTo(dir.path());   // a folder
     EXPECT_EQ(fake().messageTexts(), QStringList({"You didn't save anything!"}));
 
-    // A longer file keeps its bytes after the record.
+    // Save As over a longer file writes exactly the record: the old tail goes.
     fake().reset();
     const QByteArray tail("TAIL OF AN OLDER FILE");
     ASSERT_TRUE(writeFile(path("long.dat"), QByteArray(496, 'x') + tail));
     saveTo(path("long.dat"));
     EXPECT_TRUE(fake().messages.empty());
     const QByteArray bytes = fileBytes(path("long.dat"));
-    EXPECT_EQ(bytes.size(), 496 + tail.size());
-    EXPECT_EQ(bytes.mid(496), tail);
+    EXPECT_EQ(bytes.size(), 496);
     EXPECT_EQ(bytes.left(40), field("", 40));
 }
 

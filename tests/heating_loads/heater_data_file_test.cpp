@@ -174,7 +174,7 @@ TEST_F(HeaterDataFile, FilesThatAreNoRecordChangeNothing)
     EXPECT_EQ(fake().messageTexts().last(), "You didn't save anything!");
 }
 
-TEST_F(HeaterDataFile, LongerFileOpensFromItsRecordAndKeepsItsTail)
+TEST_F(HeaterDataFile, LongerFileOpensFromItsRecordAndSaveWritesExactlyTheRecord)
 {
     saveAs(path("base.dat"));
     QByteArray bytes = fileBytes(path("base.dat"));
@@ -186,9 +186,8 @@ TEST_F(HeaterDataFile, LongerFileOpensFromItsRecordAndKeepsItsTail)
     type(w, "Text1", "9");
     saveAs(path("long.dat"));
     const QByteArray after = fileBytes(path("long.dat"));
-    EXPECT_EQ(after.size(), 902);
+    EXPECT_EQ(after.size(), 892);  // the old tail is not kept
     EXPECT_EQ(after.mid(80, 8), field("9", 8));
-    EXPECT_EQ(after.right(10), "TAIL-BYTES");
 }
 
 TEST_F(HeaterDataFile, OpenLeavesTheCheckBoxesAlone)

@@ -236,13 +236,12 @@ TEST_F(KitchenDataFile, BadOrShortFilesChangeNothing)
     EXPECT_EQ(fake().messageTexts(), (QStringList{"You canceled your selection!", "You didn't save anything!"}));
 }
 
-TEST_F(KitchenDataFile, SaveAsKeepsTheTailOfALongerFile)
+TEST_F(KitchenDataFile, SaveAsOverALongerFileWritesExactlyTheRecord)
 {
     ASSERT_TRUE(writeFile(path("long.dat"), QByteArray(900, 'z')));
     saveAs(path("long.dat"));
     const QByteArray bytes = fileBytes(path("long.dat"));
-    ASSERT_EQ(bytes.size(), 900);
-    EXPECT_EQ(bytes.mid(886), QByteArray(14, 'z'));
+    ASSERT_EQ(bytes.size(), 886);  // the old tail is not kept
     EXPECT_EQ(bytes.mid(846, 10), QByteArray(10, ' '));
 }
 
