@@ -122,15 +122,23 @@ frmStandpipe::frmStandpipe() : CalculatorWindow(kName)
 }
 
 // Calculate: each section on its own. A section that cannot be worked out (a
-// blank or non-numeric box, C = 0, a negative flow or diameter) shows no loss
-// and adds nothing; the total is the sum of the sections' three-decimal losses,
-// empty when no section has one.
+// blank or non-numeric box, C = 0, a negative flow or diameter) shows no loss.
+// The total is the sum of the sections' three-decimal losses; a section whose
+// flow, length and diameter are each blank or 0 is unused and adds nothing,
+// while a section with inputs but no loss leaves the total empty (so the push
+// into the fire pump never carries a total that is too low). No section with
+// a loss, no total.
 void frmStandpipe::Command1_Click()
 {
     const auto f = valueOf(Combo1);
     const auto c = valueOf(Combo2);
+    const auto blankOrZero = [](const QWidget* box) {
+        const auto v = valueBlankAsZero(box);
+        return v && *v == 0;
+    };
     double total = 0;
     bool anySection = false;
+    bool everySectionKnown = true;
     for (const Section& s : sections) {
         std::optional<double> loss;
         const auto q = valueOf(s.flow);
@@ -149,9 +157,11 @@ void frmStandpipe::Command1_Click()
             anySection = true;
         } else {
             setTextOf(s.loss, QString());
+            if (!(blankOrZero(s.flow) && blankOrZero(s.length) && blankOrZero(s.diameter)))
+                everySectionKnown = false;
         }
     }
-    if (anySection && std::isfinite(total))
+    if (anySection && everySectionKnown && std::isfinite(total))
         write(Text64, total);
     else
         setTextOf(Text64, QString());

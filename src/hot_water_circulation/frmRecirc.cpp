@@ -240,16 +240,24 @@ std::array<QLineEdit*, 9> frmRecirc::supplyLengths() const
 
 // Each result needs every input it comes from; one that cannot be worked out
 // is an empty text, never a 0 that no input supports. A blank supply length
-// is no pipe of that size, and a blank fittings allowance no allowance.
+// is no pipe of that size, and a blank fittings allowance no allowance; text
+// that is not a number in either is no value, and what depends on it has none.
 void frmRecirc::cmdCalculate_Click()
 {
     namespace R = recirc_pump;
     std::array<double, 9> lengths{};
+    bool lengthsKnown = true;
     const auto boxes = supplyLengths();
-    for (std::size_t i = 0; i < boxes.size(); ++i) lengths[i] = valueOf(boxes[i]).value_or(0.0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto length = valueBlankAsZero(boxes[i]);
+        if (length)
+            lengths[i] = *length;
+        else
+            lengthsKnown = false;
+    }
     const auto size = valueOf(Combo1);
     const auto returnLength = valueOf(Text9);
-    const double fittings = valueOf(Combo2).value_or(0.0);
+    const auto fittings = valueBlankAsZero(Combo2);
     const auto cValue = valueOf(Combo3);
     const auto ambient = valueOf(cboM[2]);
     const auto hot = valueOf(cboN[3]);
@@ -258,7 +266,7 @@ void frmRecirc::cmdCalculate_Click()
     const auto insulation = R::insulationColumn(textOf(Combo5).toStdString());
 
     std::optional<double> heatLoss;
-    if (insulation && hot && ambient) heatLoss = R::heatLossBtuh(lengths, *insulation, *hot, *ambient);
+    if (lengthsKnown && insulation && hot && ambient) heatLoss = R::heatLossBtuh(lengths, *insulation, *hot, *ambient);
     std::optional<double> minimumFlow;
     if (heatLoss && drop) minimumFlow = R::minimumFlowGpm(*heatLoss, *drop);
 
@@ -269,8 +277,8 @@ void frmRecirc::cmdCalculate_Click()
     std::optional<double> bore;
     if (size) bore = R::returnBoreIn(*size);
     const auto headAt = [&](std::optional<double> flow) -> std::optional<double> {
-        if (!flow || !returnLength || !cValue || !bore || !valvePsi) return std::nullopt;
-        return R::headFt(*flow, *returnLength, *cValue, *bore, fittings, *valvePsi);
+        if (!flow || !returnLength || !cValue || !bore || !valvePsi || !fittings) return std::nullopt;
+        return R::headFt(*flow, *returnLength, *cValue, *bore, *fittings, *valvePsi);
     };
     const auto velocityAt = [&](std::optional<double> flow) -> std::optional<double> {
         if (!flow || !bore) return std::nullopt;

@@ -144,30 +144,43 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
 
 // A section without a number for its length, flow or size (or with no C-factor
 // or fittings allowance) has no friction and no rate: its boxes are emptied
-// rather than showing a figure that no input supports. A size of 0 is an
-// unused section. The total needs the settings; unused sections add nothing.
+// rather than showing a figure that no input supports. A section whose three
+// boxes are each blank or 0 is unused and adds nothing to the total; a section
+// with inputs that cannot be worked out (a size of 0 beside a length and flow,
+// a blank flow beside a length) leaves the total without a figure, since the
+// pump head would otherwise come out too low.
 void frmcircuit::Command2_Click()
 {
     namespace R = return_circuit;
     const auto c = valueOf(Combo16);
     const auto fittings = valueOf(Combo15);
     const auto valve = valueOf(Combo17);
+    const auto blankOrZero = [](const QWidget* box) {
+        const auto v = valueBlankAsZero(box);
+        return v && *v == 0;
+    };
 
     std::array<std::optional<double>, kSections> friction{};
     std::array<std::optional<double>, kSections> rate{};
+    bool everySectionKnown = true;
     for (int i = 0; i < kSections; ++i) {
         const auto length = valueOf(sectionLength[i]);
         const auto flow = valueOf(sectionFlow[i]);
         const auto size = valueOf(sectionSize[i]);
-        if (!length || !flow || !size || !c || !fittings) continue;
-        friction[i] = R::sectionFrictionFt(*length, *flow, R::boreIn(*size), *c, *fittings);
-        if (friction[i]) rate[i] = R::frictionRatePer100Ft(*friction[i], *length);
+        if (length && flow && size && c && fittings) {
+            friction[i] = R::sectionFrictionFt(*length, *flow, R::boreIn(*size), *c, *fittings);
+            if (friction[i]) rate[i] = R::frictionRatePer100Ft(*friction[i], *length);
+        }
+        const bool unused =
+            blankOrZero(sectionLength[i]) && blankOrZero(sectionFlow[i]) && blankOrZero(sectionSize[i]);
+        if (!friction[i] && !unused) everySectionKnown = false;
     }
     std::optional<double> total;
-    if (valve && c && fittings) {
+    if (valve && c && fittings && everySectionKnown) {
         double sum = 0;
-        for (const auto& f : friction) sum += f.value_or(0.0);
-        total = sum + R::valveHeadFt(*valve);
+        for (const auto& f : friction)
+            if (f) sum += *f;  // an unused section adds nothing
+        total = hot_water::finiteOrNothing(sum + R::valveHeadFt(*valve));
     }
 
     const auto show = hot_water::writeOrEmpty;

@@ -52,7 +52,8 @@ std::optional<double> serviceFriction(const Input& in)
 std::optional<double> suctionPressure(const Input& in)
 {
     if (!allPresent({&in.demandGpm, &in.streetPsig, &in.tapDropPsi, &in.mainAllowancePsi, &in.pumpHeightFt,
-                     &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt, &in.outsideLossesPsi}))
+                     &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt, &in.outsideLossesPsi}) ||
+        !in.insideSuctionLossesPsi || !in.backflowPsi)
         return std::nullopt;
     const auto f = serviceFriction(in);
     if (!f) return std::nullopt;
@@ -62,8 +63,8 @@ std::optional<double> suctionPressure(const Input& in)
     p -= *in.pumpHeightFt / kFeetOfWaterPerPsi;
     p -= *f * *in.serviceLengthFt;
     p -= *in.outsideLossesPsi;
-    p -= in.insideSuctionLossesPsi;
-    p -= in.backflowPsi;
+    p -= *in.insideSuctionLossesPsi;
+    p -= *in.backflowPsi;
     return finiteOrNothing(p);
 }
 
@@ -132,11 +133,12 @@ Result size(const Input& in)
     return r;
 }
 
-std::optional<float> pressureEnteringBuildingPsi(std::optional<float> shownSuctionPsi, float insideSuctionLossesPsi,
-                                                 float backflowPsi)
+std::optional<float> pressureEnteringBuildingPsi(std::optional<float> shownSuctionPsi,
+                                                 std::optional<float> insideSuctionLossesPsi,
+                                                 std::optional<float> backflowPsi)
 {
-    if (!shownSuctionPsi) return std::nullopt;
-    const double sum = static_cast<double>(*shownSuctionPsi) + insideSuctionLossesPsi + backflowPsi;
+    if (!shownSuctionPsi || !insideSuctionLossesPsi || !backflowPsi) return std::nullopt;
+    const double sum = static_cast<double>(*shownSuctionPsi) + *insideSuctionLossesPsi + *backflowPsi;
     return finiteOrNothing(static_cast<float>(sum));
 }
 

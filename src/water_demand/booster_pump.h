@@ -43,8 +43,10 @@ struct Input {
     std::optional<double> cValue;               // C
     std::optional<double> serviceLengthFt;      // L
     std::optional<double> outsideLossesPsi;     // Po
-    float insideSuctionLossesPsi = 0;           // Pi (single precision; missing counts as none)
-    float backflowPsi = 0;                      // Pb (single precision; missing counts as none)
+    // Pi and Pb in single precision: a blank box is no loss (0), text that is
+    // not a number is no value, and every figure that needs it has none.
+    std::optional<float> insideSuctionLossesPsi = 0.0f;  // Pi
+    std::optional<float> backflowPsi = 0.0f;             // Pb
     std::optional<double> highestFixtureFt;     // Hf
     std::optional<double> longestRunFt;         // Lr
     std::optional<double> fittingsPercent;      // A
@@ -70,8 +72,9 @@ Result size(const Input& in);
 // The pressure entering the building: the shown suction pressure with the
 // suction losses inside the building and the backflow preventer added back,
 // rounded to single precision (53.62 in the worked example).
-std::optional<float> pressureEnteringBuildingPsi(std::optional<float> shownSuctionPsi, float insideSuctionLossesPsi,
-                                                 float backflowPsi);
+std::optional<float> pressureEnteringBuildingPsi(std::optional<float> shownSuctionPsi,
+                                                 std::optional<float> insideSuctionLossesPsi,
+                                                 std::optional<float> backflowPsi);
 
 // A pressure in psi, held in single precision, as feet of head: 2.31 p formed
 // in double precision and cut to two decimals (53.62 psi gives 123.86 ft).

@@ -302,9 +302,10 @@ void frmBooster3::Command7_Click()
     in.cValue = valueOf(Combo3);
     in.serviceLengthFt = valueOf(Text8);
     in.outsideLossesPsi = valueOf(Combo4);
-    // The two suction losses inside the building count as none when not given.
-    in.insideSuctionLossesPsi = valueOfSingle(Text9).value_or(0.0f);
-    in.backflowPsi = valueOfSingle(Combo5).value_or(0.0f);
+    // The two suction losses inside the building count as none when left blank;
+    // text that is not a number leaves the suction side without a figure.
+    in.insideSuctionLossesPsi = valueBlankAsZeroSingle(Text9);
+    in.backflowPsi = valueBlankAsZeroSingle(Combo5);
     in.highestFixtureFt = valueOf(Text10);
     in.longestRunFt = valueOf(Text11);
     in.fittingsPercent = valueOf(Combo6);

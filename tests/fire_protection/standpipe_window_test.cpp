@@ -93,15 +93,54 @@ TEST_F(StandpipeWindow, SectionsThatCannotBeWorkedOut)
     section(4, "-250", "50", "2.5");  // negative flow: no fractional power
     section(5, "250", "50", "0");     // zero diameter
     click(w, "Command1");
+    EXPECT_EQ(text(w, "Text6"), "11.267");
     EXPECT_EQ(text(w, "Text51"), "");
     EXPECT_EQ(text(w, "Text52"), "");
     EXPECT_EQ(text(w, "Text53"), "");
-    EXPECT_EQ(text(w, "Text64"), "26.61");
+    EXPECT_EQ(text(w, "Text64"), "") << "a total without three of its sections would be too low";
 
     type(w, "Combo2", "0");  // C = 0: every section fails
     click(w, "Command1");
     EXPECT_EQ(text(w, "Text6"), "");
     EXPECT_EQ(text(w, "Text64"), "");
+}
+
+TEST_F(StandpipeWindow, TotalIsEmptyWhenASectionWithInputsHasNoLoss)
+{
+    // The worked run's total 26.61 (11.267 + 15.343) with a third section beside it.
+    struct Case {
+        const char *flow, *length, *diameter, *total, *why;
+    };
+    const Case cases[] = {
+        {" ", " ", " ", "26.61", "a wholly blank section adds nothing"},
+        {"0", "0", "0", "26.61", "a section of zeros is unused"},
+        {"0", " ", "", "26.61", "blank and 0 mixed: unused"},
+        {" ", "50", "2.5", "", "a blank flow beside filled boxes"},
+        {"250", "", "2.5", "", "an empty length beside filled boxes"},
+        {"250", "50", " ", "", "a size with no diameter"},
+        {"250", "50", "2 1/2", "", "a diameter that is not a number"},
+        {"2OO", "50", "2.5", "", "a flow with a letter O"},
+        {"250", "50", "2.5", "41.953", "the second section twice: 26.61 + 15.343"},
+    };
+    for (const Case& c : cases) {
+        workedRun();
+        section(3, c.flow, c.length, c.diameter);
+        click(w, "Command1");
+        EXPECT_EQ(text(w, "Text6"), "11.267") << c.why;
+        EXPECT_EQ(text(w, "Text50"), "15.343") << c.why;
+        EXPECT_EQ(text(w, "Text64"), c.total) << c.why;
+    }
+
+    // The push carries no figure either: the fire pump's standpipe friction is
+    // emptied, and its head then has no figure rather than one too low.
+    workedRun();
+    section(3, " ", "50", "2.5");
+    click(w, "Command1");
+    click(w, "Command3");
+    auto* pump = find<frmFPump>();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(text(pump, "Text8"), "");
+    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(StandpipeWindow, NegativeLengthIsCutTowardMinusInfinity)

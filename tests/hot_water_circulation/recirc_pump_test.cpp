@@ -102,7 +102,9 @@ TEST_F(RecircWindow, HeatLossCases)
         {{"0"}, "70", "120", "1", "0", "all lengths 0"},
         {{"0", "0", "0", "100", "100"}, "70", "140", "1/2", "4750", "(2000 + 1800) x 1.25"},
         {{"0", "0", "100"}, "70", "60", "1", "-151.8", "850 x -10 / 70 x 1.25 = -151.79 cut down"},
-        {{"x", "0", "100"}, "70", "120", "1", "758.9", "a length that is no number adds nothing"},
+        {{" ", "0", "100"}, "70", "120", "1", "758.9", "a blank length is no pipe of that size"},
+        {{"x", "0", "100"}, "70", "120", "1", "", "a length that is not a number: no figure, not 0 feet"},
+        {{"0", "0", "100", "", "", "", "", "", "1O"}, "70", "120", "1", "", "4 inch typed with a letter O"},
         {{"0", "0", "100"}, "70", "120", "1.0", "", "insulation not in the list: no figure"},
         {{"0", "0", "100"}, "70", "", "1", "", "hot water temperature missing: no figure"},
     };
@@ -141,6 +143,48 @@ TEST_F(RecircWindow, MissingInputsGiveNoHead)
     calculate();
     for (const char* b : {"lblT(4)", "lblT(5)", "Text10", "Text11"}) EXPECT_EQ(text(w, b), "") << b;
     EXPECT_EQ(text(w, "lblS(3)"), "6945");
+}
+
+TEST_F(RecircWindow, TextThatIsNotANumberGivesNoFigureFromIt)
+{
+    // The second worked example with the selected flow 2.
+    const auto workedExample = [&] {
+        lengths({"200", "150", "100", "80", "60", "40", "0", "0", "0"});
+        temperatures("70", "140", "10", "1");
+        returnLine(".75", "250", "50", "140", "5");
+        type(w, "Text6", "2");
+    };
+
+    // A supply length that is not a number: no heat loss, so no minimum flow and
+    // nothing from it; the selected flow's figures do not depend on it and stand.
+    workedExample();
+    calculate();
+    setTextOf(w->supplyLengths()[2], "1OO");
+    calculate();
+    for (const char* b : {"lblS(3)", "lblT(4)", "lblT(5)", "Text10", "Text11"}) EXPECT_EQ(text(w, b), "") << b;
+    EXPECT_EQ(text(w, "Text7"), "16.46");
+    EXPECT_EQ(text(w, "Text12"), "1.32");
+    EXPECT_EQ(text(w, "Text13"), "1.96");
+
+    // A fittings allowance that is not a number: no head and no rate at either
+    // flow; the heat loss, flow and velocities stand.
+    workedExample();
+    type(w, "Combo2", "50%");
+    calculate();
+    for (const char* b : {"lblT(5)", "Text11", "Text7", "Text13"}) EXPECT_EQ(text(w, b), "") << b;
+    EXPECT_EQ(text(w, "lblS(3)"), "6945");
+    EXPECT_EQ(text(w, "lblT(4)"), "1.38");
+    EXPECT_EQ(text(w, "Text10"), "0.91");
+    EXPECT_EQ(text(w, "Text12"), "1.32");
+
+    // A blank allowance is none: pipe friction 2.5025 / 1.5 = 1.6683 ft, head
+    // 1.6683 + 11.55 = 13.218 cut to 13.21, rate 1.6683 / 250 x 100 = 0.667 cut to 0.66.
+    workedExample();
+    type(w, "Combo2", " ");
+    calculate();
+    EXPECT_EQ(text(w, "lblT(5)"), "13.21");
+    EXPECT_EQ(text(w, "Text11"), "0.66");
+    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(RecircWindow, ClearKeepsProjectAndCombos)

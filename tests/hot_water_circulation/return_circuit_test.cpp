@@ -104,6 +104,36 @@ TEST_F(CircuitWindow, SizesAndMissingInputs)
     EXPECT_EQ(text(w, "Text58"), "");
 }
 
+TEST_F(CircuitWindow, SectionWithInputsButNoFrictionLeavesNoTotal)
+{
+    // The worked total 15.12 = 1.96 + 1.61 + 11.55 with a third section beside it.
+    struct Case {
+        const char *length, *flow, *size, *total, *why;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", "15.12", "an unused section as the window opens adds nothing"},
+        {" ", " ", " ", "15.12", "a wholly blank section adds nothing"},
+        {"0", " ", "0", "15.12", "blank and 0 mixed: still unused"},
+        {"100", "2", "0", "", "a size of 0 has no bore beside a length and flow"},
+        {"100", " ", "0.75", "", "a blank flow beside filled boxes"},
+        {" ", "2", "0.75", "", "a blank length beside filled boxes"},
+        {"100", "2", "1/2", "", "a size that is not a number"},
+        {"100", "-2", "0.75", "", "a negative flow cannot be worked out"},
+        {"100", "2", "0.5", "26.73", "a third worked section: 1.96 + 1.61 + 11.61 + 11.55"},
+    };
+    for (const Case& c : cases) {
+        section(1, "100", "2", "0.75");
+        section(2, "50", "1", "0.5");
+        section(3, c.length, c.flow, c.size);
+        type(w, "Combo17", "5");
+        click(w, "Command2");
+        EXPECT_EQ(friction(1), "1.96") << c.why;
+        EXPECT_EQ(friction(2), "1.61") << c.why;
+        EXPECT_EQ(text(w, "Text58"), c.total) << c.why;
+    }
+    EXPECT_TRUE(fake().messages.empty());
+}
+
 TEST_F(CircuitWindow, ClearAndDataFile)
 {
     type(w, "Text59", "12/12/2026");

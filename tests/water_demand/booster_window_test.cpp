@@ -134,6 +134,32 @@ TEST_F(BoosterWindow, NoFigureFromMissingInputs)
                     {"Text17", "0.87"}, {"Text14", "68.47"}});
 }
 
+TEST_F(BoosterWindow, SuctionLossesThatAreNotNumbersGiveNoSuctionFigures)
+{
+    // A blank loss box is no loss: Pb blank adds the base case's 12 psi back,
+    // Psuc 41.6228 + 12 = 53.6228, T 26.8513 - 12 = 14.8513.
+    typeBaseCase();
+    type(w, "Combo5", "");
+    w->Command7->click();
+    expectTexts(w, {{"Text13", "53.62"}, {"Text15", "14.85"}, {"Text14", "68.47"}, {"Text23", "53.62"}});
+
+    // Text that is not a number is never "no loss": the suction pressure, the head
+    // and the pressure entering the building have no figure; the discharge side,
+    // velocity and service friction do not depend on it and stand.
+    for (auto [box, typed] : {std::pair{"Text9", "3 psi"}, std::pair{"Combo5", "12O"}}) {
+        typeBaseCase();
+        typeAll({{"Text9", "0"}, {"Combo5", "12"}});
+        w->Command7->click();
+        type(w, box, QString::fromLatin1(typed));
+        w->Command7->click();
+        expectTexts(w, {{"Text13", ""}, {"Text18", ""}, {"Text15", ""}, {"Text20", ""}, {"Text23", ""},
+                        {"Text24", ""}, {"Text14", "68.47"}, {"Text19", "158.17"}, {"Text16", "2.55"},
+                        {"Text17", "0.87"}},
+                    box);
+    }
+    EXPECT_TRUE(fake().messages.empty());
+}
+
 TEST_F(BoosterWindow, CalculateAsTheWindowOpens)
 {
     // Five blank inputs: no figure anywhere; the velocity and rate keep " ".
