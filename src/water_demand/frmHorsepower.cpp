@@ -82,7 +82,9 @@ frmHorsepower::frmHorsepower() : CalculatorWindow(kName)
 
 // Brake horsepower. An input box without a number gives no figure: an efficiency
 // without a number (or 0) leaves the result as it was; a flow, specific gravity
-// or head without a number (neither feet nor psi) writes an empty result.
+// or head without a number (neither feet nor psi) writes an empty result. The
+// psi box gives the head only when the feet box is blank or 0: text there that
+// is not a number is no head, never 0 feet.
 void frmHorsepower::Command1_Click()
 {
     namespace B = brake_horsepower;
@@ -97,7 +99,7 @@ void frmHorsepower::Command1_Click()
     std::optional<float> head;
     if (headFt && *headFt != 0.0f)
         head = *headFt;
-    else if (headPsi)
+    else if (headPsi && (headFt || isBlank(Text3)))
         head = B::dynamicHeadFt(0.0f, *headPsi);
     if (!flowGpm || !head || !specificGravity) {
         setTextOf(Text6, QString());

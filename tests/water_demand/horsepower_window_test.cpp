@@ -64,7 +64,6 @@ TEST_F(HorsepowerWindow, WorkedExamples)
         {"0", "100", " ", "1", ".65", "0", "a flow of 0"},
         {"100", "0", "0", "1", ".65", "0", "both heads 0"},
         {"100", "100", " ", "0", ".65", "0", "specific gravity 0"},
-        {"100", "x", "50", "1", ".65", "4.48", "a head in feet that is no number leaves the psi"},
     };
     for (const auto& c : cases) {
         inputs(c.flow, c.feet, c.psi, c.sg, c.eff);
@@ -97,6 +96,8 @@ TEST_F(HorsepowerWindow, InputsWithoutANumber)
         {"abc", "100", " ", "1", ".65", "a flow that is no number"},
         {"100", " ", " ", "1", ".65", "neither head"},
         {"100", "0", "psi", "1", ".65", "0 ft and a psi that is no number"},
+        {"100", "1OO", "50", "1", ".65", "a head in feet that is not a number is no head, not 0 ft"},
+        {"100", "x", " ", "1", ".65", "a head in feet that is not a number and no psi"},
         {"100", "100", " ", "", ".65", "no specific gravity"},
     };
     for (const auto& c : noFigure) {
