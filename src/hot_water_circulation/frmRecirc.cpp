@@ -294,8 +294,10 @@ void frmRecirc::cmdCalculate_Click()
     show(Text10, velocityAt(valueOf(lblT[4])));  // from the flow as shown
     show(Text11, rateFor(head));
 
-    const auto selected = valueOf(Text6);
-    if (!selected || *selected == 0) {
+    // No selected flow (blank or 0) shows 0 at it; a selected flow that is not a
+    // number gives no figure at all.
+    const auto selected = valueBlankAsZero(Text6);
+    if (selected && *selected == 0) {
         for (QLineEdit* b : {Text7, Text12, Text13}) setTextOf(b, kZero);
         return;
     }

@@ -134,10 +134,13 @@ TEST_F(RecircWindow, MissingInputsGiveNoHead)
     for (const char* b : {"lblT(5)", "Text11", "Text7", "Text13"}) EXPECT_EQ(text(w, b), "") << b;
 
     returnLine("3", "250", "50", "140", "0");  // 3 used as the bore
-    type(w, "Text6", "abc");
+    type(w, "Text6", " ");
     calculate();
     EXPECT_EQ(text(w, "Text10"), "0.06") << "1.38 x 576 / 449 / (3.14 x 9) = 0.0626";
-    for (const char* b : {"Text7", "Text12", "Text13"}) EXPECT_EQ(text(w, b), "0") << b;
+    for (const char* b : {"Text7", "Text12", "Text13"}) EXPECT_EQ(text(w, b), "0") << b << ": no flow selected";
+    type(w, "Text6", "abc");
+    calculate();
+    for (const char* b : {"Text7", "Text12", "Text13"}) EXPECT_EQ(text(w, b), "") << b << ": a selected flow that is not a number";
 
     temperatures("70", "140", "0", "1");  // no drop: no flow, nothing from it
     calculate();
