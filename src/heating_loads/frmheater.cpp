@@ -55,6 +55,8 @@ constexpr ModeDefault kModeDefaults[] = {
     {&frmheater::Combo13, "40", "2.5"}, {&frmheater::Combo15, "25", "3"},   {&frmheater::Combo23, "80", "98"},
 };
 
+const QString kInstantaneousDemandFactor = QStringLiteral("1.00");
+
 std::string str(const QWidget* w) { return textOf(w).toStdString(); }
 
 void apply(QLineEdit* box, const BoxWrite& w)
@@ -492,6 +494,9 @@ void frmheater::cmdClear_Click()
 
 void frmheater::applyMode(bool instantaneous)
 {
+    // The total's unit before the change: gallons per minute in the
+    // instantaneous mode, per hour otherwise (also as the window opens).
+    const bool totalWasPerMinute = Label11[17]->text() == QLatin1String("GPM");
     const QString rowUnit = instantaneous ? QStringLiteral("HWSFU") : QStringLiteral("GPH");
     for (int i = 0; i <= 14; ++i) Label11[static_cast<std::size_t>(i)]->setText(rowUnit);
     LABEL14->setText(rowUnit);
@@ -503,10 +508,18 @@ void frmheater::applyMode(bool instantaneous)
         w->setVisible(!instantaneous);
     for (QWidget* w : std::initializer_list<QWidget*>{Text33, Label36, Command6}) w->setVisible(instantaneous);
 
-    // A mode restored from a data file keeps the stored rates and efficiency.
-    if (!openingFile_)
+    // A mode restored from a data file keeps the stored rates, demand factor,
+    // efficiency and total.
+    if (!openingFile_) {
         for (const ModeDefault& m : kModeDefaults)
             setTextOf(this->*m.combo, QString::fromLatin1(instantaneous ? m.instantaneous : m.storage));
+        // The total is gallons per hour in one mode and per minute in the other:
+        // a figure carried across would be read 60 times too large or too small.
+        if (totalWasPerMinute != instantaneous) setTextOf(Text16, QString());
+        // The demand factor is hidden in the instantaneous mode yet enters its
+        // results: it starts at 1.00 there, so that no hidden factor scales them.
+        if (instantaneous) setTextOf(Combo22, kInstantaneousDemandFactor);
+    }
 
     for (QWidget* w : std::initializer_list<QWidget*>{Frame2, Label17[19], Text31, Label17[7], Label17[13], Text32,
                                                       Label17[9], Label33, Combo14, Label17[3]})

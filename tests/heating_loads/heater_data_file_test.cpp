@@ -66,6 +66,7 @@ TEST_F(HeaterDataFile, InstantaneousFileOpensInAStorageWindowWithItsOwnRates)
 {
     w->Option2->click();
     type(w, "Combo2", "1.25");
+    type(w, "Combo22", "0.75");
     type(w, "Combo23", "95");
     type(w, "Combo15", "4");
     type(w, "Text1", "8");
@@ -83,6 +84,7 @@ TEST_F(HeaterDataFile, InstantaneousFileOpensInAStorageWindowWithItsOwnRates)
     EXPECT_TRUE(fresh->Option2->isChecked());
     EXPECT_FALSE(fresh->Option1->isChecked());
     EXPECT_EQ(text(fresh, "Combo2"), "1.25");  // the stored rate, not the default "1"
+    EXPECT_EQ(text(fresh, "Combo22"), "0.75");  // the stored factor, not 1.00
     EXPECT_EQ(text(fresh, "Combo23"), "95");
     EXPECT_EQ(text(fresh, "Combo15"), "4");
     EXPECT_EQ(text(fresh, "Combo19"), "15");

@@ -201,18 +201,39 @@ TEST_F(HeaterWindow, InstantaneousWorkedExample)
     EXPECT_EQ(text(w, "Text26"), " ");
 }
 
-TEST_F(HeaterWindow, StorageTotalIsTakenAsGallonsPerMinuteAfterAModeChange)
+TEST_F(HeaterWindow, ChangeOfModeEmptiesTheTotalAndResetsTheHiddenDemandFactor)
 {
-    // 20 gph stays in "TOTAL:" and is read as 20 gpm at 98 percent:
-    // 20 x 60 x 8.34 x 80 / 0.98 = 816979.6; floor(800640 x 10 / 3414) / 10 = 234.5.
+    // Storage: 10 private lavs at 2 gph give 20 gph in "TOTAL:".
     type(w, "Text1", "10");
+    type(w, "Combo22", "0.50");
     calculate();
+    ASSERT_EQ(text(w, "Text16"), "20");
+
+    // Into the instantaneous mode: 20 gph is no flow in gpm (read as 20 gpm it
+    // would be 60 times too large), and the hidden demand factor starts at 1.00.
     w->Option2->click();
-    EXPECT_EQ(text(w, "Text16"), "20");
+    EXPECT_EQ(text(w, "Text16"), "");
+    EXPECT_EQ(text(w, "Combo22"), "1.00");
     calculate();
-    EXPECT_EQ(text(w, "Text33"), "10");  // 10 private lavs at 1 HWSFU
-    EXPECT_EQ(text(w, "Text18(4)"), "816979");
-    EXPECT_EQ(text(w, "Text18(7)"), "234.5");
+    EXPECT_EQ(text(w, "Text33"), "10");  // 10 private lavs at 1 HWSFU; no flow, the calculation ends there
+
+    // 10 gpm at 98 percent with the factor 1.00: 10 x 60 x 1.00 x 8.34 x 80 / 0.98
+    // = 408489.8 (a hidden 0.50 would halve it to 204244).
+    type(w, "Text16", "10");
+    calculate();
+    EXPECT_EQ(text(w, "Text18(4)"), "408489");
+    EXPECT_EQ(text(w, "Text18(7)"), "117.2");
+
+    // Selecting the mode already in force is no change: the flow stays.
+    CalculatorWindow::selectOption(w->Option2);
+    EXPECT_EQ(text(w, "Text16"), "10");
+
+    // Back to storage: 10 gpm is no total in gph either; the factor stays 1.00.
+    w->Option1->click();
+    EXPECT_EQ(text(w, "Text16"), "");
+    EXPECT_EQ(text(w, "Combo22"), "1.00");
+    calculate();
+    EXPECT_EQ(text(w, "Text16"), "20");
 }
 
 TEST_F(HeaterWindow, InstantaneousAfterClearWritesOnlyTheFixtureUnits)
