@@ -417,26 +417,33 @@ std::array<QWidget*, 6> storageControls(Window* w)
 }
 }  // namespace
 
+// A mode restored from a data file sets its captions and storage controls but
+// keeps the stored rates, demand factor and efficiency: they are the engineer's.
 void frmkitchen2::Option1_Click()
 {
     for (QLabel* l : rateUnitLabels(this)) l->setText(kGalPerHour);
     const auto combos = rateCombos(this);
-    for (std::size_t i = 0; i < combos.size(); ++i)
-        setTextOf(combos[i], QString::fromLatin1(kRowRates[i].storage));
+    if (!openingFile_)
+        for (std::size_t i = 0; i < combos.size(); ++i)
+            setTextOf(combos[i], QString::fromLatin1(kRowRates[i].storage));
     for (QWidget* w : storageControls(this)) w->setHidden(false);
-    setTextOf(Combo22, QString::fromLatin1(kDemandFactor.storage));
-    setTextOf(Combo23, QString::fromLatin1(kEfficiency.storage));
+    if (!openingFile_) {
+        setTextOf(Combo22, QString::fromLatin1(kDemandFactor.storage));
+        setTextOf(Combo23, QString::fromLatin1(kEfficiency.storage));
+    }
 }
 
 void frmkitchen2::Option2_Click()
 {
     for (QLabel* l : rateUnitLabels(this)) l->setText(kGalPerMin);
     const auto combos = rateCombos(this);
-    for (std::size_t i = 0; i < combos.size(); ++i)
-        setTextOf(combos[i], QString::fromLatin1(kRowRates[i].instantaneous));
-    setTextOf(Combo22, QString::fromLatin1(kDemandFactor.instantaneous));
+    if (!openingFile_) {
+        for (std::size_t i = 0; i < combos.size(); ++i)
+            setTextOf(combos[i], QString::fromLatin1(kRowRates[i].instantaneous));
+        setTextOf(Combo22, QString::fromLatin1(kDemandFactor.instantaneous));
+    }
     for (QWidget* w : storageControls(this)) w->setHidden(true);
-    setTextOf(Combo23, QString::fromLatin1(kEfficiency.instantaneous));
+    if (!openingFile_) setTextOf(Combo23, QString::fromLatin1(kEfficiency.instantaneous));
 }
 
 // ---------------------------------------------------------------- Calculate
@@ -641,7 +648,12 @@ FixedTextRecord frmkitchen2::record()
     return r;
 }
 
-void frmkitchen2::Open_Click() { store_.open([this] { return record(); }); }
+void frmkitchen2::Open_Click()
+{
+    openingFile_ = true;
+    store_.open([this] { return record(); });
+    openingFile_ = false;
+}
 
 void frmkitchen2::SaveAs_Click() { store_.saveAs(record()); }
 

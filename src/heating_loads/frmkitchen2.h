@@ -152,6 +152,7 @@ private:
     void setTabSequence();
     PrintPreviewForm* fillPage();
 
+    bool openingFile_ = false;  // a mode selected by Open keeps the stored rates
     DataFileStore store_{this};
 };
 

@@ -108,12 +108,13 @@ TEST_F(KitchenDataFile, OpenThenSaveAsGivesTheSameBytes)
     EXPECT_EQ(fileBytes(path("b.dat")), a);
 }
 
-TEST_F(KitchenDataFile, FileOfTheOtherModeSelectsItAndItsRates)
+TEST_F(KitchenDataFile, FileOfTheOtherModeSelectsItAndKeepsItsStoredRates)
 {
     type(w, "Text1", "2");
     type(w, "Text13(1)", "Steamer");
     w->Option2->click();
     type(w, "Combo2", "6");     // a revised instantaneous rate
+    type(w, "Combo22", "0.60"); // a revised demand factor
     type(w, "Combo23", "96");   // a revised efficiency
     click(w, "cmdCalculate(4)");
     saveAs(path("inst.dat"));
@@ -124,21 +125,47 @@ TEST_F(KitchenDataFile, FileOfTheOtherModeSelectsItAndItsRates)
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_TRUE(w->Option2->isChecked());
     EXPECT_FALSE(w->Option1->isChecked());
-    // The mode's handler replaces the stored rates, demand factor and efficiency.
-    EXPECT_EQ(text(w, "Combo2"), "4");
+    // The stored rates, demand factor and efficiency stand: the mode's defaults
+    // (4, 0.75 and 98) are not applied over them.
+    EXPECT_EQ(text(w, "Combo2"), "6");
     EXPECT_EQ(text(w, "Combo3"), "1");
-    EXPECT_EQ(text(w, "Combo22"), "0.75");
-    EXPECT_EQ(text(w, "Combo23"), "98");
+    EXPECT_EQ(text(w, "Combo22"), "0.60");
+    EXPECT_EQ(text(w, "Combo23"), "96");
     for (const char* u : {"Label11(0)", "Label14", "Label11(16)", "Label17(9)", "Label17(19)"})
         EXPECT_EQ(text(w, u), "Gal/min") << u;
     for (const char* hidden : {"Label21(3)", "Combo14", "Label17(3)", "Label29", "Combo21", "Frame2"})
         EXPECT_TRUE(control<QWidget>(w, hidden)->isHidden()) << hidden;
-    // Results, quantities and names as stored, though no longer in step with the
-    // rates shown.
+    // Results, quantities and names as stored, now in step with the rates shown.
     EXPECT_EQ(text(w, "Text1"), "2");
     EXPECT_EQ(text(w, "Text13(1)"), "Steamer");
     EXPECT_EQ(text(w, "Text16"), "12");            // 2 x 6 gpm
-    EXPECT_EQ(text(w, "Text27"), "9");             // 12 x 0.75
+    EXPECT_EQ(text(w, "Text27"), "7.2");           // 12 x 0.60
+    click(w, "cmdCalculate(4)");
+    EXPECT_EQ(text(w, "Text16"), "12");
+    EXPECT_EQ(text(w, "Text27"), "7.2");
+
+    // A storage file with a revised rate and efficiency opened in that
+    // instantaneous window: back to storage with the stored texts, not 45 and 80.
+    w->Option1->click();
+    type(w, "Combo2", "50");
+    type(w, "Combo22", "0.75");
+    type(w, "Combo23", "85");
+    saveAs(path("storage.dat"));
+    w->Option2->click();
+    ASSERT_EQ(text(w, "Combo2"), "4");
+    openFile(path("storage.dat"));
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_EQ(text(w, "Combo2"), "50");
+    EXPECT_EQ(text(w, "Combo22"), "0.75");
+    EXPECT_EQ(text(w, "Combo23"), "85");
+    EXPECT_EQ(text(w, "Label11(0)"), "Gal/Hour");
+    EXPECT_FALSE(w->Frame2->isHidden());
+
+    // A click after Open is a change of mode as before: the defaults apply.
+    w->Option2->click();
+    EXPECT_EQ(text(w, "Combo2"), "4");
+    EXPECT_EQ(text(w, "Combo22"), "0.75");
+    EXPECT_EQ(text(w, "Combo23"), "98");
 }
 
 TEST_F(KitchenDataFile, LongTextsComeBackCutAndTrimmed)
