@@ -521,9 +521,10 @@ FixedTextRecord frmFixture::record()
     // places 4 to 11 (fields 61 to 68) hold copies of other boxes and Glassware
     // Washer unit box 1 has no field (89 repeats Clinic Sinks unit box 2): the
     // layout of the files already written, kept as it is. Open applies the
-    // file's unit mode at fields 127 and 128, which rewrites the unit boxes of
-    // the named rows and of user row 1 with that mode's values.
-    return FixedTextRecord{
+    // file's unit mode (fields 127 and 128) first, with its captions, shown
+    // states and unit values, and only then restores fields 1 to 126, so that
+    // revised unit values and the totals come back as saved.
+    FixedTextRecord r{
         //                                       no. offset
         textField(8, TEXT2[20]),                 //   1     0  Water Closet - Tank quantity
         textField(8, Text3[44]),                 //   2     8  Water Closet - Public FV quantity
@@ -710,6 +711,8 @@ FixedTextRecord frmFixture::record()
         textField(8, Text44),                    // 179  1674  right user row 5 unit box 1
         textField(8, Text45),                    // 180  1682  right user row 5 unit box 2
     };
+    r.setRestoreOrder({{127, 128}, {1, 126}, {129, 180}});
+    return r;
 }
 
 void frmFixture::cmdOpen_Click() { store_.open([this] { return record(); }); }

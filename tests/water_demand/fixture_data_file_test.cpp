@@ -228,15 +228,20 @@ TEST_F(FixtureDataFile, OpenInTheOtherModeRestoresTheProject)
         {"Text40", "7"}, {"Text41", "4.5"}, {"Text21", "1.5"}, {"Text24", "0.5"}, {"Text44", "2.5"}, {"Text45", "1"},
     };
     for (const auto& [box, t] : saved) EXPECT_EQ(text(w, box), t) << box;
-    // The mode's handler rewrote the named rows' units and user row 1, and
-    // emptied the supply and drainage totals.
-    EXPECT_EQ(text(w, "TEXT2(36)"), "5");   // revised 6 before saving; the SFU set has 5
-    EXPECT_EQ(text(w, "Text3(6)"), "6");
-    EXPECT_EQ(text(w, "TEXT2(68)"), "0");
+    // The mode is applied before the boxes are restored: the unit values and
+    // totals come back as saved, not as the mode's handler writes them.
+    EXPECT_EQ(text(w, "TEXT2(36)"), "6");   // revised before saving; the SFU set has 5
+    EXPECT_EQ(text(w, "Text3(6)"), "4");    // as saved (the window's opening value); the SFU set has 6
+    EXPECT_EQ(text(w, "TEXT2(68)"), "2");   // user row 1, which the handler sets to 0
     EXPECT_EQ(text(w, "TEXT2(69)"), "0");
-    EXPECT_EQ(text(w, "Text3(54)"), "2");   // Glassware Washer SFU, which has no field
-    EXPECT_EQ(text(w, "Text1(2)"), "");
-    EXPECT_EQ(text(w, "Text1(1)"), "");
+    EXPECT_EQ(text(w, "Text3(54)"), "2");   // Glassware Washer SFU, which has no field: the mode's value
+    EXPECT_EQ(text(w, "Text1(2)"), "74.5"); // the saved totals, which the handler empties
+    EXPECT_EQ(text(w, "Text1(1)"), "46.5");
+    // So a Calculate right after Open gives the saved totals again (with the SFU
+    // set's 5 for the tank closet it would give 74.5 - 3 = 71.5).
+    click(w, "cmdCalculate(4)");
+    EXPECT_EQ(text(w, "Text1(2)"), "74.5");
+    EXPECT_EQ(text(w, "Text1(1)"), "46.5");
 }
 
 TEST_F(FixtureDataFile, ColdHotFileOpenedInTheSupplyDrainageMode)
@@ -308,8 +313,10 @@ TEST_F(FixtureDataFile, BothOptionsTrueEndsInColdHot)
     openFile(path("both.dat"));
     EXPECT_TRUE(w->Option2->isChecked());
     EXPECT_FALSE(w->Option1->isChecked());
+    // The CW/HW mode was applied last, and the saved unit values stand over
+    // both handlers' values (CW/HW: 5 and 0).
     EXPECT_EQ(text(w, "TEXT2(36)"), "5");
-    EXPECT_EQ(text(w, "TEXT2(6)"), "0");   // the CW/HW set was applied last
+    EXPECT_EQ(text(w, "TEXT2(6)"), "4");
 }
 
 // ---------------------------------------------------------------- failures
