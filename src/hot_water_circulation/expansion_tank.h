@@ -25,11 +25,11 @@ inline constexpr std::array<double, 5> kColdInletF = {40, 50, 60, 70, 80};
 inline constexpr std::array<double, 11> kHotStorageF = {105, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
 
 // WaterExpansionTable: net expansion as a fraction of the volume, one row per
-// hot storage temperature, one column per cold inlet temperature. The 105 and
-// 110 rows stand as given, their 40 column lower than their 50 column.
+// hot storage temperature, one column per cold inlet temperature. Along each
+// row a colder inlet expands at least as much (water is densest near 40 F).
 inline constexpr std::array<std::array<double, 5>, 11> kWaterExpansion = {{
-    {0.005, 0.0063, 0.0061, 0.0052, 0.0038},    // 105
-    {0.0065, 0.0075, 0.0072, 0.0063, 0.005},    // 110
+    {0.0068, 0.0063, 0.0061, 0.0052, 0.0038},   // 105
+    {0.0078, 0.0075, 0.0072, 0.0063, 0.005},    // 110
     {0.01, 0.0099, 0.0095, 0.0086, 0.0074},     // 120
     {0.0124, 0.0123, 0.0118, 0.0109, 0.0098},   // 130
     {0.015, 0.0149, 0.0145, 0.0135, 0.0124},    // 140

@@ -21,14 +21,27 @@ const QString kTemperatureMessage =
 TEST(WaterExpansionTable, CornersAndShape)
 {
     EXPECT_EQ(expansion_tank::kWaterExpansion.size(), 11u);
-    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(40, 105), 0.005);
-    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(50, 105), 0.0063) << "kept as listed, above the 40 column";
+    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(40, 105), 0.0068) << "not 0.005, below the 50 column";
+    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(40, 110), 0.0078) << "not 0.0065, below the 50 column";
+    EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(50, 105), 0.0063);
     EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(80, 200), 0.0325);
     EXPECT_DOUBLE_EQ(*expansion_tank::netExpansion(60, 150), 0.0173);
     EXPECT_FALSE(expansion_tank::netExpansion(45, 120));
     EXPECT_FALSE(expansion_tank::netExpansion(40, 100));
     for (std::size_t i = 1; i < expansion_tank::kHotStorageF.size(); ++i)
         EXPECT_LT(expansion_tank::kHotStorageF[i - 1], expansion_tank::kHotStorageF[i]);
+    // Water expands more the hotter it is stored and the colder it comes in:
+    // every column rises down the rows and every row falls along the columns.
+    const auto& e = expansion_tank::kWaterExpansion;
+    for (std::size_t r = 0; r < e.size(); ++r)
+        for (std::size_t c = 0; c < e[r].size(); ++c) {
+            if (r > 0) {
+                EXPECT_GT(e[r][c], e[r - 1][c]) << "row " << r << ", column " << c;
+            }
+            if (c > 0) {
+                EXPECT_LE(e[r][c], e[r][c - 1]) << "row " << r << ", column " << c;
+            }
+        }
 }
 
 class ThermalWindow : public DataWindowTest<thermal> {
@@ -80,6 +93,8 @@ TEST_F(ThermalWindow, WorkedSizes)
         {"40", "55", "125", "40", "140", "200", "20", "8.3", "5.1", "Vs 6.586, Vt 8.392, A 5.106"},
         {"60", "50", "125", "60", "150", "100", "0", "3.7", "1.7", "150 row typed: dV 1.73, 1.73 x 139.7 / 65 = 3.718"},
         {"55", "55", "125", "40.0", " 120 ", "0", "0", "0", "0", "40.0 is 40; no volume, no expansion"},
+        {"55", "55", "125", "40", "105", "1000", "0", "13.5", "6.8", "E 0.0068: dV 6.8, 6.8 x 139.7 / 70 = 13.57"},
+        {"55", "55", "125", "40", "110", "1000", "0", "15.5", "7.8", "E 0.0078: dV 7.8, 7.8 x 139.7 / 70 = 15.57"},
     };
     for (const auto& c : cases) {
         inputs(c.p0, c.ps, c.pm, c.cold, c.hot, c.stor, c.pipe);
