@@ -12,6 +12,7 @@
 #include <QStylePainter>
 #include <cmath>
 
+#include "common/calculator_launch.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/platform_services.h"
@@ -252,11 +253,13 @@ void CalculatorWindow::launchCalculator() { launchCalculator(standardCalculatorP
 
 void CalculatorWindow::launchCalculator(const QStringList& windowsPaths)
 {
-    // One calculator, from the first path that starts. The Windows paths are
-    // drive-absolute there; elsewhere they would be names relative to the
-    // working directory, so the host's own calculators are tried instead.
+    // One calculator, from the first path that starts. On Windows only from the
+    // system directory as Windows reports it, never from the listed drive-root
+    // paths that anyone could plant; elsewhere the listed paths would be names
+    // relative to the working directory, so the host's own calculators are
+    // tried instead.
 #ifdef Q_OS_WIN
-    const QStringList& paths = windowsPaths;
+    const QStringList paths = windowsCalculatorPaths(windowsPaths, windowsSystemDirectory());
 #else
     Q_UNUSED(windowsPaths);
     const QStringList paths = hostCalculatorPaths();
