@@ -119,20 +119,6 @@ void setTextOf(QWidget* c, const QString& text)
 std::optional<double> valueOf(const QWidget* c) { return parseDouble(textOf(c).toStdString()); }
 std::optional<float> valueOfSingle(const QWidget* c) { return parseFloat(textOf(c).toStdString()); }
 
-bool isBlank(const QWidget* c) { return isBlankText(textOf(c).toStdString()); }
-
-std::optional<double> valueBlankAsZero(const QWidget* c)
-{
-    if (isBlank(c)) return 0.0;
-    return valueOf(c);
-}
-
-std::optional<float> valueBlankAsZeroSingle(const QWidget* c)
-{
-    if (isBlank(c)) return 0.0f;
-    return valueOfSingle(c);
-}
-
 double num(const QWidget* c)
 {
     auto v = valueOf(c);

@@ -106,11 +106,6 @@ std::optional<float> valueOfSingle(const QWidget* control);
 // The same, failing the step where there is no number.
 double num(const QWidget* control);
 float numSingle(const QWidget* control);
-// A blank optional quantity that counts as none: 0 for a blank box, the number
-// a box holds, and nothing for text that is not a number (never "none").
-bool isBlank(const QWidget* control);
-std::optional<double> valueBlankAsZero(const QWidget* control);
-std::optional<float> valueBlankAsZeroSingle(const QWidget* control);
 // Writing a number: 15 significant digits (double) or 7 (single). A value that
 // is not finite fails the step and the box keeps its text.
 void write(QWidget* control, double value);

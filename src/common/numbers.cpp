@@ -64,13 +64,6 @@ double pow10(int n)
 
 }  // namespace
 
-bool isBlankText(std::string_view text)
-{
-    for (char c : text)
-        if (!isBlank(c)) return false;
-    return true;
-}
-
 std::optional<double> parseDouble(std::string_view text) { return parseC<double>(text); }
 std::optional<float> parseFloat(std::string_view text) { return parseC<float>(text); }
 

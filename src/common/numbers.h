@@ -18,8 +18,6 @@ namespace zorva {
 std::optional<double> parseDouble(std::string_view text);
 // Single precision end to end: the text is converted straight to float.
 std::optional<float> parseFloat(std::string_view text);
-// An empty text, or one of blanks and tabs only.
-bool isBlankText(std::string_view text);
 
 // Shortest decimal text of the value rounded to 15 significant digits (doubles)
 // or 7 (singles): no grouping, no blanks, "0" before the point below 1, no

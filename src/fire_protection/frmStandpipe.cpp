@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/binding.h"
 #include "common/hazen_williams.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
@@ -133,7 +134,7 @@ void frmStandpipe::Command1_Click()
     const auto f = valueOf(Combo1);
     const auto c = valueOf(Combo2);
     const auto blankOrZero = [](const QWidget* box) {
-        const auto v = valueBlankAsZero(box);
+        const auto v = entryOf(box).blankAsZero();
         return v && *v == 0;
     };
     double total = 0;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "common/binding.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
 #include "hot_water_circulation/result_values.h"
@@ -249,7 +250,7 @@ void frmRecirc::cmdCalculate_Click()
     bool lengthsKnown = true;
     const auto boxes = supplyLengths();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const auto length = valueBlankAsZero(boxes[i]);
+        const auto length = entryOf(boxes[i]).blankAsZero();
         if (length)
             lengths[i] = *length;
         else
@@ -257,7 +258,7 @@ void frmRecirc::cmdCalculate_Click()
     }
     const auto size = valueOf(Combo1);
     const auto returnLength = valueOf(Text9);
-    const auto fittings = valueBlankAsZero(Combo2);
+    const auto fittings = entryOf(Combo2).blankAsZero();
     const auto cValue = valueOf(Combo3);
     const auto ambient = valueOf(cboM[2]);
     const auto hot = valueOf(cboN[3]);
@@ -296,7 +297,7 @@ void frmRecirc::cmdCalculate_Click()
 
     // No selected flow (blank or 0) shows 0 at it; a selected flow that is not a
     // number gives no figure at all.
-    const auto selected = valueBlankAsZero(Text6);
+    const auto selected = entryOf(Text6).blankAsZero();
     if (selected && *selected == 0) {
         for (QLineEdit* b : {Text7, Text12, Text13}) setTextOf(b, kZero);
         return;

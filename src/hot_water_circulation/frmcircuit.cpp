@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "common/binding.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
 #include "hot_water_circulation/result_values.h"
@@ -156,7 +157,7 @@ void frmcircuit::Command2_Click()
     const auto fittings = valueOf(Combo15);
     const auto valve = valueOf(Combo17);
     const auto blankOrZero = [](const QWidget* box) {
-        const auto v = valueBlankAsZero(box);
+        const auto v = entryOf(box).blankAsZero();
         return v && *v == 0;
     };
 

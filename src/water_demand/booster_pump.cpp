@@ -52,9 +52,11 @@ std::optional<double> serviceFriction(const Input& in)
 std::optional<double> suctionPressure(const Input& in)
 {
     if (!allPresent({&in.demandGpm, &in.streetPsig, &in.tapDropPsi, &in.mainAllowancePsi, &in.pumpHeightFt,
-                     &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt, &in.outsideLossesPsi}) ||
-        !in.insideSuctionLossesPsi || !in.backflowPsi)
+                     &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt, &in.outsideLossesPsi}))
         return std::nullopt;
+    const auto pi = in.insideSuctionLossesPsi.blankAsZero();
+    const auto pb = in.backflowPsi.blankAsZero();
+    if (!pi || !pb) return std::nullopt;
     const auto f = serviceFriction(in);
     if (!f) return std::nullopt;
     double p = *in.streetPsig;
@@ -63,8 +65,8 @@ std::optional<double> suctionPressure(const Input& in)
     p -= *in.pumpHeightFt / kFeetOfWaterPerPsi;
     p -= *f * *in.serviceLengthFt;
     p -= *in.outsideLossesPsi;
-    p -= *in.insideSuctionLossesPsi;
-    p -= *in.backflowPsi;
+    p -= *pi;
+    p -= *pb;
     return finiteOrNothing(p);
 }
 
@@ -134,11 +136,13 @@ Result size(const Input& in)
 }
 
 std::optional<float> pressureEnteringBuildingPsi(std::optional<float> shownSuctionPsi,
-                                                 std::optional<float> insideSuctionLossesPsi,
-                                                 std::optional<float> backflowPsi)
+                                                 const SingleEntry& insideSuctionLossesPsi,
+                                                 const SingleEntry& backflowPsi)
 {
-    if (!shownSuctionPsi || !insideSuctionLossesPsi || !backflowPsi) return std::nullopt;
-    const double sum = static_cast<double>(*shownSuctionPsi) + *insideSuctionLossesPsi + *backflowPsi;
+    const auto pi = insideSuctionLossesPsi.blankAsZero();
+    const auto pb = backflowPsi.blankAsZero();
+    if (!shownSuctionPsi || !pi || !pb) return std::nullopt;
+    const double sum = static_cast<double>(*shownSuctionPsi) + *pi + *pb;
     return finiteOrNothing(static_cast<float>(sum));
 }
 

@@ -31,6 +31,8 @@
 
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::booster_pump {
 
 struct Input {
@@ -44,9 +46,9 @@ struct Input {
     std::optional<double> serviceLengthFt;      // L
     std::optional<double> outsideLossesPsi;     // Po
     // Pi and Pb in single precision: a blank box is no loss (0), text that is
-    // not a number is no value, and every figure that needs it has none.
-    std::optional<float> insideSuctionLossesPsi = 0.0f;  // Pi
-    std::optional<float> backflowPsi = 0.0f;             // Pb
+    // not a number has no value, and every figure that needs it has none.
+    SingleEntry insideSuctionLossesPsi = SingleEntry::number(0);  // Pi
+    SingleEntry backflowPsi = SingleEntry::number(0);             // Pb
     std::optional<double> highestFixtureFt;     // Hf
     std::optional<double> longestRunFt;         // Lr
     std::optional<double> fittingsPercent;      // A
@@ -73,8 +75,8 @@ Result size(const Input& in);
 // suction losses inside the building and the backflow preventer added back,
 // rounded to single precision (53.62 in the worked example).
 std::optional<float> pressureEnteringBuildingPsi(std::optional<float> shownSuctionPsi,
-                                                 std::optional<float> insideSuctionLossesPsi,
-                                                 std::optional<float> backflowPsi);
+                                                 const SingleEntry& insideSuctionLossesPsi,
+                                                 const SingleEntry& backflowPsi);
 
 // A pressure in psi, held in single precision, as feet of head: 2.31 p formed
 // in double precision and cut to two decimals (53.62 psi gives 123.86 ft).

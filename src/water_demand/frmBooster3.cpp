@@ -1,5 +1,6 @@
 #include "water_demand/frmBooster3.h"
 
+#include "common/binding.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/print_preview_form.h"
@@ -304,8 +305,8 @@ void frmBooster3::Command7_Click()
     in.outsideLossesPsi = valueOf(Combo4);
     // The two suction losses inside the building count as none when left blank;
     // text that is not a number leaves the suction side without a figure.
-    in.insideSuctionLossesPsi = valueBlankAsZeroSingle(Text9);
-    in.backflowPsi = valueBlankAsZeroSingle(Combo5);
+    in.insideSuctionLossesPsi = singleEntryOf(Text9);
+    in.backflowPsi = singleEntryOf(Combo5);
     in.highestFixtureFt = valueOf(Text10);
     in.longestRunFt = valueOf(Text11);
     in.fittingsPercent = valueOf(Combo6);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/binding.h"
 #include "water_demand/brake_horsepower.h"
 
 namespace zorva {
@@ -99,7 +100,7 @@ void frmHorsepower::Command1_Click()
     std::optional<float> head;
     if (headFt && *headFt != 0.0f)
         head = *headFt;
-    else if (headPsi && (headFt || isBlank(Text3)))
+    else if (headPsi && (headFt || singleEntryOf(Text3).isBlank()))
         head = B::dynamicHeadFt(0.0f, *headPsi);
     if (!flowGpm || !head || !specificGravity) {
         setTextOf(Text6, QString());

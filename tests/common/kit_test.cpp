@@ -273,31 +273,6 @@ TEST_F(Kit, ReadingAndWritingBoxesInBothPrecisions)
     EXPECT_FALSE(valueOf(w->Text1).has_value());
 }
 
-TEST_F(Kit, BlankOptionalQuantityIsNoneButTextIsNoNumber)
-{
-    auto* w = open<KitWindow>();
-    struct Case {
-        const char* text;
-        std::optional<double> value;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"", 0.0, "empty: none"},
-        {" \t ", 0.0, "blanks and tabs only: none"},
-        {" 3.5 ", 3.5, "a number with blanks around it"},
-        {"-2", -2.0, "a negative number"},
-        {"3 psi", std::nullopt, "text with a unit is not a number"},
-        {"1O", std::nullopt, "a letter O is not a zero"},
-        {"10,000", std::nullopt, "grouping is not a number"},
-    };
-    for (const Case& c : cases) {
-        w->Text1->setText(QString::fromLatin1(c.text));
-        EXPECT_EQ(valueBlankAsZero(w->Text1), c.value) << c.why;
-        const std::optional<float> single = c.value ? std::optional<float>(static_cast<float>(*c.value)) : std::nullopt;
-        EXPECT_EQ(valueBlankAsZeroSingle(w->Text1), single) << c.why;
-    }
-}
-
 // End to end: the window's image goes through the real print service to the
 // default printer; `./dev test` runs a CUPS scheduler whose default is a PDF printer.
 TEST_F(Kit, PrintReachesTheDefaultPrinter)

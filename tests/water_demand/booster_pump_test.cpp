@@ -26,8 +26,8 @@ Input baseCase()
     in.cValue = 120;
     in.serviceLengthFt = 100;
     in.outsideLossesPsi = 4;
-    in.insideSuctionLossesPsi = 0;
-    in.backflowPsi = 12;
+    in.insideSuctionLossesPsi = SingleEntry::number(0);
+    in.backflowPsi = SingleEntry::number(12);
     in.highestFixtureFt = 60;
     in.longestRunFt = 300;
     in.fittingsPercent = 50;
@@ -37,6 +37,8 @@ Input baseCase()
     in.allowableRatePsiPer100Ft = 5;
     return in;
 }
+
+SingleEntry n(float v) { return SingleEntry::number(v); }
 
 std::string shown(const std::optional<double>& v) { return v ? formatDouble(*v) : std::string("-"); }
 
@@ -74,8 +76,8 @@ TEST(BoosterPump, WorkedExamples)
          {"42", "97.02", "68.47", "158.17", "26.47", "61.15", "0", "0"}},
         {"Pi 3.5 and Pb 10 instead of 0 and 12: Psuc 40.1228",
          [](Input& in) {
-             in.insideSuctionLossesPsi = 3.5f;
-             in.backflowPsi = 10;
+             in.insideSuctionLossesPsi = SingleEntry::number(3.5f);
+             in.backflowPsi = SingleEntry::number(10);
          },
          {"40.12", "92.68", "68.47", "158.17", "28.35", "65.49", "2.55", "0.87"}},
         {"Q 150 in a 2 inch service", [](Input& in) {
@@ -117,6 +119,17 @@ TEST(BoosterPump, MissingOrUnevaluableValuesGiveNoFigure)
          {"-", "-", "68.47", "158.17", "-", "-", "-2.56", "-"}},
         {"overflowing longest run", [](Input& in) { in.longestRunFt = 1e308; },
          {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
+        {"backflow loss blank: no preventer, Psuc 41.6228 + 12 = 53.6228, T 26.8513 - 12 = 14.8513",
+         [](Input& in) { in.backflowPsi = SingleEntry::blank(); },
+         {"53.62", "123.86", "68.47", "158.17", "14.85", "34.3", "2.55", "0.87"}},
+        {"suction loss blank: none, as the base case's 0", [](Input& in) { in.insideSuctionLossesPsi = SingleEntry::blank(); },
+         {"41.62", "96.14", "68.47", "158.17", "26.85", "62.02", "2.55", "0.87"}},
+        {"suction loss that is not a number: no suction side, never 0",
+         [](Input& in) { in.insideSuctionLossesPsi = SingleEntry::notANumber(); },
+         {"-", "-", "68.47", "158.17", "-", "-", "2.55", "0.87"}},
+        {"backflow loss that is not a number: no suction side, never 0",
+         [](Input& in) { in.backflowPsi = SingleEntry::notANumber(); },
+         {"-", "-", "68.47", "158.17", "-", "-", "2.55", "0.87"}},
     };
     for (const Case& c : cases) {
         Input in = baseCase();
@@ -128,12 +141,14 @@ TEST(BoosterPump, MissingOrUnevaluableValuesGiveNoFigure)
 TEST(BoosterPump, PressureEnteringTheBuilding)
 {
     // The shown suction pressure plus Pi and Pb, in single precision.
-    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(41.62f, 0, 12)), "53.62");   // base case
-    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(40.12f, 3.5f, 10)), "53.62");  // Pi 3.5, Pb 10
-    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(-8.38f, 0, 12)), "3.62");    // Ps 10
-    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(42.0f, 0, 12)), "54");       // Q 0
-    EXPECT_FALSE(pressureEnteringBuildingPsi(std::nullopt, 0, 12));                 // no suction pressure
-    EXPECT_FALSE(pressureEnteringBuildingPsi(3e38f, 0, 3e38f));                      // beyond single precision
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(41.62f, n(0), n(12))), "53.62");   // base case
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(40.12f, n(3.5f), n(10))), "53.62");  // Pi 3.5, Pb 10
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(-8.38f, n(0), n(12))), "3.62");    // Ps 10
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(42.0f, n(0), n(12))), "54");       // Q 0
+    EXPECT_FALSE(pressureEnteringBuildingPsi(std::nullopt, n(0), n(12)));                 // no suction pressure
+    EXPECT_FALSE(pressureEnteringBuildingPsi(3e38f, n(0), n(3e38f)));                      // beyond single precision
+    EXPECT_EQ(formatFloat(*pressureEnteringBuildingPsi(53.62f, n(0), SingleEntry::blank())), "53.62");  // blank: none
+    EXPECT_FALSE(pressureEnteringBuildingPsi(41.62f, SingleEntry::notANumber(), n(12)));     // "3 psi" is no loss
 
     // In feet of head from the single-precision psi: 53.62 x 2.31 = 123.8622,
     // 3.62 x 2.31 = 8.3622, 27.28 x 2.31 = 63.0168 (63.01, not 63.02).
