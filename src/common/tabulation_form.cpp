@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/entry.h"
+#include "common/logo.h"
 #include "common/numbers.h"
-#include "shell/app_info.h"
 
 namespace zorva {
 
@@ -328,7 +328,7 @@ void SectionTabulation::writeRow(int row, const QStringList& cells) const
     for (int i = 0; i < cells.size(); ++i) f->setCell(row, i + 1, cells[i]);
 }
 
-bool SectionTabulation::warnAt(int counter) const
+bool SectionTabulation::warnAt(long long counter) const
 {
     for (const auto& w : form()->census().warnings) {
         if (w.counter == counter) {
@@ -339,19 +339,30 @@ bool SectionTabulation::warnAt(int counter) const
     return false;
 }
 
-int SectionTabulation::append(const QString& counterAtStart, const QStringList& cells)
+int SectionTabulation::place(std::optional<long long> c, const QStringList& cells) const
 {
     writeTitles();
-    const int last = form()->lastDataRow();
-    const auto c = wholeCounter(counterAtStart);
-    const bool warned = c && *c >= 0 && *c <= last + 1 && warnAt(static_cast<int>(*c));
-    int written = 0;
-    if (c && *c >= 0 && *c < last) {
-        written = static_cast<int>(*c) + 1;
-        writeRow(written, cells);
-    } else if (!warned) {
-        sizer_->message(kTabulationFullMessage);
+    // The census warnings all lie on rows of the grid (0 .. last).
+    const bool warned = c && warnAt(*c);
+    if (c && *c >= 0 && *c < form()->lastDataRow()) {
+        const int row = static_cast<int>(*c) + 1;
+        writeRow(row, cells);
+        return row;
     }
+    if (!warned) sizer_->message(kTabulationFullMessage);
+    return 0;
+}
+
+int SectionTabulation::place(const QString& counterAtStart, const QStringList& cells) const
+{
+    return place(wholeCounter(counterAtStart), cells);
+}
+
+int SectionTabulation::append(const QString& counterAtStart, const QStringList& cells)
+{
+    const auto c = wholeCounter(counterAtStart);
+    const int written = place(c, cells);
+    const int last = form()->lastDataRow();
     if (c && *c >= 0 && *c <= last + 1 && *counter_) (*counter_)->setText(QString::number(*c + 1));
     return written;
 }

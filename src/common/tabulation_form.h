@@ -204,19 +204,27 @@ public:
     SectionTabulation(CalculatorWindow* sizer, QLineEdit* const& counterBox,
                       std::function<TabulationForm*()> form, QStringList titles);
 
-    // The standard step at the end of a completed Calculate, with c the counter
-    // text as read when Calculate started:
+    // The end-of-grid rule, the same for every sizer, with c the row counter
+    // as the sizer read it when Calculate started (nothing where it names no
+    // whole number):
     //   1. row 0 takes the titles;
     //   2. a census warning for c is shown (the step goes on after OK);
-    //   3. c a whole number 0 .. last - 1: row c + 1 takes its number in column 0
-    //      and the cells in columns 1 ..; otherwise no row is written, and where
-    //      no warning was shown kTabulationFullMessage says so;
-    //   4. c a whole number 0 .. last + 1: the counter becomes c + 1 (so it stops
-    //      at rows + 1, "31" on a 30-row grid); any other c keeps the counter.
+    //   3. c 0 .. last - 1: row c + 1 takes its number in column 0 and the
+    //      cells in columns 1 ..; otherwise no row is written, and where no
+    //      warning was shown kTabulationFullMessage says so: a section that
+    //      finds the grid full is told every time, and no row is written over.
+    // The counter box is left as it is. Returns the row written, or 0.
+    int place(std::optional<long long> counter, const QStringList& cells) const;
+    // The same with the counter text as read: a whole number (wholeCounter) or none.
+    int place(const QString& counterAtStart, const QStringList& cells) const;
+
+    // The standard step at the end of a completed Calculate: place() with the
+    // counter text c as read when Calculate started, then the counter steps:
+    // c a whole number 0 .. last + 1 becomes c + 1 (so it stops at rows + 1,
+    // "31" on a 30-row grid); any other c keeps the counter.
     // Returns the row written, or 0.
     int append(const QString& counterAtStart, const QStringList& cells);
 
-    // Pieces for sizers whose grid ends differently.
     TabulationForm* form() const { return form_(); }
     void writeTitles() const;
     void writeTitles(const QStringList& titles) const;
@@ -224,7 +232,7 @@ public:
     void writeRow(int row, const QStringList& cells) const;
     // The census warning for this counter value, if any, shown as a message;
     // true when one was shown.
-    bool warnAt(int counter) const;
+    bool warnAt(long long counter) const;
     // The counter text as a whole number (blanks around it allowed), or nothing.
     static std::optional<long long> wholeCounter(const QString& text);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
+
+#include "common/logo.h"
 
 namespace zorva {
 // The application title: the splash screen shows it, the About box's caption is
@@ -9,6 +10,4 @@ namespace zorva {
 inline const QString kApplicationTitle = QStringLiteral("ZORVA");
 // The release text shown as "Version " followed by it.
 inline const QString kVersionLabel = QStringLiteral("1.0");
-// The program's logo and icon, drawn at the given size.
-QPixmap logoPixmap(QSize size);
 }  // namespace zorva

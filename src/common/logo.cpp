@@ -1,4 +1,4 @@
-#include "shell/app_info.h"
+#include "common/logo.h"
 
 #include <QPainter>
 
@@ -18,4 +18,5 @@ QPixmap logoPixmap(QSize size)
     p.drawRect(QRectF(w * 0.35, h * 0.65, w * 0.3, h * 0.3));
     return pm;
 }
+
 }  // namespace zorva
