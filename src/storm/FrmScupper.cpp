@@ -1,11 +1,7 @@
 #include "storm/FrmScupper.h"
 
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
-#include <cmath>
-
-#include "common/numbers.h"
+#include "common/binding.h"
+#include "storm/pictures.h"
 #include "storm/scupper_capacity.h"
 #include "storm/storm_window_support.h"
 
@@ -15,21 +11,6 @@ namespace {
 
 constexpr int kButtonLeftTw = 6600;
 Twips standardButton(int top) { return {kButtonLeftTw, top, 975, 375}; }
-
-// The window's picture: a scupper opening in a parapet, water falling from it.
-QPixmap scupperPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.fillRect(2, 4, 28, 10, QColor(160, 80, 40));
-    p.fillRect(12, 7, 8, 5, QColor(255, 255, 255));
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawLine(16, 12, 16, 28);
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.drawRect(0, 0, 31, 31);
-    return pm;
-}
 
 }  // namespace
 
@@ -102,7 +83,7 @@ FrmScupper::FrmScupper() : CalculatorWindow(kName)
     cmdCalculate = calculateButton("cmdCalculate", standardButton(4200), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {6840, 4800, 540, 540}, QString());
-    storm::showPicture(Image1, scupperPicture(), false);
+    storm::showPicture(Image1, storm::scupperPicture(), false);
 
     onClick(cmdCalculate, [this] { cmdCalculate_Click(); });
     onClick(CmdClear, [this] { CmdClear_Click(); });
@@ -117,35 +98,19 @@ FrmScupper::FrmScupper() : CalculatorWindow(kName)
 
 void FrmScupper::cmdCalculate_Click()
 {
-    const auto rainfall = valueOf(Text1);
-    const auto roofArea = valueOf(Text2);
-    const auto height = valueOf(Combo1);
-    const auto width = valueOf(Combo2);
-    const auto desired = valueOf(Text7);
-
-    // The height is tested first, so both wrong give the message once.
-    const auto tableArea = height && width ? storm::scupperTableArea(*height, *width) : std::nullopt;
-    if (!tableArea) {
+    using namespace storm::scupper;
+    Inputs in;
+    readInputs(in, {{Text1, &Inputs::rainfallInPerHour},
+                    {Text2, &Inputs::roofAreaSqFt},
+                    {Combo1, &Inputs::heightIn},
+                    {Combo2, &Inputs::widthIn},
+                    {Text7, &Inputs::desired}});
+    const Results r = calculate(in);
+    if (r.sizeNotInLists) {
         message(QString::fromLatin1(kSizeListMessage));
         return;
     }
-
-    std::optional<double> required;
-    if (rainfall && roofArea)
-        if (const auto each = storm::scupperAreaServed(*tableArea, *rainfall))
-            required = storm::scuppersRequired(*roofArea, *each);
-    setTextOf(Text6, storm::doubleText(required));
-
-    if (required && *required != 0) {
-        const double each = truncateDecimals(*roofArea / *required, 1);
-        if (std::isfinite(each)) setTextOf(Text8, storm::doubleText(each));
-    }
-    // The desired number alone: A / D is its own step, so a roof area or a
-    // desired number that is not there, or a D of 0, leaves the box as it was.
-    if (roofArea && desired && *desired != 0) {
-        const double each = truncateDecimals(*roofArea / *desired, 1);
-        if (std::isfinite(each)) setTextOf(Text9, storm::doubleText(each));
-    }
+    showResults(r, {{Text6, &Results::required}, {Text8, &Results::areaEachRequired}, {Text9, &Results::areaEachDesired}});
 }
 
 // ---------------------------------------------------------------- Clear and data file

@@ -1,11 +1,11 @@
 #include "storm/SiteSTorm.h"
 
-#include <cmath>
-
+#include "common/binding.h"
 #include "common/help_form.h"
-#include "common/numbers.h"
 #include "common/window_registry.h"
-#include "storm/storm_pipe_sizing.h"
+#include "storm/help_texts.h"
+#include "storm/pictures.h"
+#include "storm/storm_sewer_sizing.h"
 #include "storm/storm_window_support.h"
 
 namespace zorva {
@@ -15,57 +15,13 @@ using storm::singleText;
 
 namespace {
 
-const bool kEsttextRegistered = registerHelpContent(
-    QStringLiteral("esttext"),
-    {{
-        helpParagraph(QString::fromUtf8(
-            "The function of the \u201cStorm Sewer Pipe Sizer\u201d form is to determine the diameter of storm sewer "
-            "pipes. Calculations are based on the Manning Formula with full flow assumed. This form has a tabulation "
-            "form that automatically records and displays inputs and totals for each section. The tabulation form can "
-            "be viewed by pushing the \u201cShow Tabulation Form\u201d command bar. DO NOT CLOSE THIS FORM, ONCE "
-            "VIEWED, UNTIL FINISHED. Otherwise, results will be lost. Minimize and maximize form instead.")),
-        helpHeading(QStringLiteral("Input:")),
-        helpBullet(QStringLiteral("Rainfall Intensity:"),
-                   QStringLiteral("Enter the design rainfall intensity as determined by applicable codes.")),
-        helpBullet(QStringLiteral("Roughness Coefficient:"),
-                   QString::fromUtf8("Enter roughness coefficient (\u2018n\u2019 factor) of piping. The default value "
-                                     "of 0.0145 is generally acceptable for all storm water piping.")),
-        helpBullet(QStringLiteral("Runoff Coefficient:"),
-                   QStringLiteral("Determined by surface type of area drained. See form for suggested values.")),
-        helpBullet(QStringLiteral("Slope:"), QStringLiteral("Enter the slope of the pipe section being sized in percent.")),
-        helpBullet(QStringLiteral("Area Drained:"),
-                   QStringLiteral("Enter the additional (or initial) area being drained in square feet.")),
-        helpHeading(QStringLiteral("Results:")),
-        helpBullet(QStringLiteral("Section Number:"), QStringLiteral("Automatically determined.")),
-        helpBullet(QStringLiteral("Total Flow:"),
-                   QStringLiteral("Flow through section of pipe at maximum rainfall intensity.")),
-        helpBullet(QStringLiteral("Required Pipe Size:"),
-                   QStringLiteral("Size of pipe required for given slope, flow, and pipe roughness.")),
-        helpBullet(QStringLiteral("Percent Loaded:"),
-                   QStringLiteral("Percentage of maximum loading for given size and other input parameters.")),
-    }});
-
-// Rational method: A / 10771 x i / 4 x C cubic feet per second (A x i / 43,084
-// with A in sq ft and i in in/h).
-constexpr double kAreaSqFtPerCfs = 10771.0;   // at the reference rainfall
-constexpr double kReferenceRainfallInPerHour = 4.0;
-constexpr double kPercent = 100.0;
+const bool kEsttextRegistered = registerHelpContent(QStringLiteral("esttext"), storm::esttextContent());
 
 constexpr int kButtonLeftTw = 6840;
 Twips standardButton(int top, int width = 1095, int height = 375) { return {kButtonLeftTw, top, width, height}; }
 
 const QStringList kGridTitles{QStringLiteral("Section"),    QStringLiteral("SLOPE (%)"), QStringLiteral("Flow(CFS)"),
                               QStringLiteral("Total(CFS)"), QStringLiteral("Size(In.)"), QStringLiteral("% Loaded")};
-
-// single((CA / 10771) x (i / 4)), the product taken in double, for a runoff-
-// weighted area CA in sq ft (runoff coefficient times area).
-std::optional<float> rainfallFlow(std::optional<double> weightedAreaSqFt, std::optional<float> rainfall)
-{
-    if (!weightedAreaSqFt || !rainfall) return std::nullopt;
-    const float q = static_cast<float>((*weightedAreaSqFt / kAreaSqFtPerCfs) *
-                                       (static_cast<double>(*rainfall) / kReferenceRainfallInPerHour));
-    return std::isfinite(q) ? std::optional<float>(q) : std::nullopt;
-}
 
 }  // namespace
 
@@ -159,76 +115,36 @@ SiteSTorm::SiteSTorm()
 
 void SiteSTorm::Command5_Click()
 {
-    // The rational method on a running sum of C x A: each section's runoff
-    // coefficient weighs its own area, and the total flow is that of the sum.
-    //   section flow  q = single((C A_sec / 10771) x (i / 4))
-    //   running sum     = single(sum + single(C A_sec))            (Text6)
-    //   total flow    Q = single((sum / 10771) x (i / 4))
-    // An area that is text but no number, an area without a runoff coefficient
-    // to weigh it, or a running sum that is not known (after Open) ends the
-    // press before anything changes.
-    const NewLoad area = readNewLoad(*this, Text2, QString::fromLatin1(kAreaBox), Precision::Single);
-    if (area.refused) return;
-    const auto runoff = valueOfSingle(Text4);
-    if (area.value && !runoff) {
-        message(enterNumberMessage(QString::fromLatin1(kRunoffBox)));
-        return;
+    using namespace storm::storm_sewer;
+    Inputs in;
+    readInputs(in, {{Text2, &Inputs::areaSqFt},
+                    {Text4, &Inputs::runoff},
+                    {Text6, &Inputs::runningWeightedSqFt},
+                    {Text1, &Inputs::rainfallInPerHour},
+                    {Text14, &Inputs::slopePercent},
+                    {Text15, &Inputs::roughness},
+                    {Text17, &Inputs::counter}});
+    const QString counterAtStart = textOf(Text17);
+    const Results r = calculate(in);
+    // A press that stops changes nothing.
+    switch (r.stop) {
+    case Stop::None: break;
+    case Stop::AreaNotANumber: message(enterNumberMessage(QString::fromLatin1(kAreaBox))); return;
+    case Stop::RunoffNotANumber: message(enterNumberMessage(QString::fromLatin1(kRunoffBox))); return;
+    case Stop::RunningSumUnknown: message(kRunningTotalUnknownMessage); return;
+    case Stop::OverLimit: message(QString::fromLatin1(kOverLimitMessage)); return;
     }
-    const auto runningSum = readRunningTotal(*this, Text6);
-    if (!runningSum) return;
 
-    // A blank area box (as every press leaves it) adds nothing, whatever the coefficient.
-    const double sectionWeighted = area.value ? static_cast<double>(*runoff) * *area.value : 0.0;
-    const float totalWeighted =
-        static_cast<float>(*runningSum + static_cast<double>(static_cast<float>(sectionWeighted)));
-    if (!std::isfinite(totalWeighted)) {   // no pipe drains an area beyond single precision
-        message(QString::fromLatin1(kOverLimitMessage));
-        return;
-    }
-    const auto rainfall = valueOfSingle(Text1);
-    const auto sectionFlow = rainfallFlow(sectionWeighted, rainfall);
-    const auto totalFlow = rainfallFlow(static_cast<double>(totalWeighted), rainfall);
-    const auto slopePercent = valueOfSingle(Text14);
-    const auto roughness = valueOfSingle(Text15);
-    const QString counterText = textOf(Text17);
-    const auto counter = valueOf(Text17);
-    std::optional<double> slope;
-    if (slopePercent) slope = static_cast<float>(static_cast<double>(*slopePercent) / kPercent);
-    std::optional<double> roughnessN;
-    if (roughness) roughnessN = *roughness;
-
-    const auto sized = storm::sizeStormPipe(storm::StormSizer::StormSewer, totalFlow, roughnessN, slope);
-    if (sized.overLimit) {
-        message(QString::fromLatin1(kOverLimitMessage));
-        return;
-    }
-    std::optional<double> percent;
-    std::optional<double> rowPercent;
-    if (sized.loadRatio) {
-        percent = storm::percentLoaded(*sized.loadRatio);
-        rowPercent = storm::percentLoadedThreeDecimals(*sized.loadRatio);
-    }
-    const QString sizeText = sized.nominalIn ? QString::number(*sized.nominalIn) : QString();
-
-    setTextOf(Text7, doubleText(percent));
-    if (counter) setTextOf(Text5, doubleText(*counter + 1));
-    std::optional<float> shownFlow;
-    if (totalFlow) shownFlow = truncateDecimals(*totalFlow, 2);
-    setTextOf(Text10, singleText(shownFlow));
-    // The gpm follows the flow as shown, cut to two decimals.
-    std::optional<double> flowGpm;
-    if (const auto shown = valueOf(Text10)) flowGpm = *shown * UnitConstants::kGpmPerCfs;
-    setTextOf(Text13, doubleText(flowGpm));
-    setTextOf(Text11, sizeText);
-    setTextOf(Text6, singleText(totalWeighted));
-    setTextOf(Text16, singleText(totalFlow));
-
-    std::optional<float> slopeShown = slopePercent;
-    storm::tabulateSection(*this, tabulation_, counterText,
-                           {singleText(slopeShown), singleText(sectionFlow), singleText(totalFlow), sizeText,
-                            doubleText(rowPercent)});
-
-    if (counter) setTextOf(Text17, doubleText(*counter + 1));
+    showResults(r, {{Text7, &Results::percentLoaded},
+                    {Text5, &Results::nextCounter},
+                    {Text17, &Results::nextCounter},
+                    {Text10, &Results::shownFlowCfs},
+                    {Text13, &Results::totalFlowGpm},
+                    {Text11, &Results::nominalIn},
+                    {Text6, &Results::weightedAreaSqFt},
+                    {Text16, &Results::totalFlowCfs}});
+    tabulation_.place(counterAtStart, {singleText(in.slopePercent.value()), singleText(r.sectionFlowCfs),
+                                       singleText(r.totalFlowCfs), textOf(Text11), doubleText(r.rowPercentLoaded)});
     setTextOf(Text2, QStringLiteral(" "));
 }
 

@@ -1,12 +1,12 @@
 #include "storm/frmStorm2.h"
 
-#include <cmath>
-
+#include "common/binding.h"
 #include "common/help_form.h"
-#include "common/numbers.h"
 #include "common/window_registry.h"
 #include "storm/FrmScupper.h"
-#include "storm/storm_pipe_sizing.h"
+#include "storm/help_texts.h"
+#include "storm/pictures.h"
+#include "storm/roof_conductor_sizing.h"
 #include "storm/storm_window_support.h"
 
 namespace zorva {
@@ -16,43 +16,7 @@ using storm::singleText;
 
 namespace {
 
-const bool kRooftextRegistered = registerHelpContent(
-    QStringLiteral("Rooftext"),
-    {{
-        helpParagraph(QString::fromUtf8(
-            "The function of the \u201cRainwater Conductor Pipe Sizer\u201d form is to determine building storm drain "
-            "sizes. Calculations are based on the Manning Formula with full flow assumed. This form has a tabulation "
-            "form that automatically records and displays inputs and totals for each section. The tabulation form "
-            "can be viewed by pushing the \u201cShow Tabulation Form\u201d command bar. DO NOT CLOSE THIS FORM, ONCE "
-            "VIEWED, UNTIL FINISHED. Otherwise, results will be lost. Minimize and maximize form instead.")),
-        helpHeading(QStringLiteral("Design Parameter:")),
-        helpBullet(QStringLiteral("Rainfall Intensity:"),
-                   QStringLiteral("Enter the design rainfall intensity as determined by applicable codes.")),
-        helpBullet(QStringLiteral("Slope:"), QStringLiteral("Enter the slope of the pipe section being sized in percent.")),
-        helpBullet(QStringLiteral("Roughness Coefficient:"),
-                   QString::fromUtf8("Enter roughness coefficient (\u2018n\u2019 factor) of piping. The default value "
-                                     "of 0.0145 is generally acceptable for all storm water piping.")),
-        helpHeading(QStringLiteral("Input:")),
-        helpBullet(QStringLiteral("Additional Roof Area:"),
-                   QStringLiteral("Enter additional (or initial amount of) roof area to be accommodated by pipe "
-                                  "section. Roof area will automatically be added to prior areas (see below).")),
-        helpHeading(QStringLiteral("Results:")),
-        helpBullet(QStringLiteral("Section Number:"), QStringLiteral("Automatically determined.")),
-        helpBullet(QStringLiteral("Total Roof Area:"), QStringLiteral("Total roof area being drained by section of pipe.")),
-        helpBullet(QStringLiteral("Total Flow:"),
-                   QStringLiteral("Flow through section of pipe at maximum rainfall intensity.")),
-        helpBullet(QStringLiteral("Required Pipe Size:"),
-                   QStringLiteral("Size of pipe required for given slope, flow, and pipe roughness.")),
-        helpBullet(QStringLiteral("Percent Loaded:"),
-                   QStringLiteral("Percentage of maximum loading for given size and other input parameters.")),
-    }});
-
-// Rainfall on a roof: A / 10771 x i / 4 cubic feet per second, A / 24 x i / 4
-// gallons per minute (A x i / 43,084 and A x i / 96).
-constexpr double kRoofSqFtPerCfs = 10771.0;      // at the reference rainfall
-constexpr double kRoofSqFtPerGpm = 24.0;         // at the reference rainfall
-constexpr double kReferenceRainfallInPerHour = 4.0;
-constexpr double kPercent = 100.0;
+const bool kRooftextRegistered = registerHelpContent(QStringLiteral("Rooftext"), storm::rooftextContent());
 
 // The standard buttons' column.
 constexpr int kButtonLeftTw = 6360;
@@ -66,18 +30,6 @@ const QStringList kGridTitles{QStringLiteral("Section"),    QStringLiteral("SLOP
                               QStringLiteral("Flow(CFS)"),  QStringLiteral("Total(CFS)"),
                               QStringLiteral("Area(S.F.)"), QStringLiteral("Total (S.F.)"),
                               QStringLiteral("Size (Inch)"), QStringLiteral("% Loaded")};
-
-// A result that must be finite to have a value.
-std::optional<double> finiteValue(double x) { return std::isfinite(x) ? std::optional<double>(x) : std::nullopt; }
-
-// Flow of rainfall i on roof area A: single(A / per) x (i / 4), per the area
-// that one unit of flow drains at the reference rainfall.
-std::optional<double> roofFlow(std::optional<float> areaSqFt, std::optional<double> rainfall, double areaPerUnit)
-{
-    if (!areaSqFt || !rainfall) return std::nullopt;
-    const float perUnit = static_cast<float>(static_cast<double>(*areaSqFt) / areaPerUnit);
-    return finiteValue(static_cast<double>(perUnit) * (*rainfall / kReferenceRainfallInPerHour));
-}
 
 }  // namespace
 
@@ -171,62 +123,35 @@ frmStorm2::frmStorm2()
 
 void frmStorm2::Command4_Click()
 {
-    // An area that is text but no number, or a running area that is not known
-    // (a damaged file), ends the press before anything changes.
-    const NewLoad additionalArea = readNewLoad(*this, Text6, QString::fromLatin1(kAreaBox), Precision::Single);
-    if (additionalArea.refused) return;
-    const auto runningArea = readRunningTotal(*this, Text15, Precision::Single);
-    if (!runningArea) return;
-    const auto rainfall = valueOf(Text4);
-    const QString slopeText = textOf(Combo1);
-    const auto roughness = valueOf(Text12);
-    const QString counterText = textOf(Text14);
-    const auto counter = valueOf(Text14);
-
-    // A blank area box (as every press leaves it) adds nothing.
-    const float added = additionalArea.value ? static_cast<float>(*additionalArea.value) : 0.0f;
-    const std::optional<float> totalArea = static_cast<float>(*runningArea) + added;
-    if (!std::isfinite(*totalArea)) {   // no pipe drains an area beyond single precision
-        message(QString::fromLatin1(kOverLimitMessage));
-        return;
+    using namespace storm::roof_conductor;
+    Inputs in;
+    readInputs(in, {{Text6, &Inputs::addedAreaSqFt},
+                    {Text15, &Inputs::runningAreaSqFt},
+                    {Text4, &Inputs::rainfallInPerHour},
+                    {Combo1, &Inputs::slopePercent},
+                    {Text12, &Inputs::roughness},
+                    {Text14, &Inputs::counter}});
+    const QString counterAtStart = textOf(Text14);
+    const Results r = calculate(in);
+    // A press that stops changes nothing.
+    switch (r.stop) {
+    case Stop::None: break;
+    case Stop::AreaNotANumber: message(enterNumberMessage(QString::fromLatin1(kAreaBox))); return;
+    case Stop::RunningAreaUnknown: message(kRunningTotalUnknownMessage); return;
+    case Stop::OverLimit: message(QString::fromLatin1(kOverLimitMessage)); return;
     }
 
-    // Section flow, total flow (single) and flow in gpm, each cut to its decimals.
-    std::optional<double> sectionFlow;
-    if (const auto q = roofFlow(added, rainfall, kRoofSqFtPerCfs)) sectionFlow = truncateDecimals(*q, 3);
-    std::optional<float> totalFlow;
-    if (const auto q = roofFlow(totalArea, rainfall, kRoofSqFtPerCfs)) {
-        const float single = static_cast<float>(truncateDecimals(*q, 3));
-        if (std::isfinite(single)) totalFlow = single;
-    }
-    std::optional<double> flowGpm;
-    if (const auto g = roofFlow(totalArea, rainfall, kRoofSqFtPerGpm)) flowGpm = truncateDecimals(*g, 2);
-
-    std::optional<double> slope;
-    if (const auto percent = parseDouble(slopeText.toStdString())) slope = *percent / kPercent;
-
-    const auto sized = storm::sizeStormPipe(storm::StormSizer::RoofConductor, totalFlow, roughness, slope);
-    if (sized.overLimit) {
-        message(QString::fromLatin1(kOverLimitMessage));
-        return;
-    }
-    std::optional<double> percent;
-    if (sized.loadRatio) percent = storm::percentLoaded(*sized.loadRatio);
-    const QString sizeText = sized.nominalIn ? QString::number(*sized.nominalIn) : QString();
-
-    setTextOf(Text1, doubleText(percent));
-    if (counter) setTextOf(Text7, doubleText(*counter + 1));
-    setTextOf(Text9, singleText(totalFlow));
-    setTextOf(Text11, doubleText(flowGpm));
-    setTextOf(Text10, sizeText);
-    setTextOf(Text8, singleText(totalArea));
-    setTextOf(Text15, singleText(totalArea));
-
-    storm::tabulateSection(*this, tabulation_, counterText,
-                           {slopeText, doubleText(sectionFlow), textOf(Text9), singleText(added), textOf(Text8),
-                            sizeText, textOf(Text1)});
-
-    if (counter) setTextOf(Text14, doubleText(*counter + 1));
+    showResults(r, {{Text1, &Results::percentLoaded},
+                    {Text7, &Results::nextCounter},
+                    {Text14, &Results::nextCounter},
+                    {Text9, &Results::totalFlowCfs},
+                    {Text11, &Results::totalFlowGpm},
+                    {Text10, &Results::nominalIn},
+                    {Text8, &Results::totalAreaSqFt},
+                    {Text15, &Results::totalAreaSqFt}});
+    // The slope as typed, the section's flow and area, then the boxes as shown.
+    tabulation_.place(counterAtStart, {textOf(Combo1), doubleText(r.sectionFlowCfs), textOf(Text9),
+                                       singleText(r.addedAreaSqFt), textOf(Text8), textOf(Text10), textOf(Text1)});
     setTextOf(Text6, QStringLiteral(" "));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/numbers.h"
+
 namespace zorva::storm {
 
 namespace {
@@ -44,5 +46,40 @@ std::optional<double> scuppersRequired(double roofArea, double areaPerScupper)
     if (std::floor(n) < n) n = std::floor(n) + 1;
     return n;
 }
+
+namespace scupper {
+
+namespace {
+
+// A / n cut to one decimal; kept where n is 0 or the area is missing.
+Shown<double> areaEach(std::optional<double> roofArea, std::optional<double> count)
+{
+    if (!roofArea || !count || *count == 0) return Shown<double>::keep();
+    const double each = truncateDecimals(*roofArea / *count, 1);
+    if (!std::isfinite(each)) return Shown<double>::keep();
+    return each;
+}
+
+}  // namespace
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const auto height = in.heightIn.value(), width = in.widthIn.value();
+    // The height is tested first, so both wrong give the message once.
+    const auto tableArea = height && width ? scupperTableArea(*height, *width) : std::nullopt;
+    if (!tableArea) {
+        r.sizeNotInLists = true;
+        return r;
+    }
+    const auto rainfall = in.rainfallInPerHour.value(), roofArea = in.roofAreaSqFt.value();
+    if (rainfall && roofArea)
+        if (const auto each = scupperAreaServed(*tableArea, *rainfall)) r.required = scuppersRequired(*roofArea, *each);
+    r.areaEachRequired = areaEach(roofArea, r.required);
+    r.areaEachDesired = areaEach(roofArea, in.desired.value());
+    return r;
+}
+
+}  // namespace scupper
 
 }  // namespace zorva::storm

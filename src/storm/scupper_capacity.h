@@ -13,6 +13,8 @@
 #include <array>
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::storm {
 
 // The rainfall at which the table areas hold.
@@ -47,5 +49,35 @@ std::optional<double> scupperAreaServed(int tableArea, double rainfallInPerHour)
 // A / c = 7 (to rounding): 7 scuppers at 1351.4 sq ft, not 8.
 inline constexpr double kWholeScupperTolerance = 1e-9;
 std::optional<double> scuppersRequired(double roofArea, double areaPerScupper);
+
+// ---------------------------------------------------------------- the sizer
+
+namespace scupper {
+
+struct Inputs {
+    NumberEntry rainfallInPerHour;   // I
+    NumberEntry roofAreaSqFt;        // A
+    NumberEntry heightIn;            // from the height list
+    NumberEntry widthIn;             // from the width list
+    NumberEntry desired;             // the number of scuppers the engineer chooses, D
+};
+
+struct Results {
+    // A height or width that is not in the lists: the press ends with the
+    // lists' message and changes nothing.
+    bool sizeNotInLists = false;
+    // N, or empty where the rainfall or roof area is missing or c is 0.
+    std::optional<double> required;
+    // A / N and A / D, cut to one decimal. Each is a step of its own: where it
+    // cannot be formed (no N, no D, a 0, a roof area missing) its box is kept.
+    Shown<double> areaEachRequired;
+    Shown<double> areaEachDesired;
+};
+
+// Worked example (the header's): I = 6, A = 5000, 2 in. x 8 in., D = 4: N = 5
+// at 1000 sq ft each, 1250 sq ft each for 4.
+Results calculate(const Inputs& in);
+
+}  // namespace scupper
 
 }  // namespace zorva::storm

@@ -25,12 +25,6 @@ constexpr std::array<float, kStormPipeSizeTable.size()> limitsInSingle()
 }
 constexpr auto kLimitsInSingle = limitsInSingle();
 
-std::optional<double> finiteOrNothing(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
 }  // namespace
 
 std::optional<double> manningFullFlowDiameter(StormSizer sizer, float flowCfs, double roughness, double slope)
