@@ -1,60 +1,18 @@
 #include "gas_piping/frmGas.h"
 
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
-#include <limits>
-
+#include "common/binding.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/window_registry.h"
 #include "gas_piping/fuel_gas_sizing.h"
+#include "gas_piping/help_texts.h"
+#include "gas_piping/pictures.h"
 
 namespace zorva {
 
 namespace {
 
-const bool kGastextRegistered = registerHelpContent(
-    "Gastext",
-    {{
-        helpParagraph("This form determines the minimum required pipe diameter for a given gas flow. The form has "
-                      "a tabulation form that automatically records and displays the inputs and totals for each "
-                      "section; it is viewed with the \u201cShow Tabulation Form\u201d command bar. DO NOT CLOSE "
-                      "THIS FORM, ONCE VIEWED, UNTIL FINISHED. Otherwise, results will be lost. Minimize the form "
-                      "instead."),
-        helpHeading("Pressure Range:"),
-        helpBullet("Low Pressure:", "Select for low pressure gas systems."),
-        helpBullet("High Pressure:", "Select for medium and high pressure gas systems."),
-        helpHeading("Input:"),
-        helpBullet("Longest Run of Piping:",
-                   "The actual distance from the outlet of the gas meter or regulator to the most distant point "
-                   "of the piping."),
-        helpBullet("Allowance for Fittings:",
-                   "The allowance for fittings, in percent of the longest run; select a value or type one."),
-        helpBullet("Maximum Pressure Loss:",
-                   "The allowed pressure loss over the run, in inches of water column with the low pressure "
-                   "option or in psi with the high pressure option."),
-        helpBullet("Specific Gravity:",
-                   "The specific gravity of the gas: about 0.65 for natural gas and about 1.54 for liquid "
-                   "petroleum gas."),
-        helpBullet("Regulator Outlet Pressure:",
-                   "The outlet pressure of the regulator, in inches of water column or psi; it is ignored for a "
-                   "low pressure system."),
-        helpBullet("New Gas Load on Section:",
-                   "The additional (or first) gas load on the section, in cubic feet per hour."),
-        helpBullet("Maximum Velocity:",
-                   "When the calculated velocity exceeds this value the pipe is increased one size at a time "
-                   "until it does not. The defaults are common maximums for the piping material chosen."),
-        helpHeading("Results:"),
-        helpBullet("Section Number:", "The number of the section, set by the program."),
-        helpBullet("Total Flow in Section:", "The flow in the section from the engineer's input."),
-        helpBullet("Required Pipe Size:", "The minimum pipe diameter for the flow."),
-        helpBullet("Percent Loaded:",
-                   "Based on flow or velocity, whichever is the greater percent of its maximum."),
-        helpBullet("Velocity:",
-                   "The gas velocity in feet per minute in the pipe size chosen; pipe sizes are increased where "
-                   "needed to keep the velocity within the maximum velocity."),
-    }});
+const bool kGastextRegistered = registerHelpContent("Gastext", gas_piping::gastextContent());
 
 // The buttons' column.
 constexpr int kButtonLeftTw = 6120;
@@ -93,24 +51,6 @@ const QString kPsi = QStringLiteral("P.S.I.");
 
 const QStringList kGridTitles{QStringLiteral("Section"), QStringLiteral("New Flow"), QStringLiteral("Tot.Flow"),
                               QStringLiteral("Pipe Size"), QStringLiteral("% Loaded")};
-
-// The window's picture: a blue gas flame on a yellow ground in a dark border,
-// 32 x 32 pixels.
-QPixmap gasSizerPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 192));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(128, 0, 0), 2));
-    p.drawRect(1, 1, 30, 30);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 255));
-    p.drawEllipse(QRectF(10, 8, 12, 18));
-    p.setBrush(QColor(0, 255, 255));
-    p.drawEllipse(QRectF(13, 15, 6, 10));
-    return pm;
-}
 
 QString text(double value) { return QString::fromStdString(formatDouble(value)); }
 
@@ -203,9 +143,9 @@ frmGas::frmGas()
     Command4 = calculateButton("Command4", standardButton(6240, 372), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {6360, 6840, 540, 540}, QString());
-    Image1->setPixmap(gasSizerPicture());
+    Image1->setPixmap(gas_piping::gasFlamePicture());
     Image1->setScaledContents(true);
-    setWindowIcon(QIcon(gasSizerPicture()));
+    setWindowIcon(QIcon(gas_piping::gasFlamePicture()));
 
     onSelected(Option1, [this] { Option1_Click(); });
     onSelected(Option2, [this] { Option2_Click(); });
@@ -269,94 +209,37 @@ void frmGas::Option6_Click()
 void frmGas::Command4_Click()
 {
     using namespace fuel_gas;
+    Inputs in;
+    in.range = Option1->isChecked() ? PressureRange::Low : PressureRange::High;
+    in.perMinute = Option5->isChecked();
+    readInputs(in, {{Text8, &Inputs::newLoad},
+                    {Text13, &Inputs::runningTotal},
+                    {Text4, &Inputs::lengthFt},
+                    {Combo1, &Inputs::fittingsPercent},
+                    {Text6, &Inputs::drop},
+                    {Text7, &Inputs::specificGravity},
+                    {Text15, &Inputs::regulatorPsig},
+                    {Text3, &Inputs::maxVelocityFpm},
+                    {Text10, &Inputs::sectionNumber},
+                    {Text14, &Inputs::rowCounter}});
+    const Results r = calculate(in);
     // A new load that is text but no number, or a running total that is not
     // known, ends the press before anything changes.
-    const NewLoad load = readNewLoad(*this, Text8, QString::fromLatin1(kNewLoadBox));
-    if (load.refused) return;
-    const auto running = readRunningTotal(*this, Text13);
-    if (!running) return;
+    if (r.stop == Stop::LoadNotANumber) return message(enterNumberMessage(QString::fromLatin1(kNewLoadBox)));
+    if (r.stop == Stop::RunningTotalUnknown) return message(kRunningTotalUnknownMessage);
+    setTextOf(Label13, in.range == PressureRange::Low ? kInchesWaterColumn : kPsi);
+    if (r.stop == Stop::FlowExceedsLimits) return message(QString::fromLatin1(kFlowExceedsMessage));
+    if (r.stop == Stop::RangeExceeded) return message(QString::fromLatin1(kRangeExceededMessage));
 
-    const bool lowPressure = Option1->isChecked();
-    setTextOf(Label13, lowPressure ? kInchesWaterColumn : kPsi);
-
-    // A blank new load (as every press leaves the box) adds nothing: the
-    // running total alone is sized.
-    const bool perMinute = Option5->isChecked();
-    const double newLoad = load.value.value_or(0.0);
-    const double runningTotal = *running;
-    const std::int32_t counter = wholeNumber32(textOf(Text14).toStdString());
-    const double toCfh = perMinute ? kFuelGasMinutesPerHour : 1.0;
-
-    FuelGasSection section;
-    section.range = lowPressure ? PressureRange::Low : PressureRange::High;
-    section.totalFlowCfh = toCfh * newLoad + toCfh * runningTotal;
-    section.lengthFt = valueOf(Text4);
-    section.fittingsPercent = valueOf(Combo1);
-    section.drop = valueOf(Text6);
-    section.specificGravity = valueOf(Text7);
-    if (!lowPressure) section.regulatorPsig = valueOf(Text15);
-    // A maximum velocity that is no number allows no velocity at all: every
-    // size is too fast and the press ends with the range message, no figure.
-    section.maxVelocityFpm = valueOf(Text3).value_or(0.0);
-
-    const FuelGasSizing sized = sizeFuelGasSection(section);
-    if (sized.outcome == FuelGasSizing::Outcome::FlowExceedsLimits) {
-        message(QString::fromLatin1(kFlowExceedsMessage));
-        return;
-    }
-    if (sized.outcome == FuelGasSizing::Outcome::RangeExceeded) {
-        message(QString::fromLatin1(kRangeExceededMessage));
-        return;
-    }
-
-    // Without a diameter there is no size, velocity or percent loaded: those
-    // boxes are left empty rather than showing a size from missing inputs.
-    SkipMode steps;
-    if (sized.size) {
-        steps([&] { write(Text2, truncateDecimals(sized.velocityFpm, 0)); });
-    } else {
-        setTextOf(Text2, QString());
-    }
-    steps([&] { write(Text10, num(Text10) + 1); });   // a section number that is no number stays as it is
-    // The total in the unit chosen: whole cubic feet per hour, or cubic feet
-    // per minute as typed.
-    const std::optional<double> total =
-        perMinute ? std::optional<double>(runningTotal + newLoad) : wholeTotalFlow(runningTotal + newLoad);
-    steps([&] {
-        if (!total) throw StepFailure{};
-        write(Text11, *total);
-        write(Text13, *total);
-    });
-    setTextOf(Text12, sized.size ? QString::fromLatin1(kFuelGasPipeSizes[*sized.size].text.data(),
-                                                       static_cast<int>(kFuelGasPipeSizes[*sized.size].text.size()))
-                                 : QString());
+    showResults(r, {{Text2, &Results::velocityFpm},
+                    {Text10, &Results::sectionNumber},
+                    {Text11, &Results::total},
+                    {Text13, &Results::total},
+                    {Text1, &Results::percentLoaded}});
+    setTextOf(Text12, r.size ? QString::fromLatin1(r.size->data(), static_cast<int>(r.size->size())) : QString());
     setTextOf(Text8, QStringLiteral(" "));
-    if (sized.size) {
-        steps([&] { writeSingle(Text1, truncateDecimals(sized.percentLoaded, 2)); });
-    } else {
-        setTextOf(Text1, QString());
-    }
-
-    // The total flow cell is the running total as just written, read back as a number.
-    const auto writtenTotal = valueOf(Text13);
-    tabulate(counter, {text(newLoad), writtenTotal ? text(*writtenTotal) : QString(), textOf(Text12), textOf(Text1)});
-}
-
-// The grid holds 29 sections. A section that finds the grid full gets no row,
-// and a message says so every time: at the 29th section the grid's own
-// warning (its row is still written), after that the shared "full" message.
-// Earlier rows are never written over.
-void frmGas::tabulate(std::int32_t counter, const QStringList& cells)
-{
-    tabulation_.writeTitles();
-    const int last = tabulation_.form()->lastDataRow();
-    const bool warned = tabulation_.warnAt(counter);
-    if (counter >= 0 && counter < last)
-        tabulation_.writeRow(counter + 1, cells);
-    else if (!warned)
-        message(kTabulationFullMessage);
-    const std::int32_t next = counter == std::numeric_limits<std::int32_t>::max() ? counter : counter + 1;
-    setTextOf(Text14, QString::number(next));
+    tabulation_.place(r.rowCounter, {text(r.newLoad), text(r.tabulatedTotal), textOf(Text12), textOf(Text1)});
+    setTextOf(Text14, QString::number(r.nextRowCounter));
 }
 
 // ---------------------------------------------------------------- Clear and tabulation

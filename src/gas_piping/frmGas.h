@@ -6,7 +6,6 @@
 
 #include <QFrame>
 #include <array>
-#include <cstdint>
 
 #include "common/calculator_window.h"
 #include "common/data_file_store.h"
@@ -115,11 +114,7 @@ public:
     FixedTextRecord record();
 
 private:
-    // The tabulation step that ends a completed Calculate: row counter c (read
-    // when Calculate started) picks the row; the last row takes every section
-    // from the last but one on.
-    void tabulate(std::int32_t counter, const QStringList& cells);
-
+    // Rows of the tabulation window frmGasGrid, counted in Text14.
     SectionTabulation tabulation_;
     DataFileStore store_{this};
 };

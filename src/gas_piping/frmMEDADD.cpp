@@ -7,6 +7,7 @@
 #include "common/window_registry.h"
 #include "gas_piping/flow_chart_form.h"
 #include "gas_piping/frmMed.h"
+#include "gas_piping/help_texts.h"
 #include "gas_piping/med_flow_texts.h"
 #include "gas_piping/pictures.h"
 
@@ -14,7 +15,7 @@ namespace zorva {
 
 namespace {
 
-const bool kHelpRegistered = registerHelpContent(QStringLiteral("frmMedAddText"), medFlowHelpContent());
+const bool kHelpRegistered = registerHelpContent(QStringLiteral("frmMedAddText"), gas_piping::medAddTextContent());
 
 // Positions in twips.
 constexpr int kLabelHeight = 255;

@@ -1,84 +1,19 @@
 #include "gas_piping/frmMed.h"
 
-#include <cmath>
-#include <limits>
-#include <optional>
-
+#include "common/binding.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/window_registry.h"
 #include "gas_piping/frmMEDADD.h"
-#include "gas_piping/gas_pipe_formulas.h"
+#include "gas_piping/help_texts.h"
 #include "gas_piping/med_gas_sizing.h"
 
 namespace zorva {
 
-using gas_piping::MedGas;
-using gas_piping::SectionSizing;
-
 namespace {
 
-const bool kMedtextRegistered = [] {
-    registerHelpContent(
-        QStringLiteral("Medtext1"),
-        {{
-            helpParagraph(QStringLiteral(
-                "The \u201CMedical Gases Pipe Sizer\u201D form determines the pipe diameters required for medical "
-                "gas piping for the gas chosen. Flows are figured in liters per minute (LPM) or standard cubic "
-                "feet per minute (SCFM) with the on-screen flow calculator, or entered by hand with the "
-                "calculator turned off. The form has a tabulation form that automatically records and displays "
-                "the inputs and totals for each section; it is viewed with the \u201CShow Tabulation Form\u201D "
-                "command bar. DO NOT CLOSE THIS FORM, ONCE VIEWED, UNTIL FINISHED. Otherwise, results will be "
-                "lost. Minimize the form instead.")),
-            helpHeading(QStringLiteral("Medical Gas:")),
-            helpBullet(QStringLiteral("Gas Selection:"),
-                       QStringLiteral("Choose the gas to be sized. For vacuum piping use the vacuum option; the "
-                                      "input area changes for vacuum input.")),
-            helpHeading(QStringLiteral("Input:")),
-            helpBullet(QStringLiteral("Longest Run of Piping:"),
-                       QStringLiteral("The actual distance from the source to the most distant point.")),
-            helpBullet(QStringLiteral("Allowance for Fittings:"),
-                       QStringLiteral("The percent of additional friction loss due to fittings.")),
-            helpBullet(QStringLiteral("Maximum Pressure Loss:"),
-                       QStringLiteral("In psi, or in inches of mercury, depending on the kind of system.")),
-            helpBullet(QStringLiteral("Regulator Outlet Pressure or Vacuum Pressure:"),
-                       QStringLiteral("In psi or in inches, depending on the kind of system.")),
-            helpBullet(QStringLiteral("Additional Gas Flow (if sizing  without calculator):"),
-                       QStringLiteral("The additional (or new) load on the section.")),
-            helpBullet(QStringLiteral("Simultaneous Use Factor (if sizing without calculator):"),
-                       QStringLiteral("The usage factor for positive pressure gases, taken from tables.")),
-        }});
-    registerHelpContent(
-        QStringLiteral("Medtext2"),
-        {{
-            helpBullet(QStringLiteral("Flow Calculator:"),
-                       QStringLiteral("The calculator panel can be turned off with its \u201CClose Calc.\u201D "
-                                      "button.")),
-            helpBullet(QStringLiteral("Outlets:"), QStringLiteral("The number of outlets.")),
-            helpBullet(QStringLiteral("Flow per Outlet:"), QStringLiteral("The flow per outlet.")),
-            helpBullet(QStringLiteral("Usage Factor:"),
-                       QStringLiteral("The simultaneous usage factor, taken from tables.")),
-            helpBullet(QStringLiteral("Total:"),
-                       QStringLiteral("After the entries, the \u201CCalculate Flow for Section\u201D button shows "
-                                      "the calculated flow. Further flows are added by entering them and pressing "
-                                      "the button again until the section\u2019s total is reached; then the "
-                                      "form\u2019s \u201CCalculate\u201D button sizes the section.")),
-            helpHeading(QStringLiteral("Results:")),
-            helpBullet(QStringLiteral("Section Number:"), QStringLiteral("Set by the program.")),
-            helpBullet(QStringLiteral("Total flow in section:"),
-                       QStringLiteral("The flow in the section from the input entered.")),
-            helpBullet(QStringLiteral("Required Pipe Size:"),
-                       QStringLiteral("The minimum pipe diameter for the flow.")),
-            helpBullet(QStringLiteral("Velocity:"),
-                       QStringLiteral("The gas velocity in feet per minute. Pipe sizes are increased where needed "
-                                      "to keep velocities to 5000 feet per minute for vacuum piping and 4000 feet "
-                                      "per minute for all other gases.")),
-            helpBullet(QStringLiteral("Percent Loaded:"),
-                       QStringLiteral("Based on flow or velocity, whichever is the greater percent of its "
-                                      "maximum.")),
-        }});
-    return true;
-}();
+const bool kMedtext1Registered = registerHelpContent(QStringLiteral("Medtext1"), gas_piping::medtext1Content());
+const bool kMedtext2Registered = registerHelpContent(QStringLiteral("Medtext2"), gas_piping::medtext2Content());
 
 // Positions in twips.
 constexpr int kInputCaptionLeft = 1560;
@@ -100,9 +35,6 @@ const QString kZero = QStringLiteral("0");
 
 const QStringList kGridTitles{QStringLiteral("Section"), QStringLiteral("New Flow"), QStringLiteral("Tot.Flow"),
                               QStringLiteral("Pipe Size"), QStringLiteral("% Loaded")};
-
-// The last counter value whose row still fits: row 29 of the grid.
-constexpr int kLastCounterWithARow = 28;
 
 }  // namespace
 
@@ -306,163 +238,89 @@ void frmMed::selectGas(const GasCaptions& gas)
 
 // ---------------------------------------------------------------- Calculate
 
-bool frmMed::inputsMissing() const
+gas_piping::med_sizer::Gas frmMed::chosenGas() const
 {
-    // The run, the fittings allowance, the loss and the outlet pressure must
-    // each be a number, and one that single precision holds: the checks and
-    // the sizing read them as singles (1e39 is a double but no single).
-    for (const QWidget* required : {static_cast<const QWidget*>(Text4), static_cast<const QWidget*>(Combo1),
-                                    static_cast<const QWidget*>(Text6), static_cast<const QWidget*>(Text15)})
-        if (!valueOfSingle(required)) return true;
-    return false;
-}
-
-std::optional<float> frmMed::newFlow()
-{
-    // From the flow calculator while its panel is shown: a blank total adds nothing.
-    if (!Frame5->isHidden()) {
-        const NewLoad total = readNewLoad(*this, Text17, QString::fromLatin1(kCalculatorTotalBox), Precision::Single);
-        if (total.refused) return std::nullopt;
-        return total.value ? static_cast<float>(*total.value) : 0.0f;
-    }
-    // Else the additional flow times the use factor: a blank flow adds nothing;
-    // a typed flow needs its use factor, a 16-bit whole number.
-    const QString flowBox = QString::fromLatin1(kAdditionalFlowBox);
-    const NewLoad additional = readNewLoad(*this, Text8, flowBox);
-    if (additional.refused) return std::nullopt;
-    if (!additional.value) return 0.0f;
-    const auto useFactor = gas_piping::parseWholeNumber16(textOf(Text5).toStdString());
-    if (!useFactor) {
-        message(enterNumberMessage(QString::fromLatin1(kUseFactorBox)));
-        return std::nullopt;
-    }
-    // The new flow is held in single precision: a flow beyond it is no number.
-    const float flow = static_cast<float>(*additional.value * *useFactor / 100.0);
-    if (!std::isfinite(flow)) {
-        message(enterNumberMessage(flowBox));
-        return std::nullopt;
-    }
-    return flow;
+    using Gas = gas_piping::med_sizer::Gas;
+    if (Option1->isChecked() || Option7->isChecked()) return Gas::Vacuum;
+    if (Option3->isChecked()) return Gas::CompressedAir;
+    if (Option4->isChecked()) return Gas::Nitrogen;
+    if (Option5->isChecked()) return Gas::NitrousOxide;
+    if (Option6->isChecked()) return Gas::CarbonDioxide;
+    if (Option2->isChecked()) return Gas::Oxygen;
+    return Gas::None;
 }
 
 void frmMed::Command4_Click()
 {
-    const auto endOfCalculation = [this] { setTextOf(Text17, kBlank); };
+    using namespace gas_piping::med_sizer;
+    Inputs in;
+    in.gas = chosenGas();
+    in.flowCalculatorShown = !Frame5->isHidden();
+    readInputs(in, {{Text4, &Inputs::runFt},
+                    {Combo1, &Inputs::fittingsPercent},
+                    {Text6, &Inputs::lossSingle},
+                    {Text6, &Inputs::loss},
+                    {Text15, &Inputs::outletSingle},
+                    {Text15, &Inputs::outlet},
+                    {Text17, &Inputs::calculatorTotal},
+                    {Text8, &Inputs::additionalFlow},
+                    {Text5, &Inputs::useFactorPercent},
+                    {Text13, &Inputs::runningTotal},
+                    {Text10, &Inputs::sectionNumber},
+                    {Text14, &Inputs::rowCounter}});
+    const Results r = calculate(in);
+    switch (r.stop) {
+    case Stop::MissingInput:
+    case Stop::ReversedPressures:
+        message(QString::fromLatin1(r.stop == Stop::MissingInput ? kMissingInputMessage : kReversedPressureMessage));
+        setTextOf(Text17, kBlank);
+        return;
+    case Stop::NotANumber:   // nothing changes
+        message(enterNumberMessage(QString::fromLatin1(r.refusedBox == FlowBox::CalculatorTotal ? kCalculatorTotalBox
+                                                       : r.refusedBox == FlowBox::UseFactor     ? kUseFactorBox
+                                                                                                : kAdditionalFlowBox)));
+        return;
+    case Stop::RunningTotalUnknown: message(kRunningTotalUnknownMessage); return;
+    case Stop::OutOfRange:
+    case Stop::None: break;
+    }
 
-    // Input checks.
-    if (inputsMissing() || !(storedGasChosen() || Option7->isChecked())) {
-        message(QString::fromLatin1(kMissingInputMessage));
-        endOfCalculation();
-        return;
-    }
-    if (*valueOfSingle(Text6) > *valueOfSingle(Text15)) {
-        message(QString::fromLatin1(kReversedPressureMessage));
-        endOfCalculation();
-        return;
-    }
-    // A new flow that is no number, or a running total that is not known,
-    // ends the press before anything changes.
-    const auto flow = newFlow();
-    if (!flow) return;
-    const auto running = readRunningTotal(*this, Text13, Precision::Single);
-    if (!running) return;
-    const float newFlow = *flow;
     setTextOf(Text22, kZero);
-    const std::int16_t counter = gas_piping::wholeNumber16(textOf(Text14).toStdString());
-
-    // Vacuum and WAGD are sized in SCFM; oxygen and nitrous oxide in LPM.
-    const bool vacuum = Option1->isChecked() || Option7->isChecked();
-    const bool litres = !vacuum && gas_piping::meteredInLitres(pressureGas());
     setTextOf(Text17, kBlank);
-    setTextOf(Label20[0], QString::fromLatin1(litres ? kLpm : kScfm));
-    const float runningTotal = static_cast<float>(*running) + newFlow;
-
-    const SectionSizing s = sizeSection(runningTotal);
-    if (s.lastVelocityFpm) setTextOf(Text1, QString::fromStdString(formatDouble(std::floor(*s.lastVelocityFpm))));
-    if (!s.inRange) {
+    setTextOf(Label20[0], QString::fromLatin1(r.litres ? kLpm : kScfm));
+    zorva::show(Text1, r.velocityFpm);
+    if (r.stop == Stop::OutOfRange) {
         message(QString::fromLatin1(kRangeMessage));
-    } else {
-        writeSection(newFlow, runningTotal,
-                     QString::fromLatin1(s.written().data(), static_cast<int>(s.written().size())), s.percentLoaded,
-                     counter);
+        return;
     }
-    endOfCalculation();
-}
-
-SectionSizing frmMed::sizeSection(float runningTotal)
-{
-    if (Option1->isChecked() || Option7->isChecked()) {
-        gas_piping::VacuumSection in;
-        in.runFt = *valueOfSingle(Text4);
-        in.fittingsPercent = *valueOfSingle(Combo1);
-        in.lossInHg = *valueOf(Text6);
-        in.settingInHg = *valueOf(Text15);
-        in.totalScfm = runningTotal;
-        return gas_piping::sizeVacuumSection(in);
-    }
-    gas_piping::PressureSection in;
-    in.gas = pressureGas();
-    in.runFt = *valueOfSingle(Text4);
-    in.fittingsPercent = *valueOfSingle(Combo1);
-    in.lossPsi = *valueOfSingle(Text6);
-    in.outletPsig = *valueOf(Text15);
-    in.totalFlow = runningTotal;
-    return gas_piping::sizePressureSection(in);
-}
-
-MedGas frmMed::pressureGas() const
-{
-    if (Option3->isChecked()) return MedGas::CompressedAir;
-    if (Option4->isChecked()) return MedGas::Nitrogen;
-    if (Option5->isChecked()) return MedGas::NitrousOxide;
-    if (Option6->isChecked()) return MedGas::CarbonDioxide;
-    return MedGas::Oxygen;
-}
-
-void frmMed::writeSection(float newFlow, float runningTotal, const QString& size, float percentLoaded,
-                          std::int16_t counter)
-{
-    SkipMode steps;
-    steps([&] { write(Text10, num(Text10) + 1); });   // a section number that is no number stays as it is
-    steps([&] { writeSingle(Text13, runningTotal); });
-    steps([&] { writeSingle(Text11, runningTotal); });
-    setTextOf(Text12, size);
+    showResults(r, {{Text10, &Results::sectionNumber},
+                    {Text13, &Results::runningTotal},
+                    {Text11, &Results::runningTotal},
+                    {Text18, &Results::percentLoaded}});
+    setTextOf(Text12, QString::fromLatin1(r.size.data(), static_cast<int>(r.size.size())));
     setTextOf(Text8, kBlank);
-    steps([&] { writeSingle(Text18, truncateDecimals(percentLoaded, 2)); });
-    tabulate(counter, {QString::fromStdString(formatFloat(newFlow)), textOf(Text11), textOf(Text12), textOf(Text18)});
-}
-
-// The grid holds 29 sections. A section that finds the grid full gets no row,
-// and a message says so every time: at the 30th section the grid's own
-// warning, after that the shared "full" message. Earlier rows are never
-// written over.
-void frmMed::tabulate(std::int16_t counter, const QStringList& cells)
-{
-    tabulation_.writeTitles();
-    if (counter >= 0 && counter <= kLastCounterWithARow)
-        tabulation_.writeRow(counter + 1, cells);
-    else if (!tabulation_.warnAt(counter))
-        message(kTabulationFullMessage);
-    if (counter < std::numeric_limits<std::int16_t>::max()) setTextOf(Text14, QString::number(counter + 1));
+    // The grid holds 29 sections; the row counter goes on past them.
+    tabulation_.place(r.rowCounter, {QString::fromStdString(formatFloat(r.newFlow)), textOf(Text11), textOf(Text12),
+                                     textOf(Text18)});
+    if (r.nextRowCounter) setTextOf(Text14, QString::number(*r.nextRowCounter));
 }
 
 // ---------------------------------------------------------------- flow calculator
 
 void frmMed::Command7_Click()
 {
-    // Outlets x flow per outlet x usage factor / 100, added to the sum so far.
     // A sum that cannot be formed shows no total and keeps the sum so far.
-    std::optional<double> total;
-    SkipMode steps;
-    steps([&] { total = finite(num(Text7) * num(Text9) * num(Text16) / 100.0 + num(Text22)); });
-    if (total)
-        steps([&] { write(Text17, truncateDecimals(*total, 2)); });
-    else
-        setTextOf(Text17, QString());
+    using namespace gas_piping::med_sizer;
+    FlowPanelInputs in;
+    readInputs(in, {{Text7, &FlowPanelInputs::outlets},
+                    {Text9, &FlowPanelInputs::flowPerOutlet},
+                    {Text16, &FlowPanelInputs::usageFactorPercent},
+                    {Text22, &FlowPanelInputs::sumSoFar}});
+    const FlowPanelResults r = calculateFlowPanel(in);
+    showResults(r, {{Text17, &FlowPanelResults::total}, {Text22, &FlowPanelResults::sum}});
     setTextOf(Text7, kBlank);
     setTextOf(Text9, kBlank);
     setTextOf(Text16, kBlank);
-    if (total) steps([&] { write(Text22, *total); });
     setDefaultButton(Command4);
 }
 

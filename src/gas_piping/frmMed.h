@@ -6,8 +6,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 
 #include "common/calculator_window.h"
 #include "common/data_file_store.h"
@@ -142,16 +140,8 @@ public:
 private:
     struct GasCaptions;
     void selectGas(const GasCaptions& gas);
-    bool inputsMissing() const;
-    // The section's new flow, or nothing after the message naming the box
-    // whose text is no number (the press then changes nothing).
-    std::optional<float> newFlow();
-    // The section sized for the gas chosen, on the running total including it.
-    gas_piping::SectionSizing sizeSection(float runningTotal);
-    gas_piping::MedGas pressureGas() const;
-    void writeSection(float newFlow, float runningTotal, const QString& size, float percentLoaded,
-                      std::int16_t counter);
-    void tabulate(std::int16_t counter, const QStringList& cells);
+    // The gas of the options, vacuum for vacuum and WAGD alike.
+    gas_piping::med_sizer::Gas chosenGas() const;
     void showFlowCalculator(bool shown);
     // The additional-flow rows, shown and hidden together opposite to Frame5.
     std::array<QWidget*, 6> additionalFlowRows() const;

@@ -10,13 +10,6 @@ namespace zorva::fuel_gas {
 
 namespace {
 
-// A value that is infinite or not a number has not been worked out.
-std::optional<double> finiteOrNothing(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
 const std::array<double, kFuelGasPipeSizes.size()>& firstPickBores()
 {
     static const auto bores = [] {
@@ -51,7 +44,7 @@ std::optional<double> lowPressureDiameterIn(double specificGravity, double flowC
 
 double meanPressurePsia(double regulatorPsig, double dropPsi)
 {
-    return regulatorPsig - dropPsi / 2 + kFuelGasAtmosphericPsi;
+    return regulatorPsig - dropPsi / 2 + UnitConstants::kAtmosphericPsi;
 }
 
 std::optional<double> dropPerEquivalentFoot(double drop, double lengthFt, double fittingsPercent)
@@ -74,8 +67,8 @@ std::optional<double> highPressureDiameterIn(double specificGravity, double flow
 
 double gasVelocityFpm(double flowCfh, double boreIn)
 {
-    const double boreFt = boreIn / 12;
-    return 4 * (flowCfh / kFuelGasMinutesPerHour) / (kFuelGasPi * (boreFt * boreFt));
+    const double boreFt = boreIn / gas_piping::kInchesPerFoot;
+    return 4 * (flowCfh / kFuelGasMinutesPerHour) / (UnitConstants::kPi * (boreFt * boreFt));
 }
 
 FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
@@ -92,7 +85,7 @@ FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
                 lowPressureDiameterIn(*s.specificGravity, q, *s.drop, *s.lengthFt, *s.fittingsPercent);
     } else if (s.regulatorPsig && s.drop) {
         const double mean = meanPressurePsia(*s.regulatorPsig, *s.drop);
-        if (mean != 0) velocityFlow = kFuelGasAtmosphericPsi * q / mean;
+        if (mean != 0) velocityFlow = UnitConstants::kAtmosphericPsi * q / mean;
         if (s.lengthFt && s.fittingsPercent && s.specificGravity) {
             if (const auto slope = dropPerEquivalentFoot(*s.drop, *s.lengthFt, *s.fittingsPercent))
                 out.requiredDiameterIn = highPressureDiameterIn(*s.specificGravity, q, *s.fittingsPercent, mean, *slope);
@@ -137,6 +130,64 @@ FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
     }
     out.percentLoaded = gas_piping::gasPercentLoaded(rv, rc);
     return out;
+}
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    if (in.newLoad.isNotANumber()) {
+        r.stop = Stop::LoadNotANumber;
+        return r;
+    }
+    const auto running = in.runningTotal.value();
+    if (!running) {
+        r.stop = Stop::RunningTotalUnknown;
+        return r;
+    }
+    // A blank new load (as every press leaves the box) adds nothing: the
+    // running total alone is sized.
+    const double newLoad = in.newLoad.value().value_or(0.0);
+    const double toCfh = in.perMinute ? kFuelGasMinutesPerHour : 1.0;
+
+    FuelGasSection section;
+    section.range = in.range;
+    section.totalFlowCfh = toCfh * newLoad + toCfh * *running;
+    section.lengthFt = in.lengthFt.value();
+    section.fittingsPercent = in.fittingsPercent.value();
+    section.drop = in.drop.value();
+    section.specificGravity = in.specificGravity.value();
+    if (in.range == PressureRange::High) section.regulatorPsig = in.regulatorPsig.value();
+    // A maximum velocity that is no number allows no velocity at all: every
+    // size is too fast and the press ends with the range message, no figure.
+    section.maxVelocityFpm = in.maxVelocityFpm.value().value_or(0.0);
+
+    const FuelGasSizing sized = sizeFuelGasSection(section);
+    if (sized.outcome == FuelGasSizing::Outcome::FlowExceedsLimits) {
+        r.stop = Stop::FlowExceedsLimits;
+        return r;
+    }
+    if (sized.outcome == FuelGasSizing::Outcome::RangeExceeded) {
+        r.stop = Stop::RangeExceeded;
+        return r;
+    }
+
+    if (sized.size) {
+        r.velocityFpm = truncateDecimals(sized.velocityFpm, 0);
+        r.size = kFuelGasPipeSizes[*sized.size].text;
+        r.percentLoaded = truncateDecimals(sized.percentLoaded, 2);
+    }
+    if (const auto n = in.sectionNumber.value()) r.sectionNumber = *n + 1;
+    // The total in the unit chosen: whole cubic feet per hour, or cubic feet
+    // per minute as typed; a total that is not finite keeps the boxes.
+    const std::optional<double> total =
+        in.perMinute ? finiteOrNothing(*running + newLoad) : wholeTotalFlow(*running + newLoad);
+    if (total) r.total = *total;
+    r.newLoad = newLoad;
+    r.tabulatedTotal = total.value_or(*running);
+    r.rowCounter = wholeNumber32(in.rowCounter);
+    r.nextRowCounter =
+        r.rowCounter == std::numeric_limits<std::int32_t>::max() ? r.rowCounter : r.rowCounter + 1;
+    return r;
 }
 
 std::int32_t wholeNumber32(std::string_view text)

@@ -10,17 +10,17 @@
 #include <optional>
 #include <string_view>
 
+#include "common/entry.h"
 #include "gas_piping/gas_pipe_formulas.h"
 
 namespace zorva::fuel_gas {
 
 // ---------------------------------------------------------------- constants
 
-// The coefficient and exponents of GasPipeDiameter, the minutes per hour and
-// the exponent of the percent loaded are the gas sizers' shared ones
-// (gas_pipe_formulas.h).
-inline constexpr double kFuelGasAtmosphericPsi = 14.7;
-inline constexpr double kFuelGasPi = 3.14;
+// The coefficient and exponents of GasPipeDiameter, the minutes per hour, the
+// inches per foot and the exponent of the percent loaded are the gas sizers'
+// shared ones (gas_pipe_formulas.h); the atmosphere (14.7 psi) and pi (3.14)
+// are the system's unit constants (common/numbers.h).
 inline constexpr double kFuelGasMinutesPerHour = gas_piping::kMinutesPerHour;
 // The low-pressure formula's constant, 2338 squared.
 inline constexpr double kLowPressureConstant = 5466244.0;
@@ -138,6 +138,64 @@ struct FuelGasSizing {
 // 12 in V at or above Vmax ends in RangeExceeded), the velocity and percent
 // loaded in the size chosen.
 FuelGasSizing sizeFuelGasSection(const FuelGasSection& section);
+
+// ---------------------------------------------------------------- the sizer's Calculate
+
+// One press of the sizer's Calculate: the section's new load joins the
+// running total of the run, and the section is sized on the total.
+//
+//   Q = f x new load + f x running total   [cfh], f = 60 for loads in cfm, else 1
+//
+// then sizeFuelGasSection; the velocity is shown cut to whole feet per minute,
+// the percent loaded cut to two decimals, the total in the unit chosen (whole
+// cubic feet per hour, or cubic feet per minute as typed).
+//
+// Worked example (low pressure, cfh): 100 ft, 20 %, 0.5 in. w.c., SG 0.65,
+// steel at 12000 fpm, a new load of 500 cfh on an empty run: D = 1.4815 in.,
+// 1-1/2 in. (1.61 in. bore), 588 fpm, total 500, section 1.
+struct Inputs {
+    PressureRange range = PressureRange::Low;
+    bool perMinute = false;           // loads in cubic feet per minute
+    NumberEntry newLoad;              // blank adds nothing
+    NumberEntry runningTotal;         // the run's total before this section
+    NumberEntry lengthFt;
+    NumberEntry fittingsPercent;
+    NumberEntry drop;                 // in. w.c. (low) or psi (high)
+    NumberEntry specificGravity;
+    NumberEntry regulatorPsig;        // read for high pressure only
+    NumberEntry maxVelocityFpm;       // no number allows no velocity at all
+    NumberEntry sectionNumber;        // the section number shown before the press
+    std::string rowCounter;           // the hidden tabulation row counter, as typed
+};
+
+// Why a press ends before the results change.
+enum class Stop {
+    None,
+    LoadNotANumber,        // the new load is text but no number: nothing changes
+    RunningTotalUnknown,   // the running total holds no number: nothing changes
+    FlowExceedsLimits,     // "FLOW EXCEEDS LIMITS OF THIS PROGRAM!"
+    RangeExceeded,         // "You have exceeded the range of this program!"
+};
+
+struct Results {
+    Stop stop = Stop::None;
+    // Of a completed press. Without a diameter there is no size, velocity or
+    // percent loaded: those boxes are emptied rather than showing a size from
+    // missing inputs.
+    std::optional<double> velocityFpm;          // cut to whole fpm
+    std::optional<std::string_view> size;       // the size's text
+    std::optional<float> percentLoaded;         // cut to two decimals
+    Shown<double> sectionNumber;                // + 1; kept when it holds no number
+    Shown<double> total;                        // the new running total; kept when not finite
+    double newLoad = 0;                         // the load added, 0 for a blank box
+    double tabulatedTotal = 0;                  // the running total after the press
+    // The row counter read as a whole number (wholeNumber32) and the next one:
+    // + 1, kept at the largest 32-bit value.
+    std::int32_t rowCounter = 0;
+    std::int32_t nextRowCounter = 0;
+};
+
+Results calculate(const Inputs& in);
 
 // ---------------------------------------------------------------- whole numbers
 

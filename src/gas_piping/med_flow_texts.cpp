@@ -116,32 +116,4 @@ QStringList flowChartLines(const FlowChartText& chart)
 
 QString flowChartPlainText(const FlowChartText& chart) { return flowChartLines(chart).join(QLatin1Char('\n')); }
 
-HelpContent medFlowHelpContent()
-{
-    return {{
-        helpParagraph(QStringLiteral(
-            "The \u201CMedical Gas Flow Calculator\u201D form determines the gas flow of one section of medical gas "
-            "piping, or the total demand of a whole system, by summing the flows of the various types of outlet. "
-            "The flow of each type of outlet is a function of the flow at the outlet and of its probability of "
-            "use.")),
-        helpBullet(QStringLiteral("Gas Type:"),
-                   QStringLiteral("Choose the gas. WAGD inlets sized as a separate system take the \u201CWAGD\u201D "
-                                  "option; WAGD inlets sized as part of the medical vacuum system take the "
-                                  "\u201CVacuum/WAGD\u201D option, and are assumed to work at the vacuum system\u2019s "
-                                  "pressure.")),
-        helpBullet(QStringLiteral("Flow Calculator:"),
-                   QStringLiteral("Enter the numbers of the various outlets and rooms that the section serves. The "
-                                  "\u201CGet Chart\u201D button shows a chart describing the types of outlet.")),
-        helpBullet(QStringLiteral("Operating Room Flow:"),
-                   QStringLiteral("Visible only with the vacuum option: the maximum flow expected for operating "
-                                  "rooms.")),
-        helpBullet(QStringLiteral("Satisfactory Performance Probablitiy (SPP):"),
-                   QStringLiteral("How many outlets or inlets are expected to operate at once, for the types of "
-                                  "outlet with use factors below 100%. The greater the SPP, the greater the "
-                                  "probability that the system is adequately sized: with 95% there is a 5% "
-                                  "probability that the flow exceeds the design flow.")),
-        helpBullet(QStringLiteral("Results:"), QStringLiteral("The total maximum flow predicted.")),
-    }};
-}
-
 }  // namespace zorva

@@ -1,6 +1,6 @@
-// The fixed texts of the medical gas flow calculator's satellite pages: the
-// seven flow charts (which locations belong to which outlet category of a gas,
-// and in what unit a category is counted) and the calculator's help page.
+// The fixed texts of the medical gas flow calculator's chart pages: the seven
+// flow charts (which locations belong to which outlet category of a gas, and in
+// what unit a category is counted).
 #pragma once
 
 #include <QString>
@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/help_form.h"
 
 namespace zorva {
 
@@ -39,8 +38,5 @@ const FlowChartText& flowChartText(std::string_view page);
 // on its own line after a tab. Lines end with a line feed.
 QStringList flowChartLines(const FlowChartText& chart);
 QString flowChartPlainText(const FlowChartText& chart);
-
-// The help page of the flow calculator window (frmMedAddText).
-HelpContent medFlowHelpContent();
 
 }  // namespace zorva

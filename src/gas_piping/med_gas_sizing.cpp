@@ -1,6 +1,7 @@
 #include "gas_piping/med_gas_sizing.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "common/numbers.h"
@@ -22,7 +23,7 @@ std::array<double, kMedGasPipeSizes.size()> firstPickLimits()
 double boreArea(double idIn)
 {
     const double idFt = idIn / kInchesPerFoot;
-    return kPi * (idFt * idFt);
+    return UnitConstants::kPi * (idFt * idFt);
 }
 
 // S = loss / ((f + 100) L / 100) in single precision; 0 when it cannot be
@@ -106,14 +107,14 @@ SectionSizing stepUpForVelocity(StepUp first, double limitFpm, const std::functi
 
 SectionSizing sizePressureSection(const PressureSection& in)
 {
-    const double meanPsia = in.outletPsig - static_cast<double>(in.lossPsi / 2.0f) + kAtmospherePsi;
+    const double meanPsia = in.outletPsig - static_cast<double>(in.lossPsi / 2.0f) + UnitConstants::kAtmosphericPsi;
     float s = dropRate(in.lossPsi, in.fittingsPercent, in.runFt);
     if (static_cast<double>(s) > kMaxPressureDropPsiPerFt) s = static_cast<float>(kMaxPressureDropPsiPerFt);
 
     const double scfm = meteredInLitres(in.gas) ? static_cast<double>(in.totalFlow) / kLitresPerCubicFoot
                                                 : static_cast<double>(in.totalFlow);
     // The flow at line pressure; none (0) without a mean pressure to divide by.
-    const double actualCfm = meanPsia == 0.0 ? 0.0 : scfm * kAtmospherePsi / meanPsia;
+    const double actualCfm = meanPsia == 0.0 ? 0.0 : scfm * UnitConstants::kAtmosphericPsi / meanPsia;
 
     std::optional<double> d;
     if (const auto x = flowTerm(kMinutesPerHour * scfm))
@@ -127,7 +128,7 @@ SectionSizing sizePressureSection(const PressureSection& in)
 SectionSizing sizeVacuumSection(const VacuumSection& in)
 {
     const float loss = static_cast<float>(in.lossInHg * kPsiPerInchHg);
-    const double absolutePsia = kAtmospherePsi - in.settingInHg * kPsiPerInchHg;
+    const double absolutePsia = UnitConstants::kAtmosphericPsi - in.settingInHg * kPsiPerInchHg;
     const double meanPsia = absolutePsia + static_cast<double>(loss / 2.0f);
     const float s = dropRate(loss, in.fittingsPercent, in.runFt);
 
@@ -142,5 +143,130 @@ SectionSizing sizeVacuumSection(const VacuumSection& in)
         [&](double id) { return kVacuumVelocityFactor * 4.0 * total / boreArea(id); },
         [](std::size_t into) { return kVacuumStepUps[into - 2].insideDiameterIn; });
 }
+
+// ---------------------------------------------------------------- the sizer's buttons
+
+namespace med_sizer {
+
+namespace {
+
+MedGas pressureGas(Gas gas)
+{
+    switch (gas) {
+    case Gas::CompressedAir: return MedGas::CompressedAir;
+    case Gas::Nitrogen: return MedGas::Nitrogen;
+    case Gas::NitrousOxide: return MedGas::NitrousOxide;
+    case Gas::CarbonDioxide: return MedGas::CarbonDioxide;
+    default: return MedGas::Oxygen;
+    }
+}
+
+// The section's new flow, or the box whose text is no number.
+struct NewFlow {
+    std::optional<float> flow;
+    FlowBox refused = FlowBox::CalculatorTotal;
+};
+
+NewFlow newFlow(const Inputs& in)
+{
+    // From the flow calculator while its panel is shown: a blank total adds nothing.
+    if (in.flowCalculatorShown) {
+        if (in.calculatorTotal.isNotANumber()) return {std::nullopt, FlowBox::CalculatorTotal};
+        return {in.calculatorTotal.value().value_or(0.0f)};
+    }
+    // Else the additional flow times the use factor: a blank flow adds nothing;
+    // a typed flow needs its use factor.
+    if (in.additionalFlow.isNotANumber()) return {std::nullopt, FlowBox::AdditionalFlow};
+    const auto additional = in.additionalFlow.value();
+    if (!additional) return {0.0f};
+    const auto useFactor = parseWholeNumber16(in.useFactorPercent);
+    if (!useFactor) return {std::nullopt, FlowBox::UseFactor};
+    // The new flow is held in single precision: a flow beyond it is no number.
+    const float flow = static_cast<float>(*additional * *useFactor / 100.0);
+    if (!std::isfinite(flow)) return {std::nullopt, FlowBox::AdditionalFlow};
+    return {flow};
+}
+
+}  // namespace
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const auto run = in.runFt.value(), fittings = in.fittingsPercent.value();
+    const auto loss = in.lossSingle.value(), outlet = in.outletSingle.value();
+    if (!run || !fittings || !loss || !outlet || in.gas == Gas::None) {
+        r.stop = Stop::MissingInput;
+        return r;
+    }
+    if (*loss > *outlet) {
+        r.stop = Stop::ReversedPressures;
+        return r;
+    }
+    const NewFlow flow = newFlow(in);
+    if (!flow.flow) {
+        r.stop = Stop::NotANumber;
+        r.refusedBox = flow.refused;
+        return r;
+    }
+    const auto running = in.runningTotal.value();
+    if (!running) {
+        r.stop = Stop::RunningTotalUnknown;
+        return r;
+    }
+    const float total = *running + *flow.flow;
+
+    // Vacuum and WAGD are sized in SCFM; oxygen and nitrous oxide in LPM.
+    const bool vacuum = in.gas == Gas::Vacuum;
+    r.litres = !vacuum && meteredInLitres(pressureGas(in.gas));
+    SectionSizing s;
+    if (vacuum) {
+        VacuumSection v;
+        v.runFt = *run;
+        v.fittingsPercent = *fittings;
+        v.lossInHg = in.loss.value().value_or(0.0);
+        v.settingInHg = in.outlet.value().value_or(0.0);
+        v.totalScfm = total;
+        s = sizeVacuumSection(v);
+    } else {
+        PressureSection p;
+        p.gas = pressureGas(in.gas);
+        p.runFt = *run;
+        p.fittingsPercent = *fittings;
+        p.lossPsi = *loss;
+        p.outletPsig = in.outlet.value().value_or(0.0);
+        p.totalFlow = total;
+        s = sizePressureSection(p);
+    }
+    if (s.lastVelocityFpm)
+        r.velocityFpm = std::isfinite(*s.lastVelocityFpm) ? Shown<double>(std::floor(*s.lastVelocityFpm))
+                                                          : Shown<double>::empty();
+    if (!s.inRange) {
+        r.stop = Stop::OutOfRange;
+        return r;
+    }
+    r.newFlow = *flow.flow;
+    r.runningTotal = total;
+    r.size = s.written();
+    r.percentLoaded = truncateDecimals(s.percentLoaded, 2);
+    if (const auto n = in.sectionNumber.value()) r.sectionNumber = *n + 1;
+    r.rowCounter = wholeNumber16(in.rowCounter);
+    if (r.rowCounter < std::numeric_limits<std::int16_t>::max()) r.nextRowCounter = r.rowCounter + 1;
+    return r;
+}
+
+FlowPanelResults calculateFlowPanel(const FlowPanelInputs& in)
+{
+    FlowPanelResults r;
+    const auto outlets = in.outlets.value(), flow = in.flowPerOutlet.value(), factor = in.usageFactorPercent.value(),
+               sum = in.sumSoFar.value();
+    std::optional<double> total;
+    if (outlets && flow && factor && sum) total = finiteOrNothing(*outlets * *flow * *factor / 100.0 + *sum);
+    if (!total) return r;   // no total; the sum so far is kept
+    r.total = truncateDecimals(*total, 2);
+    r.sum = *total;
+    return r;
+}
+
+}  // namespace med_sizer
 
 }  // namespace zorva::gas_piping

@@ -6,9 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "common/entry.h"
 
 namespace zorva::gas_piping {
 
@@ -72,9 +76,8 @@ inline constexpr std::array<VacuumStepUp, 13> kVacuumStepUps{{
 
 // ---------------------------------------------------------------- constants
 
-inline constexpr double kAtmospherePsi = 14.7;
-inline constexpr double kPi = 3.14;
-inline constexpr double kInchesPerFoot = 12.0;
+// The atmosphere (14.7 psi) and pi (3.14) are the system's unit constants
+// (common/numbers.h), the inches per foot the gas sizers' (gas_pipe_formulas.h).
 inline constexpr double kLitresPerCubicFoot = 28.32;
 // The allowed drop of the pressure gases is bounded at 1 psi per 100 ft.
 inline constexpr double kMaxPressureDropPsiPerFt = 0.01;
@@ -162,5 +165,98 @@ std::optional<StepUp> firstPick(double d, std::size_t smallest);
 // the limit the size stays.
 SectionSizing stepUpForVelocity(StepUp first, double limitFpm, const std::function<double(double idIn)>& velocityAt,
                                 const std::function<double(std::size_t intoSize)>& stepUpBore);
+
+// ---------------------------------------------------------------- the sizer's buttons
+
+namespace med_sizer {
+
+// The gas chosen on the sizer; vacuum and WAGD are sized alike.
+enum class Gas { None, Oxygen, CompressedAir, Nitrogen, NitrousOxide, CarbonDioxide, Vacuum };
+
+// One press of the sizer's Calculate: the section's new flow joins the running
+// total of the run, and the section is sized on the total, as a pressure gas
+// (sizePressureSection) or as vacuum (sizeVacuumSection).
+//
+//   new flow = the flow calculator's total, while its panel is shown;
+//              else additional flow x use factor / 100 (in single precision)
+//   total    = single(running total + new flow)   [LPM or SCFM]
+//
+// The run, fittings allowance, loss and outlet pressure must be numbers that
+// single precision holds, and the loss no larger than the outlet pressure.
+//
+// Worked example (oxygen, 100 ft, 20 %, 5 psi, 50 psig, the panel's total of
+// 200 LPM on an empty run): 1/2 in, velocity 1030 fpm, 95.68 % loaded.
+struct Inputs {
+    Gas gas = Gas::Oxygen;
+    SingleEntry runFt;
+    SingleEntry fittingsPercent;
+    // The loss and the outlet pressure (vacuum setting) are checked in single
+    // precision; the vacuum sizing, and the pressure sizing's outlet pressure,
+    // read them in double precision.
+    SingleEntry lossSingle;
+    NumberEntry loss;
+    SingleEntry outletSingle;
+    NumberEntry outlet;
+    bool flowCalculatorShown = true;
+    SingleEntry calculatorTotal;     // the flow calculator's total; blank adds nothing
+    NumberEntry additionalFlow;      // without the panel; blank adds nothing
+    std::string useFactorPercent;    // a 16-bit whole number (parseWholeNumber16)
+    SingleEntry runningTotal;        // the run's total before this section
+    NumberEntry sectionNumber;       // the section number shown before the press
+    std::string rowCounter;          // the hidden tabulation row counter, as typed
+};
+
+// Why a press ends before the section is written.
+enum class Stop {
+    None,
+    MissingInput,         // "YOU MUST FIRST ENTER INPUT INFORMATION!"
+    ReversedPressures,    // the loss exceeds the outlet pressure
+    NotANumber,           // the box refusedBox holds text that is no number: nothing changes
+    RunningTotalUnknown,  // the running total holds no number: nothing changes
+    OutOfRange,           // no size of the table carries the section
+};
+enum class FlowBox { CalculatorTotal, AdditionalFlow, UseFactor };
+
+struct Results {
+    Stop stop = Stop::None;
+    FlowBox refusedBox = FlowBox::CalculatorTotal;
+    // Of a press that got as far as sizing (OutOfRange included):
+    bool litres = false;                 // the total is in LPM, else SCFM
+    // The velocity (ft/min, whole) of the velocity step-up's last pass: kept
+    // where the step-up never began, emptied where it is not finite.
+    Shown<double> velocityFpm;
+    // Of a completed press:
+    float newFlow = 0;
+    std::optional<float> runningTotal;   // the section's total flow, also the new running total
+    std::string_view size;               // the pipe size's text
+    std::optional<float> percentLoaded;  // cut to two decimals
+    Shown<double> sectionNumber;         // + 1; kept when it holds no number
+    // The row counter as a whole number (wholeNumber16) and the next one:
+    // + 1, kept at the largest 16-bit value.
+    std::int16_t rowCounter = 0;
+    std::optional<std::int16_t> nextRowCounter;
+};
+
+Results calculate(const Inputs& in);
+
+// The flow calculator panel's button: outlets x flow per outlet x usage
+// factor / 100, added to the sum so far.
+//
+// Worked example: 10 outlets x 20 LPM x 50 % on a sum of 35: 135.
+struct FlowPanelInputs {
+    NumberEntry outlets;
+    NumberEntry flowPerOutlet;
+    NumberEntry usageFactorPercent;
+    NumberEntry sumSoFar;
+};
+struct FlowPanelResults {
+    // The new sum cut to two decimals, or empty where it cannot be formed.
+    std::optional<double> total;
+    // The new sum, or the sum so far kept.
+    Shown<double> sum;
+};
+FlowPanelResults calculateFlowPanel(const FlowPanelInputs& in);
+
+}  // namespace med_sizer
 
 }  // namespace zorva::gas_piping

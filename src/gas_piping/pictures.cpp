@@ -22,4 +22,20 @@ QPixmap gasCylinderPicture()
     return pm;
 }
 
+QPixmap gasFlamePicture()
+{
+    QPixmap pm(32, 32);
+    pm.fill(QColor(255, 255, 192));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(128, 0, 0), 2));
+    p.drawRect(1, 1, 30, 30);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 255));
+    p.drawEllipse(QRectF(10, 8, 12, 18));
+    p.setBrush(QColor(0, 255, 255));
+    p.drawEllipse(QRectF(13, 15, 6, 10));
+    return pm;
+}
+
 }  // namespace zorva::gas_piping
