@@ -43,8 +43,8 @@ Twips resultBox(int top) { return {kResultBoxLeftTw, top, kResultBoxWidthTw, 285
 Twips resultUnit(int top) { return {kResultUnitLeftTw, top, kResultUnitWidthTw, kLabelHeightTw}; }
 
 // The default maximum velocities of the two piping materials, fpm.
-const QString kSteelMaxVelocity = QStringLiteral("12000");
-const QString kCopperMaxVelocity = QStringLiteral("4000");
+const QString kSteelMaxVelocity = QString::fromStdString(formatDouble(fuel_gas::kSteelMaxVelocityFpm));
+const QString kCopperMaxVelocity = QString::fromStdString(formatDouble(fuel_gas::kCopperMaxVelocityFpm));
 
 const QString kInchesWaterColumn = QStringLiteral("Inches W.C.");
 const QString kPsi = QStringLiteral("P.S.I.");

@@ -27,6 +27,9 @@ inline constexpr double kLowPressureConstant = 5466244.0;
 // Low-pressure gas: the flow for the velocity is 98 % of the total flow.
 inline constexpr double kLowPressureVelocityFactor = 0.98;
 inline constexpr double kPercent = 100.0;
+// The maximum velocities the piping materials start from, fpm.
+inline constexpr double kSteelMaxVelocityFpm = 12000.0;
+inline constexpr double kCopperMaxVelocityFpm = 4000.0;
 
 // ---------------------------------------------------------------- GasPipeSizeTable
 
@@ -152,7 +155,8 @@ FuelGasSizing sizeFuelGasSection(const FuelGasSection& section);
 //
 // Worked example (low pressure, cfh): 100 ft, 20 %, 0.5 in. w.c., SG 0.65,
 // steel at 12000 fpm, a new load of 500 cfh on an empty run: D = 1.4815 in.,
-// 1-1/2 in. (1.61 in. bore), 588 fpm, total 500, section 1.
+// 1-1/2 in. (1.61 in. bore), 577 fpm (577.9 cut), total 500, 79.92 % loaded
+// (the flow ratio (1.4815 / 1.61)^2.6925 = 0.7992 beats 577.9 / 12000).
 struct Inputs {
     PressureRange range = PressureRange::Low;
     bool perMinute = false;           // loads in cubic feet per minute

@@ -1,6 +1,7 @@
 #include "storm/FrmScupper.h"
 
 #include "common/binding.h"
+#include "common/numbers.h"
 #include "storm/pictures.h"
 #include "storm/scupper_capacity.h"
 #include "storm/storm_window_support.h"
@@ -11,6 +12,15 @@ namespace {
 
 constexpr int kButtonLeftTw = 6600;
 Twips standardButton(int top) { return {kButtonLeftTw, top, 975, 375}; }
+
+// The heights or widths of the capacity table, inches, as the lists show them.
+template <std::size_t N>
+QStringList sizeList(const std::array<double, N>& inches)
+{
+    QStringList items;
+    for (double in : inches) items << QString::fromStdString(formatDouble(in));
+    return items;
+}
 
 }  // namespace
 
@@ -40,16 +50,10 @@ FrmScupper::FrmScupper() : CalculatorWindow(kName)
     Text2 = box("Text2", {1800, 600, 855, 285}, QString(), Frame1);
     Label15 = label("Label15", {2880, 600, 975, 255}, QStringLiteral("Square Feet"), Frame1);
     Label3 = label("Label3", {360, 960, 1815, 255}, QStringLiteral("Height of Scupper:"), Frame1);
-    Combo1 = combo("Combo1", {1800, 960, 855, 315},
-                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                    QStringLiteral("6")},
-                   QString(), Frame1);
+    Combo1 = combo("Combo1", {1800, 960, 855, 315}, sizeList(storm::kScupperHeightsIn), QString(), Frame1);
     Label16 = label("Label16", {2880, 960, 615, 255}, QStringLiteral("Inch(es)"), Frame1);
     Label4 = label("Label4", {360, 1320, 1455, 255}, QStringLiteral("Width of Scupper:"), Frame1);
-    Combo2 = combo("Combo2", {1800, 1320, 855, 315},
-                   {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("12"),
-                    QStringLiteral("16"), QStringLiteral("20"), QStringLiteral("24")},
-                   QString(), Frame1);
+    Combo2 = combo("Combo2", {1800, 1320, 855, 315}, sizeList(storm::kScupperWidthsIn), QString(), Frame1);
     Label18 = label("Label18", {2880, 1320, 735, 255}, QStringLiteral("Inch(es)"), Frame1);
     Label20 = label("Label20", {3960, 1080, 2295, 615},
                     QStringLiteral("Note: Program based on the 1994 Standard Plumbing Code. Figure A101.2, Appendix A"),

@@ -16,7 +16,6 @@ namespace zorva::storm {
 
 // The system colour of an inactive window border, behind the result boxes.
 inline const QColor kInactiveBorderGrey{212, 208, 200};
-inline const QColor kRed{255, 0, 0};
 inline const QColor kBlue{0, 0, 255};
 
 // A result box: grey ground, text centred unless told otherwise. The engineer

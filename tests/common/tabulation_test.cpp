@@ -168,6 +168,46 @@ TEST_F(TabulationTest, RowsAndWarningAtTheBoundaryCounters)
     }
 }
 
+TEST_F(TabulationTest, PlaceIsTheEndOfGridRuleAndLeavesTheCounterToTheSizer)
+{
+    // The rainwater grid: 30 rows, data rows 1 to 29, warnings at counters 28
+    // (the last row is still written) and 29 (no row: the warning says so).
+    const QString k28 = "Out of spaces. Record Results and continue.";
+    const QString k29 = "Out of space, save results and proceed";
+    struct Case {
+        std::optional<long long> counter;
+        int row;
+        QStringList messages;
+        const char* why;
+    } cases[] = {
+        {0, 1, {}, "first row"},
+        {27, 28, {}, "row 28, no message"},
+        {28, 29, {k28}, "the first warning, then the last row"},
+        {29, 0, {k29}, "the second warning tells that no row is written"},
+        {30, 0, {kTabulationFullMessage}, "past the warnings: the shared message"},
+        {5'000'000'000LL, 0, {kTabulationFullMessage}, "a counter beyond any row"},
+        {-1, 0, {kTabulationFullMessage}, "a negative counter names no row"},
+        {std::nullopt, 0, {kTabulationFullMessage}, "no whole number names no row"},
+    };
+    const QStringList titles{"Section", "SLOPE (%)", "Flow(CFS)", "Total(CFS)", "Area(S.F.)", "Total (S.F.)",
+                             "Size (Inch)", "% Loaded"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        discardAllWindows();
+        fake().reset();
+        TestSizer sizer;
+        sizer.Text3[0]->setText("counter");
+        const SectionTabulation storm{&sizer, sizer.Text3[0], [] { return push<frmStmGrid>(); }, titles};
+        EXPECT_EQ(storm.place(c.counter, {"1.04", "q", "Q", "A", "At", "8", "86.32"}), c.row);
+        EXPECT_EQ(fake().messageTexts(), c.messages);
+        EXPECT_EQ(sizer.Text3[0]->text(), "counter") << "the sizer steps its own counter";
+        auto* w = find<frmStmGrid>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->cell(0, 7), "% Loaded");
+        for (int r = 1; r <= 29; ++r) EXPECT_EQ(w->cell(r, 1), r == c.row ? "1.04" : "") << "row " << r;
+    }
+}
+
 TEST_F(TabulationTest, WarningsOfTheOtherGrids)
 {
     // The census's counter and text for each grid's warning.
