@@ -250,6 +250,18 @@ gas_piping::med_sizer::Gas frmMed::chosenGas() const
     return Gas::None;
 }
 
+// The box of a section's new flow, by its caption.
+const char* frmMed::flowBoxName(gas_piping::med_sizer::FlowBox box)
+{
+    using gas_piping::med_sizer::FlowBox;
+    switch (box) {
+    case FlowBox::CalculatorTotal: return kCalculatorTotalBox;
+    case FlowBox::AdditionalFlow: return kAdditionalFlowBox;
+    case FlowBox::UseFactor: return kUseFactorBox;
+    }
+    return kAdditionalFlowBox;
+}
+
 void frmMed::Command4_Click()
 {
     using namespace gas_piping::med_sizer;
@@ -276,9 +288,7 @@ void frmMed::Command4_Click()
         setTextOf(Text17, kBlank);
         return;
     case Stop::NotANumber:   // nothing changes
-        message(enterNumberMessage(QString::fromLatin1(r.refusedBox == FlowBox::CalculatorTotal ? kCalculatorTotalBox
-                                                       : r.refusedBox == FlowBox::UseFactor     ? kUseFactorBox
-                                                                                                : kAdditionalFlowBox)));
+        message(enterNumberMessage(QString::fromLatin1(flowBoxName(r.refusedBox))));
         return;
     case Stop::RunningTotalUnknown: message(kRunningTotalUnknownMessage); return;
     case Stop::OutOfRange:

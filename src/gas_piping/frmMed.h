@@ -142,6 +142,7 @@ private:
     void selectGas(const GasCaptions& gas);
     // The gas of the options, vacuum for vacuum and WAGD alike.
     gas_piping::med_sizer::Gas chosenGas() const;
+    static const char* flowBoxName(gas_piping::med_sizer::FlowBox box);
     void showFlowCalculator(bool shown);
     // The additional-flow rows, shown and hidden together opposite to Frame5.
     std::array<QWidget*, 6> additionalFlowRows() const;
