@@ -33,6 +33,10 @@ struct Twips {
 
 // The program's colours, given as red, green, blue.
 inline const QColor kCalculateFace{192, 255, 255};
+// The greys behind result boxes: the classic desktop scheme's inactive window
+// border, and plain light grey.
+inline const QColor kInactiveBorderGrey{212, 208, 200};
+inline const QColor kLightGrey{192, 192, 192};
 
 // The face colour of a command button.
 void setButtonFace(QPushButton* button, const QColor& face);

@@ -26,8 +26,6 @@ constexpr int kButtonHeight = 375;
 const QColor kRed{255, 0, 0};
 const QColor kDarkGreen{0, 128, 0};
 const QColor kLightGreenFace{192, 255, 192};
-// The system colour of an inactive window border, behind the boxes Calculate writes.
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 const QString kBlank = QStringLiteral(" ");
 

@@ -25,9 +25,6 @@ constexpr int kButtonLeft = 9240;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 
-// The system colour of an inactive window border, behind the result boxes.
-const QColor kInactiveBorderGrey{212, 208, 200};
-
 const QString kBlank = QStringLiteral(" ");
 const QString kGalPerHour = QStringLiteral("Gal/Hour");
 const QString kGalPerMin = QStringLiteral("Gal/min");

@@ -9,7 +9,6 @@ namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-const QColor kResultGrey{192, 192, 192};
 
 const bool kMixtextRegistered = registerHelpContent("mixtext", hot_water::mixtextContent());
 
@@ -74,8 +73,8 @@ Formmix::Formmix() : CalculatorWindow(kName)
         label(headName.constData(), {c.leftTw, 300, 1575, 255}, QString::fromLatin1(c.heading), Frame3);
         *temps[i] = box(tempNames[i], {c.leftTw, 720, kBarWidthTw, 285}, QString(), Frame3);
         *flows[i] = box(flowNames[i], {c.leftTw, 1140, kBarWidthTw, 285}, QString(), Frame3);
-        setBoxBackground(*temps[i], kResultGrey);
-        setBoxBackground(*flows[i], kResultGrey);
+        setBoxBackground(*temps[i], kLightGrey);
+        setBoxBackground(*flows[i], kLightGrey);
         const QByteArray degName = "Label10(" + QByteArray::number(i) + ")";
         label(degName.constData(), {c.leftTw + 900, 780, 735, 255}, QStringLiteral("Degrees"), Frame3);
         const QByteArray gpmName = "Label11(" + QByteArray::number(i) + ")";
@@ -89,7 +88,7 @@ Formmix::Formmix() : CalculatorWindow(kName)
         bar->setValue(100);
         bar->setBarColour(c.full);
         QPalette pal = bar->palette();
-        pal.setColor(QPalette::Base, kResultGrey);
+        pal.setColor(QPalette::Base, kLightGrey);
         pal.setColor(QPalette::Light, c.light);
         bar->setPalette(pal);
         bar->hide();

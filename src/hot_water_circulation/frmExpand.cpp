@@ -11,7 +11,6 @@ namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-const QColor kResultGrey{192, 192, 192};
 const QString kWarningCaption = QStringLiteral("Expansion Warning");
 
 const bool kLintextRegistered = registerHelpContent(
@@ -107,7 +106,7 @@ frmExpand::frmExpand() : CalculatorWindow(kName)
     Text6 = box("Text6", {840, 3360, 855, 285}, QString(), Frame3);
     label("Label18", {1800, 3420, 615, 255}, QStringLiteral("Feet"), Frame3);
     Text2 = box("Text2", {4200, 3240, 855, 285}, QString(), Frame3);
-    for (QLineEdit* b : {Text8, Text9, Text7, Text6}) setBoxBackground(b, kResultGrey);
+    for (QLineEdit* b : {Text8, Text9, Text7, Text6}) setBoxBackground(b, kLightGrey);
 
     Command1 = helpButton("Command1", {6120, 120, 1215, 375}, "Lintext");
     Command2 = calculatorButton("Command2", {6120, 600, 1215, 375});

@@ -16,7 +16,6 @@ namespace zorva {
 namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
-const QColor kResultGrey{192, 192, 192};
 
 const bool kRecirctextRegistered = registerHelpContent(
     "Recirctext",
@@ -201,7 +200,7 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
     for (QLabel* l : {lblS[3], lblT[4], lblT[5]}) {
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAutoFillBackground(true);
-        setBoxBackground(l, kResultGrey);
+        setBoxBackground(l, kLightGrey);
     }
     Text10 = box("Text10", {kResultLeft, 1230, kResultWidth, 285}, kBlank, Results);
     Text11 = box("Text11", {kResultLeft, 1560, kResultWidth, 285}, kBlank, Results);
@@ -209,7 +208,7 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
     Text7 = box("Text7", {kResultLeft, 2220, kResultWidth, 285}, kBlank, Results);
     Text12 = box("Text12", {kResultLeft, 2550, kResultWidth, 285}, kBlank, Results);
     Text13 = box("Text13", {kResultLeft, 2880, kResultWidth, 285}, kBlank, Results);
-    for (QLineEdit* b : {Text10, Text11, Text7, Text12, Text13}) setBoxBackground(b, kResultGrey);
+    for (QLineEdit* b : {Text10, Text11, Text7, Text12, Text13}) setBoxBackground(b, kLightGrey);
 
     Command2 = helpButton("Command2", {8400, 120, 1215, 375}, "Recirctext");
     cmdClear_1 = button("cmdClear(1)", {8400, 600, 1215, 375}, QStringLiteral("Clear"));

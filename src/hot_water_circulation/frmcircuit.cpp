@@ -13,7 +13,6 @@ namespace zorva {
 namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
-const QColor kResultGrey{192, 192, 192};
 
 const bool kComplextextRegistered = registerHelpContent(
     "Complextext",
@@ -107,8 +106,8 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
             box(name(QStringLiteral("Text%1").arg(42 + k)).constData(), {7800, top, 855, 285}, kBlank, Frame2);
         label(name(QStringLiteral("Label17(%1)").arg(i)).constData(), {8700, top + 30, 1095, 255},
               QStringLiteral("Ft./100 Ft."), Frame2);
-        setBoxBackground(sectionFriction[i], kResultGrey);
-        setBoxBackground(sectionRate[i], kResultGrey);
+        setBoxBackground(sectionFriction[i], kLightGrey);
+        setBoxBackground(sectionRate[i], kLightGrey);
     }
     label("Label18", {120, 5940, 1335, 255}, QStringLiteral("Pipe C-Factor"), Frame2);
     Combo16 = combo("Combo16", {1560, 5880, 855, 315}, {"100", "110", "120", "130", "140", "150"},
@@ -122,7 +121,7 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
     label("Label22", {3540, 6420, 495, 255}, QStringLiteral("PSI"), Frame2);
     label("Label23", {5880, 6420, 1695, 255}, QStringLiteral("Total Friction Loss"), Frame2);
     Text58 = box("Text58", {7800, 6360, 855, 285}, kBlank, Frame2);
-    setBoxBackground(Text58, kResultGrey);
+    setBoxBackground(Text58, kLightGrey);
     label("Label24", {8700, 6420, 1095, 255}, QStringLiteral("Ft. of Hd."), Frame2);
 
     Command5 = helpButton("Command5", {10140, 120, 1215, 375}, "Complextext");

@@ -15,7 +15,6 @@ namespace zorva {
 namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
-const QColor kResultGrey{192, 192, 192};
 
 const bool kThertextRegistered = registerHelpContent(
     "Thertext",
@@ -138,8 +137,8 @@ thermal::thermal() : CalculatorWindow(kName)
     label("Label12", {120, 720, 2535, 255}, QStringLiteral("Minimum Acceptance Volume"), Frame3);
     Text2 = box("Text2", {2760, 660, 975, 285}, QString(), Frame3);
     label("Label11", {3840, 720, 975, 255}, QStringLiteral("Gallons"), Frame3);
-    setBoxBackground(Text1, kResultGrey);
-    setBoxBackground(Text2, kResultGrey);
+    setBoxBackground(Text1, kLightGrey);
+    setBoxBackground(Text2, kLightGrey);
 
     Frame5 = frameBox("Frame5", {0, 6480, 4935, 855}, QString());
     Label13 = label("Label13", {240, 360, 2295, 255}, QStringLiteral("Calculate Pipe Volume"), Frame5);

@@ -51,8 +51,6 @@ const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
 const QColor kMagenta{255, 0, 255};
 const QColor kGreen{0, 128, 0};
-// The system colour of an inactive window border, behind the result boxes.
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 // A result box the engineer cannot type into: centred on grey.
 void makeResultBox(QLineEdit* box)

@@ -26,8 +26,6 @@ constexpr double kTitlePointSize = 13.5;
 
 const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
-// The system colour of an inactive window border, behind the result boxes.
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 const QString kBlank = QStringLiteral(" ");
 

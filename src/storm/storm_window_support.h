@@ -14,8 +14,6 @@ class QWidget;
 
 namespace zorva::storm {
 
-// The system colour of an inactive window border, behind the result boxes.
-inline const QColor kInactiveBorderGrey{212, 208, 200};
 inline const QColor kBlue{0, 0, 255};
 
 // A result box: grey ground, text centred unless told otherwise. The engineer

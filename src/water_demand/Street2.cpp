@@ -14,8 +14,6 @@ namespace {
 
 const QString kBlank = QStringLiteral(" ");
 const QColor kBlue{0, 0, 255};
-// The system colour of an inactive window border, behind the result boxes.
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 // Inputs: captions, boxes and unit labels of the two columns (twips, in Frame6).
 constexpr int kLeftCaption = 360, kLeftBox = 3480, kLeftUnit = 4320;

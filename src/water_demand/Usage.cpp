@@ -10,8 +10,6 @@ namespace zorva {
 namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
-// The system colour of inactive window borders (the classic desktop scheme).
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 // The controls of one occupancy row by name, and its caption label's size; the
 // captions of some rows stand lower than their boxes.

@@ -51,8 +51,6 @@ const bool kFixtextRegistered = registerHelpContent(
      }});
 
 const QColor kRed{255, 0, 0};
-// The system colour of an inactive window border, behind the total boxes.
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 // The panels: row n (from 0) stands at kFirstRowTopTw + kRowStepTw n in Frame1(1).
 constexpr int kFirstRowTopTw = 600;

@@ -11,8 +11,6 @@ namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-// The system colour of inactive window borders (the classic desktop scheme).
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 // A motor driving a pump on its base.
 QPixmap motorPicture()

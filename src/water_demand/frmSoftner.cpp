@@ -14,8 +14,6 @@ namespace zorva {
 namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
-// The system colour of inactive window borders (the classic desktop scheme).
-const QColor kInactiveBorderGrey{212, 208, 200};
 
 const bool kSofttextRegistered = registerHelpContent(
     "softtext",

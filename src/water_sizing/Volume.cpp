@@ -9,9 +9,6 @@ namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-// The system colour of inactive window borders (the classic desktop scheme).
-const QColor kInactiveBorderGrey{212, 208, 200};
-const QColor kResultGrey{192, 192, 192};
 
 // The length rows of the input frame: box name, size label, label left, row top.
 struct LengthRow {
@@ -106,7 +103,7 @@ Volume::Volume() : CalculatorWindow(kName)
     label("lblPurge", {240, 1680, 1425, 255}, QStringLiteral("Purge Time:"), Frame3);
     Text6 = box("Text6", {1680, 1680, 615, 285}, kBlank, Frame3);
     Text6->setReadOnly(true);
-    setBoxBackground(Text6, kResultGrey);
+    setBoxBackground(Text6, kLightGrey);
     label("lblSeconds", {2400, 1680, 1095, 255}, QStringLiteral("Seconds"), Frame3);
     label("lblOr", {1320, 2040, 255, 255}, QStringLiteral("or"), Frame3);
     Text11 = box("Text11", {1680, 2040, 615, 285}, kBlank, Frame3);
@@ -136,7 +133,7 @@ Volume::Volume() : CalculatorWindow(kName)
     Text9 = box("Text9", {1440, 2400, 735, 285}, kBlank, Frame4);
     Text9->setReadOnly(true);
     Text9->setAlignment(Qt::AlignCenter);
-    setBoxBackground(Text9, kResultGrey);
+    setBoxBackground(Text9, kLightGrey);
     label("lblFeet", {2400, 2400, 1095, 255}, QStringLiteral("Feet"), Frame4);
     Command6 = calculateButton("Command6", {120, 3240, 1215, 375}, QStringLiteral("Calculate"), Frame4);
     Command7 = button("Command7", {2040, 3240, 1095, 375}, QStringLiteral("Clear"), Frame4);
