@@ -51,6 +51,48 @@ constexpr int kButtonWidth = 1935;
 constexpr int kButtonHeight = 495;
 constexpr int kPictureSize = 540;
 constexpr int kPictureOffset = 2040;  // from the column's left
+
+// The menu's buttons and the window each opens.
+template <typename W>
+void openTool()
+{
+    open<W>();
+}
+struct MenuTool {
+    QPushButton* frmZORVA::*button;
+    void (*open)();
+};
+const MenuTool kTools[] = {
+    {&frmZORVA::Command1, &openTool<frmBooster3>},
+    {&frmZORVA::Command2, &openTool<frmMed>},
+    {&frmZORVA::Command3, &openTool<frmRecirc>},
+    {&frmZORVA::Command4, &openTool<frmLift>},
+    {&frmZORVA::Command5, &openTool<thermal>},
+    {&frmZORVA::Command6, &openTool<frmFixture>},
+    {&frmZORVA::Command7, &openTool<frmFPump>},
+    {&frmZORVA::Command8, &openTool<frmGas>},
+    {&frmZORVA::Command9, &openTool<frmFireflow>},
+    {&frmZORVA::Command10_0, &openTool<frmExpand>},
+    {&frmZORVA::Command11, &openTool<frmVelocity>},
+    {&frmZORVA::Command12, &openTool<Formmix>},
+    {&frmZORVA::Command13, &openTool<frmSoftner>},
+    {&frmZORVA::Command14, &openTool<frmStorm2>},
+    {&frmZORVA::Command15, &openTool<SiteSTorm>},
+    {&frmZORVA::Command16, &openTool<Street2>},
+    {&frmZORVA::Command17, &openTool<frmSump>},
+    {&frmZORVA::Command18, &openTool<frmCooling>},
+    {&frmZORVA::Command19, &openTool<frmkitchen2>},
+    {&frmZORVA::Command20, &openTool<frmPSizer>},
+    {&frmZORVA::Command21, &openTool<frmheater>},
+    {&frmZORVA::Command22, &openTool<Usage>},
+    {&frmZORVA::Command23, &openTool<Volume>},
+    {&frmZORVA::Command24, &openTool<frmAbout>},
+    {&frmZORVA::Command25, &openTool<frmHorsepower>},
+    {&frmZORVA::Command26, &openTool<frmsanSizer>},
+    {&frmZORVA::Command27, &openTool<frmHVAC>},
+    {&frmZORVA::Command28, &openTool<frmElec>},
+    {&frmZORVA::Command29, &openTool<frmMEDADD>},
+};
 }  // namespace
 
 frmZORVA::frmZORVA() : CalculatorWindow(kMenuFrame)
@@ -140,35 +182,7 @@ frmZORVA::frmZORVA() : CalculatorWindow(kMenuFrame)
     Picture1->setFocusPolicy(Qt::TabFocus);
     Picture2->setFocusPolicy(Qt::TabFocus);
 
-    onClick(Command1, [this] { Command1_Click(); });
-    onClick(Command2, [this] { Command2_Click(); });
-    onClick(Command3, [this] { Command3_Click(); });
-    onClick(Command4, [this] { Command4_Click(); });
-    onClick(Command5, [this] { Command5_Click(); });
-    onClick(Command6, [this] { Command6_Click(); });
-    onClick(Command7, [this] { Command7_Click(); });
-    onClick(Command8, [this] { Command8_Click(); });
-    onClick(Command9, [this] { Command9_Click(); });
-    onClick(Command10_0, [this] { Command10_Click(0); });
-    onClick(Command11, [this] { Command11_Click(); });
-    onClick(Command12, [this] { Command12_Click(); });
-    onClick(Command13, [this] { Command13_Click(); });
-    onClick(Command14, [this] { Command14_Click(); });
-    onClick(Command15, [this] { Command15_Click(); });
-    onClick(Command16, [this] { Command16_Click(); });
-    onClick(Command17, [this] { Command17_Click(); });
-    onClick(Command18, [this] { Command18_Click(); });
-    onClick(Command19, [this] { Command19_Click(); });
-    onClick(Command20, [this] { Command20_Click(); });
-    onClick(Command21, [this] { Command21_Click(); });
-    onClick(Command22, [this] { Command22_Click(); });
-    onClick(Command23, [this] { Command23_Click(); });
-    onClick(Command24, [this] { Command24_Click(); });
-    onClick(Command25, [this] { Command25_Click(); });
-    onClick(Command26, [this] { Command26_Click(); });
-    onClick(Command27, [this] { Command27_Click(); });
-    onClick(Command28, [this] { Command28_Click(); });
-    onClick(Command29, [this] { Command29_Click(); });
+    for (const MenuTool& t : kTools) onClick(this->*t.button, t.open);
 
     // Tab order from the button that has the focus when the menu opens.
     const QList<QWidget*> order{Command2,  Command3,  Command4,  Command5,  Command6,  Command7,  Command8,
@@ -180,34 +194,40 @@ frmZORVA::frmZORVA() : CalculatorWindow(kMenuFrame)
     Command2->setFocus();
 }
 
-void frmZORVA::Command1_Click() { open<frmBooster3>(); }
-void frmZORVA::Command2_Click() { open<frmMed>(); }
-void frmZORVA::Command3_Click() { open<frmRecirc>(); }
-void frmZORVA::Command4_Click() { open<frmLift>(); }
-void frmZORVA::Command5_Click() { open<thermal>(); }
-void frmZORVA::Command6_Click() { open<frmFixture>(); }
-void frmZORVA::Command7_Click() { open<frmFPump>(); }
-void frmZORVA::Command8_Click() { open<frmGas>(); }
-void frmZORVA::Command9_Click() { open<frmFireflow>(); }
-void frmZORVA::Command10_Click(int) { open<frmExpand>(); }
-void frmZORVA::Command11_Click() { open<frmVelocity>(); }
-void frmZORVA::Command12_Click() { open<Formmix>(); }
-void frmZORVA::Command13_Click() { open<frmSoftner>(); }
-void frmZORVA::Command14_Click() { open<frmStorm2>(); }
-void frmZORVA::Command15_Click() { open<SiteSTorm>(); }
-void frmZORVA::Command16_Click() { open<Street2>(); }
-void frmZORVA::Command17_Click() { open<frmSump>(); }
-void frmZORVA::Command18_Click() { open<frmCooling>(); }
-void frmZORVA::Command19_Click() { open<frmkitchen2>(); }
-void frmZORVA::Command20_Click() { open<frmPSizer>(); }
-void frmZORVA::Command21_Click() { open<frmheater>(); }
-void frmZORVA::Command22_Click() { open<Usage>(); }
-void frmZORVA::Command23_Click() { open<Volume>(); }
-void frmZORVA::Command24_Click() { open<frmAbout>(); }
-void frmZORVA::Command25_Click() { open<frmHorsepower>(); }
-void frmZORVA::Command26_Click() { open<frmsanSizer>(); }
-void frmZORVA::Command27_Click() { open<frmHVAC>(); }
-void frmZORVA::Command28_Click() { open<frmElec>(); }
-void frmZORVA::Command29_Click() { open<frmMEDADD>(); }
+void frmZORVA::openToolOf(const QPushButton* button)
+{
+    for (const MenuTool& t : kTools)
+        if (this->*t.button == button) return t.open();
+}
+
+void frmZORVA::Command1_Click() { openToolOf(Command1); }
+void frmZORVA::Command2_Click() { openToolOf(Command2); }
+void frmZORVA::Command3_Click() { openToolOf(Command3); }
+void frmZORVA::Command4_Click() { openToolOf(Command4); }
+void frmZORVA::Command5_Click() { openToolOf(Command5); }
+void frmZORVA::Command6_Click() { openToolOf(Command6); }
+void frmZORVA::Command7_Click() { openToolOf(Command7); }
+void frmZORVA::Command8_Click() { openToolOf(Command8); }
+void frmZORVA::Command9_Click() { openToolOf(Command9); }
+void frmZORVA::Command10_Click(int) { openToolOf(Command10_0); }
+void frmZORVA::Command11_Click() { openToolOf(Command11); }
+void frmZORVA::Command12_Click() { openToolOf(Command12); }
+void frmZORVA::Command13_Click() { openToolOf(Command13); }
+void frmZORVA::Command14_Click() { openToolOf(Command14); }
+void frmZORVA::Command15_Click() { openToolOf(Command15); }
+void frmZORVA::Command16_Click() { openToolOf(Command16); }
+void frmZORVA::Command17_Click() { openToolOf(Command17); }
+void frmZORVA::Command18_Click() { openToolOf(Command18); }
+void frmZORVA::Command19_Click() { openToolOf(Command19); }
+void frmZORVA::Command20_Click() { openToolOf(Command20); }
+void frmZORVA::Command21_Click() { openToolOf(Command21); }
+void frmZORVA::Command22_Click() { openToolOf(Command22); }
+void frmZORVA::Command23_Click() { openToolOf(Command23); }
+void frmZORVA::Command24_Click() { openToolOf(Command24); }
+void frmZORVA::Command25_Click() { openToolOf(Command25); }
+void frmZORVA::Command26_Click() { openToolOf(Command26); }
+void frmZORVA::Command27_Click() { openToolOf(Command27); }
+void frmZORVA::Command28_Click() { openToolOf(Command28); }
+void frmZORVA::Command29_Click() { openToolOf(Command29); }
 
 }  // namespace zorva

@@ -51,6 +51,10 @@ public:
     void Command27_Click();
     void Command28_Click();
     void Command29_Click();
+
+private:
+    // Opens the window of that button of the menu.
+    void openToolOf(const QPushButton* button);
 };
 
 }  // namespace zorva

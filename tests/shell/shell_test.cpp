@@ -174,6 +174,55 @@ TEST_F(MainMenu, EveryButtonOpensItsWindowOnce)
     EXPECT_TRUE(m->isVisible());
 }
 
+// The named handlers open what their buttons open (the windows the menu's
+// button table above lists), called directly rather than by a click.
+TEST_F(MainMenu, NamedHandlersOpenTheirButtonsWindow)
+{
+    struct Case {
+        void (*handler)(frmZORVA&);
+        const char* window;
+    };
+    const Case cases[] = {
+        {[](frmZORVA& m) { m.Command1_Click(); }, "frmBooster3"},
+        {[](frmZORVA& m) { m.Command2_Click(); }, "frmMed"},
+        {[](frmZORVA& m) { m.Command3_Click(); }, "frmRecirc"},
+        {[](frmZORVA& m) { m.Command4_Click(); }, "frmLift"},
+        {[](frmZORVA& m) { m.Command5_Click(); }, "thermal"},
+        {[](frmZORVA& m) { m.Command6_Click(); }, "frmFixture"},
+        {[](frmZORVA& m) { m.Command7_Click(); }, "frmFPump"},
+        {[](frmZORVA& m) { m.Command8_Click(); }, "frmGas"},
+        {[](frmZORVA& m) { m.Command9_Click(); }, "frmFireflow"},
+        {[](frmZORVA& m) { m.Command10_Click(0); }, "frmExpand"},
+        {[](frmZORVA& m) { m.Command11_Click(); }, "frmVelocity"},
+        {[](frmZORVA& m) { m.Command12_Click(); }, "Formmix"},
+        {[](frmZORVA& m) { m.Command13_Click(); }, "frmSoftner"},
+        {[](frmZORVA& m) { m.Command14_Click(); }, "frmStorm2"},
+        {[](frmZORVA& m) { m.Command15_Click(); }, "SiteSTorm"},
+        {[](frmZORVA& m) { m.Command16_Click(); }, "Street2"},
+        {[](frmZORVA& m) { m.Command17_Click(); }, "frmSump"},
+        {[](frmZORVA& m) { m.Command18_Click(); }, "frmCooling"},
+        {[](frmZORVA& m) { m.Command19_Click(); }, "frmkitchen2"},
+        {[](frmZORVA& m) { m.Command20_Click(); }, "frmPSizer"},
+        {[](frmZORVA& m) { m.Command21_Click(); }, "frmheater"},
+        {[](frmZORVA& m) { m.Command22_Click(); }, "Usage"},
+        {[](frmZORVA& m) { m.Command23_Click(); }, "Volume"},
+        {[](frmZORVA& m) { m.Command24_Click(); }, "frmAbout"},
+        {[](frmZORVA& m) { m.Command25_Click(); }, "frmHorsepower"},
+        {[](frmZORVA& m) { m.Command26_Click(); }, "frmsanSizer"},
+        {[](frmZORVA& m) { m.Command27_Click(); }, "frmHVAC"},
+        {[](frmZORVA& m) { m.Command28_Click(); }, "frmElec"},
+        {[](frmZORVA& m) { m.Command29_Click(); }, "frmMEDADD"},
+    };
+    auto* m = open<frmZORVA>();
+    for (const auto& c : cases) {
+        EXPECT_EQ(findWindow(QString::fromLatin1(c.window)), nullptr) << c.window;
+        c.handler(*m);
+        QWidget* w = findWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr) << c.window;
+        EXPECT_TRUE(w->isVisible()) << c.window;
+    }
+}
+
 TEST_F(MainMenu, TabOrderFromMedGasPiping)
 {
     auto* m = open<frmZORVA>();
