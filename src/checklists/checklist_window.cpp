@@ -1,37 +1,14 @@
 #include "checklists/checklist_window.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
+
+#include "checklists/pictures.h"
 
 namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-
-// A clipboard with ticked lines.
-QPixmap checklistIcon()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(192, 192, 192));
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.setBrush(QColor(160, 112, 64));
-    p.drawRect(4, 3, 23, 27);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRect(7, 6, 17, 21);
-    p.setBrush(QColor(128, 128, 128));
-    p.drawRect(11, 1, 9, 4);
-    p.setPen(QPen(QColor(0, 128, 0), 2));
-    for (int y : {11, 17, 23}) {
-        p.drawLine(9, y, 11, y + 2);
-        p.drawLine(11, y + 2, 14, y - 2);
-    }
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    for (int y : {11, 17, 23}) p.drawLine(16, y, 22, y);
-    return pm;
-}
 }  // namespace
 
 ChecklistWindow::ChecklistWindow(const char* name) : CalculatorWindow(name) {}
@@ -83,7 +60,7 @@ ChecklistWindow::PageButtons ChecklistWindow::pageButtons(const ButtonNames& nam
     b.closeAll = closeAllButton(names.closeAll, at(4), QStringLiteral("Close ALL"), in);
     b.help = helpButton(names.help, at(5), helpPage, QStringLiteral("Help"), in);
     b.picture = label("Picture1", {leftTw + 6 * step, topTw - 60, 480, 480}, QString(), in);
-    b.picture->setPixmap(checklistIcon());
+    b.picture->setPixmap(checklists::checklistPicture());
     b.picture->setScaledContents(true);
     onClick(b.clear, [this] { Clear_Click(); });
     onClick(b.open, [this] { Open_Click(); });

@@ -1,26 +1,13 @@
 #include "checklists/frmElec.h"
 
-#include "common/help_form.h"
+#include "checklists/help_texts.h"
 
 namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
 
-const bool kEtextRegistered = registerHelpContent(
-    QStringLiteral("ETEXT"),
-    {{
-        helpParagraph("This list keeps a record of all devices that need electrical connections. The information "
-                      "is relayed to the project's electrical engineer, and each item is ticked off as it is "
-                      "picked up. Add pages by changing the page number at the top of the form and saving each "
-                      "page to a file of its own."),
-        helpBullet("Check Box:", "Tick when the item has been relayed to the electrical engineer."),
-        helpBullet("Device:", "The device that needs the electrical connection."),
-        helpBullet("Volts:", "The voltage requirement of the device."),
-        helpBullet("Phase:", "The phase requirement of the device."),
-        helpBullet("Power:", "The power demand of the device, in horsepower or watts."),
-        helpBullet("Location/Notes:", "The location of the device and any other pertinent information."),
-    }});
+const bool kEtextRegistered = registerHelpContent("ETEXT", checklists::etextContent());
 
 const QStringList kVolts = {QStringLiteral("12"),  QStringLiteral("24"),  QStringLiteral("110"),
                             QStringLiteral("115"), QStringLiteral("120"), QStringLiteral("200"),

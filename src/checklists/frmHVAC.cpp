@@ -1,24 +1,13 @@
 #include "checklists/frmHVAC.h"
 
-#include "common/help_form.h"
+#include "checklists/help_texts.h"
 
 namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
 
-const bool kMtextRegistered = registerHelpContent(
-    QStringLiteral("MTEXT"),
-    {{
-        helpParagraph("This list keeps a record of all plumbing services required by HVAC or other mechanical "
-                      "equipment. Tick each item off as it is picked up on the plumbing drawings. Add pages by "
-                      "changing the page number at the top of the form and saving each page to a file of its own."),
-        helpBullet("Check Box:", "Tick when the item has been picked up on the plumbing drawings."),
-        helpBullet("Location:", "Where the device needing the service is, such as a room name or number."),
-        helpBullet("Requirement:", "The plumbing service required."),
-        helpBullet("Demand:", "Where it applies, the demand, such as a water flow demand or pounds of steam."),
-        helpBullet("Notes:", "Any other pertinent information, such as a floor drain size."),
-    }});
+const bool kMtextRegistered = registerHelpContent("MTEXT", checklists::mtextContent());
 
 const QStringList kRequirements = {QStringLiteral("Water"), QStringLiteral("Drain"), QStringLiteral("Gas"),
                                    QStringLiteral("Steam"), QStringLiteral("Hose Bibb")};
