@@ -12,6 +12,7 @@
 #include <QStylePainter>
 #include <cmath>
 
+#include "common/app_info.h"
 #include "common/calculator_launch.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
@@ -206,7 +207,7 @@ void CalculatorWindow::setClientSizeTwips(int widthTw, int heightTw)
 
 void CalculatorWindow::message(const QString& text)
 {
-    services().message(this, text, QStringLiteral("ZORVA"));
+    services().message(this, text, kApplicationTitle);
 }
 
 void CalculatorWindow::message(const QString& text, const QString& caption)

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/app_info.h"
 #include "common/entry.h"
 #include "common/logo.h"
 #include "common/numbers.h"

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "shell/app_info.h"
+#include "common/app_info.h"
 
 namespace zorva {
 

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/app_info.h"
 #include "common/window_registry.h"
-#include "shell/app_info.h"
 #include "shell/frmZORVA.h"
 
 namespace zorva {
