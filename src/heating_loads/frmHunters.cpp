@@ -41,8 +41,10 @@ void frmHunters::Command1_Click()
     const double gpm = hunterFlowGpm(units, c);
     if (units > kHunterLimitFixtureUnits) message(QStringLiteral("Number of fixture units exceeds the limits of this program!"));
     write(Text2, gpm);
-    setTextOf(push<frmheater>()->Text16, textOf(Text2));
+    push<frmheater>()->takeDesignFlow(textOf(Text2));
 }
+
+void frmHunters::takeFixtureUnits(const QString& units) { setTextOf(Text1, units); }
 
 void frmHunters::Command2_Click() { hide(); }
 

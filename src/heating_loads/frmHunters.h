@@ -13,6 +13,10 @@ public:
     static constexpr const char* kName = "frmHunters";
     frmHunters();
 
+    // From the building loads window's "Get Hunters": the total hot water
+    // fixture units, as its box holds them.
+    void takeFixtureUnits(const QString& units);
+
     QRadioButton* Option1;  // restaurants
     QRadioButton* Option2;  // hospitals and lodging
     QRadioButton* Option3;  // offices and schools

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "common/calculator_window.h"
 #include "common/data_file_store.h"
@@ -21,6 +22,43 @@ public:
     static constexpr const char* kName = "frmheater";
     static constexpr int kRecordLength = 892;
     frmheater();
+
+    // ------------------------------------------------ what other windows send
+    // Each takes the texts of the sender's boxes as they stand and writes them
+    // into this window's boxes unchanged; none shows the window.
+
+    enum class Mode { Storage, Instantaneous };
+
+    // A user-named fixture row: its name and its quantity.
+    struct UserRowCount {
+        QString name;
+        QString quantity;
+    };
+    // From the fixture counts window: the quantities of the named fixture rows,
+    // the user rows, the project fields and the bathroom groups; the rates stay
+    // as they are. The mode, when given, is selected after the copies, as its
+    // option button would be (a change of mode applies that mode's settings).
+    struct FixtureCounts {
+        QString privateLavs, publicLavs, sinks, comboLavs, clothesWashers, bathtubs, mopReceptors, serviceSinks,
+            whirlpools, residentialDishwashers, scrubSinks, privateShowers, publicShowers;
+        std::array<UserRowCount, 4> userRows;  // rows 1 to 4, top to bottom
+        QString date, projectNumber, projectName;
+        QString bathroomGroups;
+        std::optional<Mode> mode;
+    };
+    void takeFixtureCounts(const FixtureCounts& counts);
+
+    // From the kitchen window's "Add Totals": its total fired input (BTUH),
+    // electric load (kW) and storage (gallons) into the kitchen boxes.
+    struct KitchenTotals {
+        QString inputBtuh;
+        QString electricKw;
+        QString storageGallons;
+    };
+    void takeKitchenTotals(const KitchenTotals& totals);
+
+    // From the Hunter's curve window: the design flow in gpm into "TOTAL:".
+    void takeDesignFlow(const QString& gpm);
 
     // Title strip and project information.
     std::array<QGroupBox*, 2> Frame4{};  // (0) "Project Information", (1) the title strip

@@ -500,16 +500,36 @@ void frmkitchen2::cmdClear_Click()
 
 void frmkitchen2::Command1_Click()
 {
-    // The building window is filled by the names of its kitchen boxes, created
-    // hidden when it is not loaded; it is never shown from here.
-    QWidget* heater = push<frmheater>();
-    const std::pair<const char*, QLineEdit*> copies[] = {
-        {"Text21", Text18[5]},  // total fired input, BTUH
-        {"Text20", Text18[8]},  // total electric load, kW
-        {"Text25", Text24},     // total storage, gallons
+    // The building window is created hidden when it is not loaded; it is never
+    // shown from here.
+    push<frmheater>()->takeKitchenTotals({textOf(Text18[5]), textOf(Text18[8]), textOf(Text24)});
+}
+
+void frmkitchen2::takeFixtureCounts(const FixtureCounts& c)
+{
+    const std::pair<QLineEdit*, const QString*> copies[] = {
+        {Text1, &c.preRinseHoses},
+        {Text4, &c.dishSoakSinks},
+        {Text5, &c.potPanSinks},
+        {Text6, &c.vegetableSinks},
+        {Text8, &c.soupKettles},
+        {Text17, &c.canWashers},
+        {Text9, &c.glasswareWashers},
+        {Text10, &c.potPanWashers},
+        {Text11[0], &c.silverWashers},
+        {Text11[1], &c.userRows[0].quantity},
+        {Text13[1], &c.userRows[0].name},
+        {Text12[1], &c.userRows[1].quantity},
+        {Text14[1], &c.userRows[1].name},
+        {Text11[2], &c.userRows[2].quantity},
+        {Text13[2], &c.userRows[2].name},
+        {Text12[2], &c.userRows[3].quantity},
+        {Text14[2], &c.userRows[3].name},
+        {Text20, &c.date},
+        {Text22, &c.projectNumber},
+        {Text21, &c.projectName},
     };
-    for (const auto& [target, source] : copies)
-        if (QWidget* box = heater->findChild<QWidget*>(QString::fromLatin1(target))) setTextOf(box, textOf(source));
+    for (const auto& [box, text] : copies) setTextOf(box, *text);
 }
 
 // ---------------------------------------------------------------- print-preview page

@@ -22,6 +22,23 @@ public:
     static constexpr int kRecordLength = 886;
     frmkitchen2();
 
+    // A user-named fixture row: its name and its quantity.
+    struct UserRowCount {
+        QString name;
+        QString quantity;
+    };
+    // What the fixture counts window sends: the quantities of the kitchen
+    // fixtures it counts, the user rows and the project fields, as the texts of
+    // its boxes stand. The rates, the other rows and the mode stay as they are;
+    // the window is not shown.
+    struct FixtureCounts {
+        QString preRinseHoses, dishSoakSinks, potPanSinks, vegetableSinks, soupKettles, canWashers,
+            glasswareWashers, potPanWashers, silverWashers;
+        std::array<UserRowCount, 4> userRows;  // rows 1 to 4, top to bottom
+        QString date, projectNumber, projectName;
+    };
+    void takeFixtureCounts(const FixtureCounts& counts);
+
     // Title strip and project information.
     std::array<QGroupBox*, 2> Frame4{};  // (0) "Project Information", (1) the title strip
     std::array<QLabel*, 2> Label9{};     // (0) "Pot/Pan Wash.", (1) the title

@@ -286,6 +286,42 @@ TEST_F(HeaterWindow, FixtureCountsPushSelectsTheModeAsAClickWould)
     EXPECT_EQ(text(heater, "Combo2"), "1.25");
 }
 
+TEST_F(HeaterWindow, FixtureCountsLandInTheirBoxesAndTheModeFollows)
+{
+    // Each field a text of its own, letters included: texts travel unchanged.
+    frmheater::FixtureCounts c;
+    QString* fields[] = {&c.privateLavs,   &c.publicLavs,    &c.sinks,          &c.comboLavs,
+                         &c.clothesWashers, &c.bathtubs,     &c.mopReceptors,   &c.serviceSinks,
+                         &c.whirlpools,    &c.residentialDishwashers, &c.scrubSinks, &c.privateShowers,
+                         &c.publicShowers, &c.userRows[0].name, &c.userRows[0].quantity, &c.userRows[1].name,
+                         &c.userRows[1].quantity, &c.userRows[2].name, &c.userRows[2].quantity,
+                         &c.userRows[3].name, &c.userRows[3].quantity, &c.date, &c.projectNumber,
+                         &c.projectName,   &c.bathroomGroups};
+    const char* boxes[] = {"Text1",     "Text2(0)",  "Text3",     "Text4",     "Text5",     "Text6",
+                           "Text7",     "Text8",     "Text17",    "Text9",     "Text10",    "Text11(0)",
+                           "Text12(0)", "Text13(1)", "Text11(1)", "Text14(1)", "Text12(1)", "Text13(2)",
+                           "Text11(2)", "Text14(2)", "Text12(2)", "Text22",    "Text24",    "Text23",
+                           "Text34"};
+    static_assert(std::size(fields) == std::size(boxes));
+    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = QStringLiteral("%1 ea").arg(i + 1);
+    type(w, "Combo2", "3");
+    w->takeFixtureCounts(c);
+    for (std::size_t i = 0; i < std::size(boxes); ++i) EXPECT_EQ(text(w, boxes[i]), *fields[i]) << boxes[i];
+    EXPECT_TRUE(w->Option1->isChecked());  // no mode given: the mode and the rates stay
+    EXPECT_EQ(text(w, "Combo2"), "3");
+
+    c.mode = frmheater::Mode::Instantaneous;
+    w->takeFixtureCounts(c);
+    EXPECT_TRUE(w->Option2->isChecked());
+    EXPECT_EQ(text(w, "Combo2"), "1");     // the instantaneous rate of private lavatories
+    EXPECT_EQ(text(w, "Label11(0)"), "HWSFU");
+    c.mode = frmheater::Mode::Storage;
+    w->takeFixtureCounts(c);
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_EQ(text(w, "Combo2"), "2");
+    for (std::size_t i = 0; i < std::size(boxes); ++i) EXPECT_EQ(text(w, boxes[i]), *fields[i]) << boxes[i];
+}
+
 TEST_F(HeaterWindow, GetHuntersCarriesTheFixtureUnitsAndTheFlowComesBack)
 {
     w->Option2->click();

@@ -313,6 +313,28 @@ TEST_F(KitchenWindow, AddTotalsCopiesTheThreeTotalsAsTheyStand)
     EXPECT_FALSE(heater->isVisible());
 }
 
+TEST_F(KitchenWindow, FixtureCountsLandInTheirBoxesAndLeaveTheRest)
+{
+    frmkitchen2::FixtureCounts c;
+    QString* fields[] = {&c.preRinseHoses, &c.dishSoakSinks, &c.potPanSinks, &c.vegetableSinks,
+                         &c.soupKettles,   &c.canWashers,    &c.glasswareWashers, &c.potPanWashers,
+                         &c.silverWashers, &c.userRows[0].name, &c.userRows[0].quantity, &c.userRows[1].name,
+                         &c.userRows[1].quantity, &c.userRows[2].name, &c.userRows[2].quantity,
+                         &c.userRows[3].name, &c.userRows[3].quantity, &c.date, &c.projectNumber, &c.projectName};
+    const char* boxes[] = {"Text1",     "Text4",     "Text5",     "Text6",     "Text8",     "Text17",    "Text9",
+                           "Text10",    "Text11(0)", "Text13(1)", "Text11(1)", "Text14(1)", "Text12(1)", "Text13(2)",
+                           "Text11(2)", "Text14(2)", "Text12(2)", "Text20",    "Text22",    "Text21"};
+    static_assert(std::size(fields) == std::size(boxes));
+    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = QStringLiteral("%1 ea").arg(i + 1);
+    const char* untouched[] = {"Text2", "Text3(0)", "Text7", "Text12(0)", "Text26", "Combo2"};
+    click(w, "Option2");
+    for (const char* b : untouched) type(w, b, "kept");
+    w->takeFixtureCounts(c);
+    for (std::size_t i = 0; i < std::size(boxes); ++i) EXPECT_EQ(text(w, boxes[i]), *fields[i]) << boxes[i];
+    for (const char* b : untouched) EXPECT_EQ(text(w, b), "kept") << b;
+    EXPECT_TRUE(w->Option2->isChecked());  // the mode is left alone
+}
+
 // ---------------------------------------------------------------- other buttons
 
 TEST_F(KitchenWindow, HelpPagesAndContinue)
