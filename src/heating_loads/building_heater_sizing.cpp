@@ -1,11 +1,12 @@
 #include "heating_loads/building_heater_sizing.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "common/numbers.h"
 
-namespace zorva {
+namespace zorva::building_heater {
 
 namespace {
 
@@ -17,26 +18,18 @@ constexpr double kKwTenths = 10.0;
 constexpr double kUsableStorageShare = 0.7;
 constexpr double kMinutesPerHour = 60.0;
 
-bool isBlank(const std::string& text)
-{
-    for (char c : text)
-        if (c != ' ' && c != '\t') return false;
-    return true;
-}
-
-std::optional<double> checked(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
+// The design inputs as numbers; nothing where the box holds no number.
+struct HeaterDesign {
+    std::optional<double> incomingF, hotWaterF, storageF, storageFactor, demandFactor, efficiencyPct;
+};
 
 // A row's quantity and rate as numbers, or nothing when the row adds nothing;
 // `ok` turns false when the row makes the load missing.
 template <typename Rate>
-std::optional<std::pair<float, Rate>> rowValues(const FixtureRowText& row, std::optional<Rate> rate, bool& ok)
+std::optional<std::pair<float, Rate>> rowValues(const SingleEntry& quantity, std::optional<Rate> rate, bool& ok)
 {
-    if (isBlank(row.quantity)) return std::nullopt;
-    const auto q = parseFloat(row.quantity);
+    if (quantity.isBlank()) return std::nullopt;
+    const auto q = quantity.value();
     if (!q) {
         ok = false;
         return std::nullopt;
@@ -55,118 +48,120 @@ std::optional<double> dT(const HeaterDesign& d)
     return *d.hotWaterF - *d.incomingF;
 }
 
-}  // namespace
-
-std::optional<double> buildingHourlyLoad(const BuildingFixtureRows& rows)
-{
-    // The Whirlpools rate is read whatever its quantity holds.
-    const auto whirlpoolRate = parseDouble(rows.whirlpools.rate);
-    if (!whirlpoolRate) return std::nullopt;
-
-    bool ok = true;
-    double left = 0.0;
-    for (const FixtureRowText& row : rows.leftRows)
-        if (const auto v = rowValues<float>(row, parseFloat(row.rate), ok))
-            left += static_cast<double>(v->first) * static_cast<double>(v->second);
-    double q = static_cast<double>(static_cast<float>(left));
-    if (const auto v = rowValues<double>(rows.whirlpools, whirlpoolRate, ok))
-        q += static_cast<double>(v->first) * v->second;
-    for (const FixtureRowText& row : rows.otherRows)
-        if (const auto v = rowValues<float>(row, parseFloat(row.rate), ok))
-            q += static_cast<double>(v->first * v->second);
-    if (!ok) return std::nullopt;
-    return checked(q);
-}
-
-std::optional<double> buildingInputBtuh(std::optional<double> f, const HeaterDesign& d)
+// B, W and V of the formulas from an hourly flow F.
+std::optional<double> inputBtuh(std::optional<double> f, const HeaterDesign& d)
 {
     const auto rise = dT(d);
     if (!f || !d.demandFactor || !rise || !d.efficiencyPct) return std::nullopt;
     const double efficiency = *d.efficiencyPct / kPercent;
     if (efficiency == 0.0) return std::nullopt;
-    return checked(std::floor(*f * *d.demandFactor * kPoundsPerGallon * *rise / efficiency));
+    return finiteOrNothing(std::floor(*f * *d.demandFactor * kPoundsPerGallon * *rise / efficiency));
 }
 
-std::optional<double> buildingElectricKw(std::optional<double> f, const HeaterDesign& d)
+std::optional<double> electricKw(std::optional<double> f, const HeaterDesign& d)
 {
     const auto rise = dT(d);
     if (!f || !d.demandFactor || !rise) return std::nullopt;
-    return checked(std::floor(*f * *d.demandFactor * kPoundsPerGallon * *rise * kKwTenths / kBtuhPerKw) / kKwTenths);
+    return finiteOrNothing(std::floor(*f * *d.demandFactor * kPoundsPerGallon * *rise * kKwTenths / kBtuhPerKw) /
+                           kKwTenths);
 }
 
-std::optional<double> buildingStorageGallons(std::optional<double> f, const HeaterDesign& d)
+std::optional<double> storageGallons(std::optional<double> f, const HeaterDesign& d)
 {
     const auto rise = dT(d);
     if (!f || !d.demandFactor || !d.storageFactor || !rise || !d.storageF) return std::nullopt;
     const double storedRise = *d.storageF - *d.incomingF;
     if (storedRise == 0.0) return std::nullopt;
-    return checked(std::floor((*f * *d.demandFactor * *d.storageFactor / kUsableStorageShare) * *rise / storedRise));
+    return finiteOrNothing(
+        std::floor((*f * *d.demandFactor * *d.storageFactor / kUsableStorageShare) * *rise / storedRise));
 }
 
-std::optional<double> loadTotal(std::optional<double> building, const std::vector<std::string>& addedTexts)
+// The building's value plus the kitchen and other values: missing when the
+// building value is missing or an added value is not blank yet not a number.
+std::optional<double> loadTotal(std::optional<double> building, std::initializer_list<NumberEntry> added)
 {
     if (!building) return std::nullopt;
     double total = *building;
-    for (const std::string& text : addedTexts) {
-        if (isBlank(text)) continue;
-        const auto v = parseDouble(text);
+    for (const NumberEntry& e : added) {
+        const auto v = e.blankAsZero();
         if (!v) return std::nullopt;
         total += *v;
     }
-    return checked(total);
+    return finiteOrNothing(total);
 }
 
-BuildingHeaterResult sizeBuildingHeater(const BuildingHeaterInput& in)
+}  // namespace
+
+std::optional<double> hourlyLoad(const FixtureRows& rows)
 {
-    BuildingHeaterResult r;
-    const auto q = buildingHourlyLoad(in.rows);
-    const HeaterDesign d{parseDouble(in.incomingF),     parseDouble(in.hotWaterF),    parseDouble(in.storageF),
-                         parseDouble(in.storageFactor), parseDouble(in.demandFactor), parseDouble(in.efficiencyPct)};
+    // The Whirlpools rate is read whatever its quantity holds.
+    const auto whirlpoolRate = rows.whirlpools.rate.value();
+    if (!whirlpoolRate) return std::nullopt;
+
+    bool ok = true;
+    double left = 0.0;
+    for (const FixtureRow& row : rows.leftRows)
+        if (const auto v = rowValues<float>(row.quantity, row.rate.value(), ok))
+            left += static_cast<double>(v->first) * static_cast<double>(v->second);
+    double q = static_cast<double>(static_cast<float>(left));
+    if (const auto v = rowValues<double>(rows.whirlpools.quantity, whirlpoolRate, ok))
+        q += static_cast<double>(v->first) * v->second;
+    for (const FixtureRow& row : rows.otherRows)
+        if (const auto v = rowValues<float>(row.quantity, row.rate.value(), ok))
+            q += static_cast<double>(v->first * v->second);
+    if (!ok) return std::nullopt;
+    return finiteOrNothing(q);
+}
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const auto q = hourlyLoad(in.rows);
+    const HeaterDesign d{in.incomingF.value(),     in.hotWaterF.value(),    in.storageF.value(),
+                         in.storageFactor.value(), in.demandFactor.value(), in.efficiencyPct.value()};
 
     std::optional<double> hourlyFlow;
     if (in.instantaneous) {
-        r.fixtureUnits = BoxWrite::of(q);
-        // An empty design flow ends the calculation; blanks do not.
-        if (in.designFlowGpm.empty()) return r;
-        if (const auto g = parseDouble(in.designFlowGpm)) hourlyFlow = checked(*g * kMinutesPerHour);
+        r.fixtureUnits = q;
+        if (in.designFlowEmpty) return r;
+        if (const auto g = in.designFlowGpm.value()) hourlyFlow = finiteOrNothing(*g * kMinutesPerHour);
     } else {
-        r.hourlyTotal = BoxWrite::of(q);
+        r.hourlyTotal = q;
         hourlyFlow = q;
     }
 
-    const auto btuh = buildingInputBtuh(hourlyFlow, d);
-    r.inputBtuh = BoxWrite::of(btuh);
-    r.totalBtuh = BoxWrite::of(loadTotal(btuh, {in.kitchenBtuh, in.otherBtuh}));
-    const auto kw = buildingElectricKw(hourlyFlow, d);
-    r.electricKw = BoxWrite::of(kw);
-    r.totalKw = BoxWrite::of(loadTotal(kw, {in.kitchenKw, in.otherKw}));
+    const auto btuh = inputBtuh(hourlyFlow, d);
+    r.inputBtuh = btuh;
+    r.totalBtuh = loadTotal(btuh, {in.kitchenBtuh, in.otherBtuh});
+    const auto kw = electricKw(hourlyFlow, d);
+    r.electricKw = kw;
+    r.totalKw = loadTotal(kw, {in.kitchenKw, in.otherKw});
     if (in.instantaneous) return r;
 
-    const auto gallons = buildingStorageGallons(q, d);
-    r.storageGallons = BoxWrite::of(gallons);
-    r.totalGallons = BoxWrite::of(loadTotal(gallons, {in.kitchenGallons, in.otherGallons}));
-    // The adjusted flow is not cut. A demand factor that is no number leaves
-    // both boxes as they are; a missing load empties them.
+    const auto gallons = storageGallons(q, d);
+    r.storageGallons = gallons;
+    r.totalGallons = loadTotal(gallons, {in.kitchenGallons, in.otherGallons});
     if (!q)
-        r.adjustedFlowGph = BoxWrite{BoxWrite::Empty, 0};
+        r.adjustedFlowGph = Shown<double>::empty();
     else if (d.demandFactor)
-        if (const auto adjusted = checked(*q * *d.demandFactor)) r.adjustedFlowGph = BoxWrite{BoxWrite::Number, *adjusted};
+        if (const auto adjusted = finiteOrNothing(*q * *d.demandFactor)) r.adjustedFlowGph = *adjusted;
     return r;
 }
 
-std::optional<float> pageAdjustedDemand(std::optional<float> q, std::optional<float> df)
+PageFigures pageFigures(const PageInputs& in)
 {
-    if (!q || !df) return std::nullopt;
+    PageFigures f;
+    const auto q = in.total.value();
+    const auto df = in.demandFactor.value();
+    const auto sf = in.storageFactor.value();
+    if (!q || !df) return f;
     const double whole = std::floor(static_cast<double>(*q) * static_cast<double>(*df));
-    if (!std::isfinite(whole) || std::fabs(whole) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(whole);
+    if (std::isfinite(whole) && std::fabs(whole) <= std::numeric_limits<float>::max())
+        f.adjustedDemand = static_cast<float>(whole);
+    if (sf)
+        f.buildingStorage = finiteOrNothing(std::floor(static_cast<double>(*q) * static_cast<double>(*df) *
+                                                       static_cast<double>(*sf) / kUsableStorageShare));
+    return f;
 }
 
-std::optional<double> pageBuildingStorage(std::optional<float> q, std::optional<float> df, std::optional<float> sf)
-{
-    if (!q || !df || !sf) return std::nullopt;
-    return checked(std::floor(static_cast<double>(*q) * static_cast<double>(*df) * static_cast<double>(*sf) /
-                              kUsableStorageShare));
-}
-
-}  // namespace zorva
+}  // namespace zorva::building_heater

@@ -28,93 +28,122 @@
 
 #include <array>
 #include <optional>
-#include <string>
-#include <vector>
 
-namespace zorva {
+#include "common/entry.h"
 
-// One fixture row as typed: its quantity and its rate.
-struct FixtureRowText {
-    std::string quantity;
-    std::string rate;
+namespace zorva::building_heater {
+
+// One fixture row: its quantity and its rate per fixture.
+struct FixtureRow {
+    SingleEntry quantity;
+    SingleEntry rate;
+};
+// The Whirlpools row keeps its rate in double precision.
+struct WhirlpoolRow {
+    SingleEntry quantity;
+    NumberEntry rate;
 };
 
 // The building's fixture rows, grouped by how their products are rounded.
-struct BuildingFixtureRows {
-    std::array<FixtureRowText, 8> leftRows;  // "Private Lavs" to "Service Sinks": summed, then rounded once
-    FixtureRowText whirlpools;               // product in double precision
-    std::vector<FixtureRowText> otherRows;   // each product rounded to single
+struct FixtureRows {
+    std::array<FixtureRow, 8> leftRows;  // "Private Lavs" to "Service Sinks": summed, then rounded once
+    WhirlpoolRow whirlpools;             // product in double precision
+    // Each product rounded to single: "Res. Dishwash", "Scrub Sinks", "Private
+    // Shwrs", "Public Shwrs", the four user rows, "Bathroom Grp.".
+    std::array<FixtureRow, 9> otherRows;
 };
 
 // The hourly load Q. A row whose quantity is blank or zero adds nothing. The
 // load is missing (no number) when the Whirlpools rate is not a number, when a
 // quantity is not blank yet not a number, or when a row with a quantity has a
 // rate that is not a number.
-std::optional<double> buildingHourlyLoad(const BuildingFixtureRows& rows);
+std::optional<double> hourlyLoad(const FixtureRows& rows);
 
-// The design inputs as numbers; nothing where the text is not a number.
-struct HeaterDesign {
-    std::optional<double> incomingF;      // Tin
-    std::optional<double> hotWaterF;      // Thw
-    std::optional<double> storageF;       // Tst
-    std::optional<double> storageFactor;  // SF
-    std::optional<double> demandFactor;   // DF
-    std::optional<double> efficiencyPct;  // E
+struct Inputs {
+    bool instantaneous = false;  // the "Instantaneous/Semi-inst." mode
+    FixtureRows rows;
+    NumberEntry incomingF;      // Tin
+    NumberEntry hotWaterF;      // Thw
+    NumberEntry storageF;       // Tst
+    NumberEntry storageFactor;  // SF
+    NumberEntry demandFactor;   // DF
+    NumberEntry efficiencyPct;  // E
+    // G, "TOTAL:", read in the instantaneous mode. A box that holds no text at
+    // all ends that mode's calculation after the fixture units; blanks do not.
+    NumberEntry designFlowGpm;
+    bool designFlowEmpty = false;
+    // The kitchen and other values added to the totals: blank adds nothing.
+    NumberEntry kitchenBtuh, otherBtuh, kitchenKw, otherKw, kitchenGallons, otherGallons;
 };
 
-// B, W and V of the formulas above from an hourly flow F; nothing when an
-// input is missing, for a zero efficiency or a storage temperature equal to the
-// incoming temperature, or when the result is not finite.
-std::optional<double> buildingInputBtuh(std::optional<double> hourlyFlow, const HeaterDesign& d);
-std::optional<double> buildingElectricKw(std::optional<double> hourlyFlow, const HeaterDesign& d);
-std::optional<double> buildingStorageGallons(std::optional<double> hourlyFlow, const HeaterDesign& d);
-
-// A total of the building's value and the typed kitchen and other values. A
-// blank kitchen or other value adds nothing; the total is missing when the
-// building value is missing or a kitchen or other text is not blank yet not a
-// number.
-std::optional<double> loadTotal(std::optional<double> building, const std::vector<std::string>& addedTexts);
-
-// What Calculate does with one result box.
-struct BoxWrite {
-    enum Kind { Keep, Empty, Number };
-    Kind kind = Keep;
-    double value = 0;
-
-    static BoxWrite keep() { return {}; }
-    static BoxWrite of(std::optional<double> v) { return v ? BoxWrite{Number, *v} : BoxWrite{Empty, 0}; }
+// Each result is written, emptied (no value) or kept (not formed in this mode,
+// or the step abandoned).
+struct Results {
+    Shown<double> hourlyTotal;      // "TOTAL:", Q (storage mode)
+    Shown<double> fixtureUnits;     // "TOT. HWSFU", Q (instantaneous mode)
+    Shown<double> inputBtuh;        // B, general building energy demand
+    Shown<double> totalBtuh;        // B + kitchen + other
+    Shown<double> electricKw;       // W
+    Shown<double> totalKw;          // W + kitchen + other
+    Shown<double> storageGallons;   // V, "TOTAL BLDG. STO."
+    Shown<double> totalGallons;     // V + kitchen + other, "TOTAL HW STORAGE"
+    Shown<double> adjustedFlowGph;  // Q x DF, not cut; both "Adjusted Bldg. Flow" boxes
 };
 
-// Everything Calculate reads, as typed.
-struct BuildingHeaterInput {
-    bool instantaneous = false;   // the "Instantaneous/Semi-inst." option is selected
-    BuildingFixtureRows rows;
-    std::string incomingF, hotWaterF, storageF, storageFactor, demandFactor, efficiencyPct;
-    std::string designFlowGpm;    // "TOTAL:", read in the instantaneous mode
-    std::string kitchenBtuh, otherBtuh, kitchenKw, otherKw, kitchenGallons, otherGallons;
-};
+// B, W and V above and their totals. A value that cannot be formed (an input
+// missing, a zero efficiency, a storage temperature equal to the incoming one,
+// a result that is not finite) is emptied, and so is a total built on it or
+// on a kitchen or other value that is not blank yet not a number. A demand
+// factor that is no number leaves the adjusted flow as it was; a missing load
+// empties it. The instantaneous mode forms no storage and no adjusted flow.
+Results calculate(const Inputs& in);
 
-// Everything Calculate writes, box by box.
-struct BuildingHeaterResult {
-    BoxWrite hourlyTotal;      // "TOTAL:" (storage mode)
-    BoxWrite fixtureUnits;     // "TOT. HWSFU" (instantaneous mode)
-    BoxWrite inputBtuh;        // general building energy demand
-    BoxWrite totalBtuh;
-    BoxWrite electricKw;
-    BoxWrite totalKw;
-    BoxWrite storageGallons;   // "TOTAL BLDG. STO."
-    BoxWrite totalGallons;     // "TOTAL HW STORAGE"
-    BoxWrite adjustedFlowGph;  // both "Adjusted Bldg. Flow" boxes
+// The default texts a mode writes, in the order it writes them: the rates of
+// the named fixture rows (gph per fixture in the storage mode, HWSFU in the
+// instantaneous mode), "Bathroom Grp." and the heater efficiency (percent)
+// last.
+struct ModeDefault {
+    const char* row;
+    const char* storage;
+    const char* instantaneous;
 };
-
-BuildingHeaterResult sizeBuildingHeater(const BuildingHeaterInput& in);
+inline constexpr std::array<ModeDefault, 15> kModeDefaults{{
+    {"Private Lavs", "2", "1"},
+    {"Public Lavs", "5", "1.5"},
+    {"Sinks", "10", "2"},
+    {"Combo Lavs", "5", "1"},
+    {"Cloths Washer", "15", "2"},
+    {"Bathtubs", "10", "2.5"},
+    {"Mop Receptors", "20", "2.5"},
+    {"Service Sinks", "20", "2.5"},
+    {"Whirlpools", "40", "15"},
+    {"Res. Dishwash", "15", "2"},
+    {"Scrub Sinks", "15", "3"},
+    {"Private Shwrs", "20", "2"},
+    {"Public Shwrs", "40", "2.5"},
+    {"Bathroom Grp.", "25", "3"},
+    {"Water Heater Efficiency", "80", "98"},
+}};
+// The demand factor is hidden in the instantaneous mode yet enters its
+// results: a change into that mode starts it at 1.00, so that no hidden factor
+// scales them.
+inline constexpr const char* kInstantaneousDemandFactor = "1.00";
 
 // The print-preview page's own values, from the total Q, the demand factor DF
 // and the storage factor SF read in single precision: the adjusted demand
 // floor(Q x DF) held in single precision, and the building storage
 // floor(Q x DF x SF / 0.7) in double precision, the products formed in double.
 // Nothing when an input is missing or the value cannot be held.
-std::optional<float> pageAdjustedDemand(std::optional<float> q, std::optional<float> df);
-std::optional<double> pageBuildingStorage(std::optional<float> q, std::optional<float> df, std::optional<float> sf);
+// Worked example: Q 125, DF 0.75, SF 1.0 give 93 and floor(133.9) = 133.
+struct PageInputs {
+    SingleEntry total;
+    SingleEntry demandFactor;
+    SingleEntry storageFactor;
+};
+struct PageFigures {
+    std::optional<float> adjustedDemand;
+    std::optional<double> buildingStorage;
+};
+PageFigures pageFigures(const PageInputs& in);
 
-}  // namespace zorva
+}  // namespace zorva::building_heater

@@ -1,6 +1,6 @@
 #include "heating_loads/frmHunters.h"
 
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "common/window_registry.h"
 #include "heating_loads/frmheater.h"
 #include "heating_loads/hunter_curve.h"
@@ -33,14 +33,17 @@ frmHunters::frmHunters() : CalculatorWindow(kName)
 
 void frmHunters::Command1_Click()
 {
+    using namespace hunter_curve;
+    Inputs in;
+    readInputs(in, {{Text1, &Inputs::fixtureUnits}});
+    in.buildingClass = Option2->isChecked()   ? HunterBuildingClass::HospitalsAndLodging
+                       : Option3->isChecked() ? HunterBuildingClass::OfficesAndSchools
+                                              : HunterBuildingClass::Restaurants;
+    const Results r = calculate(in);
     // A count that is no number gives no flow: both flow boxes keep their text.
-    const float units = numSingle(Text1);
-    const HunterBuildingClass c = Option2->isChecked()   ? HunterBuildingClass::HospitalsAndLodging
-                                  : Option3->isChecked() ? HunterBuildingClass::OfficesAndSchools
-                                                         : HunterBuildingClass::Restaurants;
-    const double gpm = hunterFlowGpm(units, c);
-    if (units > kHunterLimitFixtureUnits) message(QStringLiteral("Number of fixture units exceeds the limits of this program!"));
-    write(Text2, gpm);
+    if (r.flowGpm.isKept()) return;
+    if (r.beyondTables) message(QStringLiteral("Number of fixture units exceeds the limits of this program!"));
+    showResults(r, {{Text2, &Results::flowGpm}});
     push<frmheater>()->takeDesignFlow(textOf(Text2));
 }
 

@@ -2,13 +2,9 @@
 
 #include <initializer_list>
 
-#include "common/help_form.h"
-#include "common/numbers.h"
-#include "common/window_registry.h"
+#include "common/binding.h"
 #include "heating_loads/building_heater_sizing.h"
-#include "heating_loads/frmHunters.h"
-#include "heating_loads/frmkitchen2.h"
-#include "heating_loads/heat_result_page.h"
+#include "heating_loads/help_texts.h"
 
 namespace zorva {
 
@@ -38,115 +34,9 @@ constexpr RowColumn kRightColumn{4680, 1215, 6000, 6720, 7200, 8000};
 
 int rowTop(int row) { return kRowTop + row * kRowStep; }
 
-// The default rates of the named fixtures in each mode, in the order the mode
-// writes them, with the efficiency last.
-struct ModeDefault {
-    QComboBox* frmheater::*combo;
-    const char* storage;
-    const char* instantaneous;
-};
-constexpr ModeDefault kModeDefaults[] = {
-    {&frmheater::Combo2, "2", "1"},     {&frmheater::Combo3, "5", "1.5"},   {&frmheater::Combo4, "10", "2"},
-    {&frmheater::Combo5, "5", "1"},     {&frmheater::Combo6, "15", "2"},    {&frmheater::Combo7, "10", "2.5"},
-    {&frmheater::Combo1, "20", "2.5"},  {&frmheater::Combo8, "20", "2.5"},  {&frmheater::Combo19, "40", "15"},
-    {&frmheater::Combo9, "15", "2"},    {&frmheater::Combo10, "15", "3"},   {&frmheater::Combo12, "20", "2"},
-    {&frmheater::Combo13, "40", "2.5"}, {&frmheater::Combo15, "25", "3"},   {&frmheater::Combo23, "80", "98"},
-};
+const bool kHtrtext1Registered = registerHelpContent("Htrtext1", heating_loads::htrtext1Content());
+const bool kHtrtext2Registered = registerHelpContent("Htrtext2", heating_loads::htrtext2Content());
 
-const QString kInstantaneousDemandFactor = QStringLiteral("1.00");
-
-std::string str(const QWidget* w) { return textOf(w).toStdString(); }
-
-void apply(QLineEdit* box, const BoxWrite& w)
-{
-    switch (w.kind) {
-    case BoxWrite::Keep:
-        return;
-    case BoxWrite::Empty:
-        setTextOf(box, QString());
-        return;
-    case BoxWrite::Number:
-        setTextOf(box, QString::fromStdString(formatDouble(w.value)));
-        return;
-    }
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- help pages
-
-namespace {
-const bool kHeaterHelpRegistered = [] {
-    registerHelpContent(
-        QStringLiteral("Htrtext1"),
-        {{
-            helpParagraph(QStringLiteral(
-                "This form determines the energy input and, where applicable, the storage required for a given "
-                "number and type of fixtures, for electric heaters and for gas, oil or steam fired heaters. "
-                "Storage heaters or instantaneous/semi-instantaneous (I/SI) heaters are sized as chosen with the "
-                "option buttons on the right.")),
-            helpParagraph(QStringLiteral(
-                "For I/SI heaters: enter the fixture counts and press \u201CCalculate\u201D to get the total hot "
-                "water fixture units. Convert them to gallons per minute with the green Hunters button: the "
-                "fixture units are carried into that window; choose the building type and press its green "
-                "\u201CCalculate\u201D, which writes the flow back; then close it. Or type the gallons per minute "
-                "into the \u201CTOTAL:\u201D box. Check the design values and press \u201CCalculate\u201D again "
-                "for the BTUH and KW input. Use 98% (the default) for steam fired I/SI heaters and 80% or the "
-                "maker's rating for gas fired ones. KW values assume 100% efficiency and do not use the "
-                "efficiency box.")),
-            helpHeading(QStringLiteral("General Hot Water Loads:")),
-            helpParagraph(QStringLiteral(
-                "Enter the number of each fixture type; leave boxes empty where there are none. The gallons per "
-                "hour figures come from reference sources and may be changed by entering another value. Four "
-                "blank rows take additional fixtures.")),
-            helpHeading(QStringLiteral("Input Variables:")),
-            helpBullet(QStringLiteral("Incoming Water Temperature:"),
-                       QStringLiteral("The lowest expected cold water temperature.")),
-            helpBullet(QStringLiteral("Bldg. Hot Water Temperature:"), QStringLiteral("The thermostat set point.")),
-            helpBullet(QStringLiteral("Storage Temperature:"),
-                       QStringLiteral("The temperature at which hot water is stored, used for the required "
-                                      "storage. Not shown for I/SI heaters.")),
-            helpBullet(QStringLiteral("Storage Factor:"),
-                       QStringLiteral("The required storage as a ratio of the maximum hourly demand. Not shown for "
-                                      "I/SI heaters.")),
-            helpBullet(QStringLiteral("Demand Factor:"),
-                       QStringLiteral("The share of the possible maximum demand. Not shown for I/SI heaters.")),
-            helpBullet(QStringLiteral("Water Heater Efficiency:"),
-                       QStringLiteral("From the maker's data or an average figure. It is not used for kilowatts, "
-                                      "since electric heaters are nearly 100% efficient.")),
-            helpParagraph(QStringLiteral("Then push the \u201CCalculate\u201D bar.")),
-        }});
-    registerHelpContent(
-        QStringLiteral("Htrtext2"),
-        {
-            {
-                helpHeading(QStringLiteral("Results - Fired and Steam Heaters:")),
-                helpBullet(QStringLiteral("General Hot Water:"),
-                           QStringLiteral("The minimum BTUH input for the building demand.")),
-                helpBullet(QStringLiteral("Kitchen Hot Water:"),
-                           QStringLiteral("The BTUH input for the kitchen when this system serves it, entered "
-                                          "automatically from the \u201CKitchen Hot Water Loads\u201D window.")),
-                helpBullet(QStringLiteral("Other Hot Water:"), QStringLiteral("Further BTUH demands.")),
-                helpBullet(QStringLiteral("Total Energy Demand:"), QStringLiteral("The total BTUH.")),
-                helpBullet(QStringLiteral("Total Volume Demand:"),
-                           QStringLiteral("The total hot water required, dependent on the demand factor.")),
-                helpHeading(QStringLiteral("Results - Electric Heaters:")),
-                helpParagraph(QStringLiteral("The same lines in kilowatts.")),
-            },
-            {
-                helpHeading(QStringLiteral("Storage (if applicable):")),
-                helpBullet(QStringLiteral("Total Building Storage:"), QStringLiteral("From the inputs.")),
-                helpBullet(QStringLiteral("Kitchen Hot Water Storage:"),
-                           QStringLiteral("For a kitchen system combined with this one; the kitchen window can "
-                                          "enter it automatically.")),
-                helpBullet(QStringLiteral("Other Hot Water Storage:"),
-                           QStringLiteral("An additional amount to enter.")),
-                helpBullet(QStringLiteral("Total:"),
-                           QStringLiteral("The storage requirement of the whole hot water system.")),
-            },
-        });
-    return true;
-}();
 }  // namespace
 
 // ---------------------------------------------------------------- the window
@@ -430,43 +320,47 @@ frmheater::frmheater() : CalculatorWindow(kName)
 
 void frmheater::cmdCalculate_Click()
 {
-    BuildingHeaterInput in;
+    using namespace building_heater;
+    Inputs in;
     in.instantaneous = Option2->isChecked();
     const std::pair<QWidget*, QWidget*> left[] = {{Text1, Combo2}, {Text2[0], Combo3}, {Text3, Combo4},
                                                   {Text4, Combo5}, {Text5, Combo6},    {Text6, Combo7},
                                                   {Text7, Combo1}, {Text8, Combo8}};
-    for (std::size_t i = 0; i < std::size(left); ++i) in.rows.leftRows[i] = {str(left[i].first), str(left[i].second)};
-    in.rows.whirlpools = {str(Text17), str(Combo19)};
-    for (auto [q, r] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
-             {Text9, Combo9},        {Text10, Combo10},      {Text11[0], Combo12},   {Text12[0], Combo13},
-             {Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]},
-             {Text34, Combo15}})
-        in.rows.otherRows.push_back({str(q), str(r)});
-    in.incomingF = str(Combo20);
-    in.hotWaterF = str(Combo11[0]);
-    in.storageF = str(Combo14);
-    in.storageFactor = str(Combo21);
-    in.demandFactor = str(Combo22);
-    in.efficiencyPct = str(Combo23);
-    in.designFlowGpm = str(Text16);
-    in.kitchenBtuh = str(Text21);
-    in.otherBtuh = str(Text18[0]);
-    in.kitchenKw = str(Text20);
-    in.otherKw = str(Text18[1]);
-    in.kitchenGallons = str(Text25);
-    in.otherGallons = str(Text27);
+    const std::pair<QWidget*, QWidget*> other[] = {
+        {Text9, Combo9},        {Text10, Combo10},      {Text11[0], Combo12},   {Text12[0], Combo13},
+        {Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]},
+        {Text34, Combo15}};
+    for (std::size_t i = 0; i < std::size(left); ++i)
+        readInputs(in.rows.leftRows[i], {{left[i].first, &FixtureRow::quantity}, {left[i].second, &FixtureRow::rate}});
+    readInputs(in.rows.whirlpools, {{Text17, &WhirlpoolRow::quantity}, {Combo19, &WhirlpoolRow::rate}});
+    for (std::size_t i = 0; i < std::size(other); ++i)
+        readInputs(in.rows.otherRows[i],
+                   {{other[i].first, &FixtureRow::quantity}, {other[i].second, &FixtureRow::rate}});
+    readInputs(in, {{Combo20, &Inputs::incomingF},
+                    {Combo11[0], &Inputs::hotWaterF},
+                    {Combo14, &Inputs::storageF},
+                    {Combo21, &Inputs::storageFactor},
+                    {Combo22, &Inputs::demandFactor},
+                    {Combo23, &Inputs::efficiencyPct},
+                    {Text16, &Inputs::designFlowGpm},
+                    {Text21, &Inputs::kitchenBtuh},
+                    {Text18[0], &Inputs::otherBtuh},
+                    {Text20, &Inputs::kitchenKw},
+                    {Text18[1], &Inputs::otherKw},
+                    {Text25, &Inputs::kitchenGallons},
+                    {Text27, &Inputs::otherGallons}});
+    in.designFlowEmpty = textOf(Text16).isEmpty();
 
-    const BuildingHeaterResult r = sizeBuildingHeater(in);
-    apply(Text16, r.hourlyTotal);
-    apply(Text33, r.fixtureUnits);
-    apply(Text18[4], r.inputBtuh);
-    apply(Text28, r.totalBtuh);
-    apply(Text18[7], r.electricKw);
-    apply(Text29, r.totalKw);
-    apply(Text19, r.storageGallons);
-    apply(Text26, r.totalGallons);
-    apply(Text31, r.adjustedFlowGph);
-    apply(Text32, r.adjustedFlowGph);
+    showResults(calculate(in), {{Text16, &Results::hourlyTotal},
+                                {Text33, &Results::fixtureUnits},
+                                {Text18[4], &Results::inputBtuh},
+                                {Text28, &Results::totalBtuh},
+                                {Text18[7], &Results::electricKw},
+                                {Text29, &Results::totalKw},
+                                {Text19, &Results::storageGallons},
+                                {Text26, &Results::totalGallons},
+                                {Text31, &Results::adjustedFlowGph},
+                                {Text32, &Results::adjustedFlowGph}});
 }
 
 // ---------------------------------------------------------------- Clear
@@ -509,14 +403,18 @@ void frmheater::applyMode(bool instantaneous)
     // A mode restored from a data file keeps the stored rates, demand factor,
     // efficiency and total.
     if (!openingFile_) {
-        for (const ModeDefault& m : kModeDefaults)
-            setTextOf(this->*m.combo, QString::fromLatin1(instantaneous ? m.instantaneous : m.storage));
+        // The controls of the mode defaults' rows, in their order.
+        const std::array<QComboBox*, building_heater::kModeDefaults.size()> defaulted{
+            Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo1, Combo8, Combo19, Combo9, Combo10, Combo12,
+            Combo13, Combo15, Combo23};
+        for (std::size_t i = 0; i < defaulted.size(); ++i) {
+            const building_heater::ModeDefault& m = building_heater::kModeDefaults[i];
+            setTextOf(defaulted[i], QString::fromLatin1(instantaneous ? m.instantaneous : m.storage));
+        }
         // The total is gallons per hour in one mode and per minute in the other:
         // a figure carried across would be read 60 times too large or too small.
         if (totalWasPerMinute != instantaneous) setTextOf(Text16, QString());
-        // The demand factor is hidden in the instantaneous mode yet enters its
-        // results: it starts at 1.00 there, so that no hidden factor scales them.
-        if (instantaneous) setTextOf(Combo22, kInstantaneousDemandFactor);
+        if (instantaneous) setTextOf(Combo22, QString::fromLatin1(building_heater::kInstantaneousDemandFactor));
     }
 
     for (QWidget* w : std::initializer_list<QWidget*>{Frame2, Label17[19], Text31, Label17[7], Label17[13], Text32,
@@ -527,183 +425,5 @@ void frmheater::applyMode(bool instantaneous)
 void frmheater::Option1_Click() { applyMode(false); }
 
 void frmheater::Option2_Click() { applyMode(true); }
-
-// ---------------------------------------------------------------- other windows
-
-void frmheater::Command6_Click()
-{
-    auto* hunters = push<frmHunters>();
-    hunters->takeFixtureUnits(textOf(Text33));
-    bringToFront(hunters);
-}
-
-void frmheater::Command1_Click() { open<frmkitchen2>(); }
-
-void frmheater::takeFixtureCounts(const FixtureCounts& c)
-{
-    const std::pair<QLineEdit*, const QString*> copies[] = {
-        {Text1, &c.privateLavs},
-        {Text2[0], &c.publicLavs},
-        {Text3, &c.sinks},
-        {Text4, &c.comboLavs},
-        {Text5, &c.clothesWashers},
-        {Text6, &c.bathtubs},
-        {Text7, &c.mopReceptors},
-        {Text8, &c.serviceSinks},
-        {Text17, &c.whirlpools},
-        {Text9, &c.residentialDishwashers},
-        {Text10, &c.scrubSinks},
-        {Text11[0], &c.privateShowers},
-        {Text12[0], &c.publicShowers},
-        {Text13[1], &c.userRows[0].name},
-        {Text11[1], &c.userRows[0].quantity},
-        {Text14[1], &c.userRows[1].name},
-        {Text12[1], &c.userRows[1].quantity},
-        {Text13[2], &c.userRows[2].name},
-        {Text11[2], &c.userRows[2].quantity},
-        {Text14[2], &c.userRows[3].name},
-        {Text12[2], &c.userRows[3].quantity},
-        {Text22, &c.date},
-        {Text24, &c.projectNumber},
-        {Text23, &c.projectName},
-        {Text34, &c.bathroomGroups},
-    };
-    for (const auto& [box, text] : copies) setTextOf(box, *text);
-    if (c.mode) selectOption(*c.mode == Mode::Instantaneous ? Option2 : Option1);
-}
-
-void frmheater::takeKitchenTotals(const KitchenTotals& totals)
-{
-    setTextOf(Text21, totals.inputBtuh);
-    setTextOf(Text20, totals.electricKw);
-    setTextOf(Text25, totals.storageGallons);
-}
-
-void frmheater::takeDesignFlow(const QString& gpm) { setTextOf(Text16, gpm); }
-
-// ---------------------------------------------------------------- print-preview page
-
-PrintPreviewForm* frmheater::fillPage()
-{
-    // Read once at the start: the total, the demand and storage factors.
-    const auto q = valueOfSingle(Text16);
-    const auto df = valueOfSingle(Combo22);
-    const auto sf = valueOfSingle(Combo21);
-
-    PrintPreviewForm* page = startFill(heatResultPage());
-    if (Option2->isChecked()) {
-        for (const char* unitLabel : kHeatPageRowUnits) page->setCaption(unitLabel, QStringLiteral("HWSFU"));
-        page->setCaption("Label11(15)", QStringLiteral("GPM"));
-        for (const char* item : kHeatPageStorageInputs) page->setShown(item, false);
-        for (const char* item : kHeatPageStorageSection) page->setShown(item, false);
-    }
-
-    const std::pair<const char*, QWidget*> copies[] = {
-        {"Text33", Text23},    {"Text34", Text24},    {"Text35", Text22},    {"Text36", Text30},
-        {"Text1", Text1},      {"Text2(0)", Text2[0]}, {"Text3", Text3},     {"Text4", Text4},
-        {"Text5", Text5},      {"Text6", Text6},      {"Text7", Text7},      {"Text8", Text8},
-        {"Text17", Text17},    {"Text9", Text9},      {"Text10", Text10},    {"Text11(0)", Text11[0]},
-        {"Text12(0)", Text12[0]}, {"Text43", Combo20}, {"Text44", Combo11[0]}, {"Text45", Combo14},
-        {"Text46", Combo21},   {"Text47", Combo22},   {"Text48", Combo23},   {"Text16", Text16},
-        {"Text31", Combo22},   {"Text38", Combo21},   {"Text40", Text25},    {"Text41", Text27},
-        {"Text42", Text26},    {"Text49", Text18[4]}, {"Text50", Text21},    {"Text51", Text18[0]},
-        {"Text52", Text28},    {"Text53", Text18[7]}, {"Text54", Text20},    {"Text55", Text18[1]},
-        {"Text56", Text29},    {"Text18", Combo2},    {"Text19", Combo3},    {"Text20", Combo4},
-        {"Text21", Combo5},    {"Text22", Combo6},    {"Text23", Combo7},    {"Text24", Combo1},
-        {"Text25", Combo8},    {"Text26", Combo19},   {"Text27", Combo9},    {"Text28", Combo10},
-        {"Text29", Combo12},   {"Text30", Combo13},   {"Text13(1)", Text13[1]}, {"Text11(1)", Text11[1]},
-        {"Text15(1)", Text15[1]}, {"Text14(1)", Text14[1]}, {"Text12(1)", Text12[1]}, {"Text15(0)", Text15[0]},
-        {"Text13(2)", Text13[2]}, {"Text11(2)", Text11[2]}, {"Text15(3)", Text15[3]}, {"Text14(2)", Text14[2]},
-        {"Text12(2)", Text12[2]}, {"Text15(2)", Text15[2]},
-    };
-    for (auto [pageBox, source] : copies) page->setText(pageBox, textOf(source));
-    // The page's own values; a value that cannot be formed leaves its box empty.
-    const auto adjusted = pageAdjustedDemand(q, df);
-    const QString adjustedText = adjusted ? QString::fromStdString(formatFloat(*adjusted)) : QString();
-    page->setText("Text32", adjustedText);
-    page->setText("Text37", adjustedText);
-    const auto storage = pageBuildingStorage(q, df, sf);
-    page->setText("Text39", storage ? QString::fromStdString(formatDouble(*storage)) : QString());
-
-    // A user row with no name has no "X" or unit on the page.
-    const std::array<std::array<const char*, 2>, 4> userLabels{{
-        {"Label52", "Label56"}, {"Label53", "Label57"}, {"Label54", "Label58"}, {"Label55", "Label59"}}};
-    const std::array<QLineEdit*, 4> userNames{Text13[1], Text14[1], Text13[2], Text14[2]};
-    for (std::size_t i = 0; i < userNames.size(); ++i)
-        if (textOf(userNames[i]).isEmpty())
-            for (const char* l : userLabels[i]) page->setShown(l, false);
-
-    // Kitchen and other energy that the window leaves empty show as "0".
-    for (auto [pageBox, source] : {std::pair<const char*, QWidget*>{"Text50", Text21}, {"Text51", Text18[0]},
-                                   {"Text54", Text20}, {"Text55", Text18[1]}})
-        if (textOf(source).isEmpty()) page->setText(pageBox, QStringLiteral("0"));
-
-    // The results lines follow their "Print/Preview Results" boxes; greyed counts as ticked.
-    if (Check1->checkState() == Qt::Unchecked)
-        for (const char* item : kHeatPageBtuhLine) page->setShown(item, false);
-    if (Check2->checkState() == Qt::Unchecked)
-        for (const char* item : kHeatPageKwLine) page->setShown(item, false);
-    return page;
-}
-
-void frmheater::Command3_Click() { fillPage()->showPage(); }
-
-void frmheater::Command4_Click() { fillPage()->printPage(); }
-
-// ---------------------------------------------------------------- data file
-
-FixedTextRecord frmheater::record()
-{
-    constexpr int kNameWidth = 40, kLongWidth = 20, kWidth = 8;
-    const auto t = [](QWidget* w) { return textField(kWidth, w); };
-    const auto wide = [](QWidget* w) { return textField(kLongWidth, w); };
-    FixedTextRecord r{
-        wide(Text22), wide(Text24), textField(kNameWidth, Text23),
-        t(Text1), t(Text2[0]), t(Text3), t(Text4), t(Text5), t(Text6), t(Text7), t(Text8), t(Text17),
-        t(Combo2), t(Combo3), t(Combo4), t(Combo5), t(Combo6), t(Combo7), t(Combo1), t(Combo8), t(Combo19),
-        t(Text9), t(Text10), t(Text11[0]), t(Text12[0]),
-        wide(Text13[1]), t(Text31), t(Text32), t(Text11[1]),               // 26-29
-        wide(Text14[1]), t(Text12[1]), wide(Text13[2]), t(Text11[2]),      // 30-33
-        wide(Text14[2]), t(Text12[2]),                                     // 34-35
-        t(Combo9), t(Combo10), t(Combo12), t(Combo13),                     // 36-39
-        t(Text15[1]), t(Text15[0]), t(Text15[3]), t(Text15[2]),            // 40-43 user rates, rows 1 to 4
-        t(Text16), t(Combo20), t(Combo11[0]), t(Combo14), t(Combo21), t(Combo22), t(Combo23),  // 44-50
-        t(Text18[4]), t(Text21), t(Text18[0]), t(Text28),                  // 51-54
-        t(Text19), t(Text25), t(Text27), t(Text26),                        // 55-58
-        t(Text18[7]), t(Text20), t(Text18[1]), t(Text29),                  // 59-62
-        wide(Text30),                                                      // 63
-    };
-    // 64-82: the unit captions, "Bathtubs" twice, the third user row's LABEL14
-    // where Label11(15) would stand.
-    for (int i = 0; i <= 14; ++i) {
-        r.append(t(Label11[static_cast<std::size_t>(i)]));
-        if (i == 5) r.append(t(Label11[5]));
-    }
-    r.append(t(LABEL14));
-    r.append(t(Label11[16]));
-    r.append(t(Label11[17]));
-    // 83-94: the mode and what it shows.
-    r.append(optionField(kWidth, Option1));
-    r.append(optionField(kWidth, Option2));
-    for (QWidget* w : std::initializer_list<QWidget*>{Command6, Label33, Combo14, Label17[3], Label29, Combo21, Label30,
-                                                      Combo22, Frame2, Text33})
-        r.append(shownField(kWidth, w));
-    // 95-97.
-    r.append(t(Text33));
-    r.append(t(Text34));
-    r.append(t(Combo15));
-    return r;
-}
-
-void frmheater::SaveAs_Click() { store_.saveAs(record()); }
-
-void frmheater::Open_Click()
-{
-    openingFile_ = true;
-    const bool opened = store_.open([this] { return record(); });
-    openingFile_ = false;
-    // The bathroom group's unit has no field: it follows the other rows' units.
-    if (opened && (Option1->isChecked() || Option2->isChecked())) Label11[18]->setText(Label11[16]->text());
-}
 
 }  // namespace zorva

@@ -1,17 +1,11 @@
 #include "heating_loads/frmkitchen2.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
-#include <algorithm>
 
-#include "common/help_form.h"
-#include "common/numbers.h"
-#include "common/window_registry.h"
-#include "heating_loads/frmheater.h"
+#include "common/binding.h"
+#include "heating_loads/help_texts.h"
 #include "heating_loads/kitchen_loads.h"
-#include "heating_loads/kitchen_result_page.h"
+#include "heating_loads/pictures.h"
 
 namespace zorva {
 
@@ -34,93 +28,10 @@ const QStringList kCalculatorPaths{QStringLiteral("c:\\windows\\calc.exe"),
                                    QStringLiteral("c:\\WINDOWS\\SYSTEM32\\CALC.EXE"),
                                    QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE")};
 
-// The rate of each named fixture row in each mode: gallons per hour in storage
-// mode, gallons per minute in instantaneous mode.
-struct ModeRates {
-    const char* storage;
-    const char* instantaneous;
-};
-constexpr std::array<ModeRates, 13> kRowRates{{
-    {"45", "4"},    // Pre-Rinse Hose
-    {"10", "1"},    // Lavatories
-    {"30", "1"},    // Bar Sinks
-    {"30", "3"},    // Dish Soak Sinks
-    {"30", "4"},    // Pot/Pan Sinks
-    {"45", "3"},    // Vegetable Sinks
-    {"20", "4"},    // Mop Receptors
-    {"60", "3"},    // Soup Kettles
-    {"50", "15"},   // Can Washers
-    {"15", "3"},    // Glassware Wash.
-    {"75", "10"},   // Pot/Pan Wash.
-    {"45", "4.5"},  // Silver Wash.
-    {"40", "2"},    // Public Shwrs
-}};
-// Demand factor and heater efficiency (percent) that each mode sets.
-constexpr ModeRates kDemandFactor{"1.0", "0.75"};
-constexpr ModeRates kEfficiency{"80", "98"};
-
-// The window's picture: a water heater tank with its flue and pipes, 32 x 32
-// pixels.
-QPixmap heaterPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.fillRect(9, 6, 14, 22, QColor(224, 224, 224));
-    p.setPen(QPen(QColor(64, 64, 64), 2));
-    p.drawRect(9, 6, 14, 22);
-    p.drawLine(16, 6, 16, 1);                            // flue
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawLine(2, 10, 9, 10);                            // cold water in
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.drawLine(23, 10, 30, 10);                          // hot water out
-    p.fillRect(13, 24, 6, 3, QColor(255, 128, 0));       // burner
-    return pm;
-}
-
 void makeResultBox(QLineEdit* box) { setBoxBackground(box, kInactiveBorderGrey); }
 
-const bool kKittext1Registered = registerHelpContent(
-    "Kittext1",
-    {{
-        helpParagraph("This form calculates the energy input and the hot water storage for the fixtures of "
-                      "commercial kitchens. It sizes either a storage water heater or an instantaneous/"
-                      "semi-instantaneous water heater, chosen with the option buttons, and gives the demand for "
-                      "electric, gas-fired, oil-fired and steam-fired heaters."),
-        helpHeading("Kitchen Hot Water Loads:"),
-        helpParagraph("Enter the number of each kind of fixture in the kitchen. Leave the rows of the fixtures "
-                      "that the kitchen does not have empty. The hot water rate of each fixture, in gallons per "
-                      "hour (storage heaters) or gallons per minute (instantaneous heaters), may be picked from "
-                      "its list or another rate typed in its place. Four blank rows at the bottom of the list "
-                      "take further fixtures: type the fixture's name, the number of fixtures and its rate."),
-        helpHeading("Input Variables:"),
-        helpBullet("Incoming Water Temperature:",
-                   "The lowest temperature expected of the incoming cold water, in degrees."),
-        helpBullet("Kitchen Hot Water Temperature:", "The set point of the kitchen hot water, in degrees."),
-        helpBullet("Storage Temperature:",
-                   "The temperature at which the hot water is stored, in degrees. It is used for the storage "
-                   "only."),
-        helpBullet("Storage Factor:",
-                   "The ratio of the required storage to the maximum-hour demand. It is not shown for "
-                   "instantaneous heaters."),
-        helpBullet("Demand Factor:",
-                   "The share of the estimated maximum demand that is expected to occur. 75% is given as the "
-                   "default; verify it for each project."),
-        helpBullet("Water Heater Efficiency:",
-                   "The efficiency of the heater from the maker's data. It is not used for the kilowatt "
-                   "demand: electric heaters are nearly 100% efficient."),
-        helpParagraph("Once the fixtures and the input variables are entered, push \"Calculate\"."),
-    }});
-
-const bool kKittext2Registered = registerHelpContent(
-    "Kittext2",
-    {{
-        helpHeading("Add Totals to General Hot Water Form:"),
-        helpParagraph("When the kitchen hot water system is combined with the building's system, this button "
-                      "inserts the kitchen's total energy demand and total storage into the General Building "
-                      "Hot Water Loads form. Then print the kitchen form and return to the general form to "
-                      "complete the building's water heater."),
-    }});
+const bool kKittext1Registered = registerHelpContent("Kittext1", heating_loads::kittext1Content());
+const bool kKittext2Registered = registerHelpContent("Kittext2", heating_loads::kittext2Content());
 
 }  // namespace
 
@@ -355,7 +266,7 @@ void frmkitchen2::layoutButtons()
     cmdCalculate[4] = calculateButton("cmdCalculate(4)", at(8160, 435), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {9600, 8880, 540, 540}, QString());
-    Image1->setPixmap(heaterPicture());
+    Image1->setPixmap(heating_loads::heaterPicture());
     Image1->setScaledContents(true);
 
     onClick(cmdCalculate[4], [this] { cmdCalculate_Click(); });
@@ -386,7 +297,7 @@ void frmkitchen2::setTabSequence()
 
 namespace {
 template <typename Window>
-std::array<QComboBox*, 13> rateCombos(Window* w)
+std::array<QComboBox*, kitchen_loads::kModeRowRates.size()> rateCombos(Window* w)
 {
     return {w->Combo2, w->Combo3, w->Combo4,  w->Combo5,  w->Combo6,  w->Combo7, w->Combo1,
             w->Combo8, w->Combo19, w->Combo9, w->Combo10, w->Combo12, w->Combo13};
@@ -419,69 +330,66 @@ std::array<QWidget*, 6> storageControls(Window* w)
 void frmkitchen2::Option1_Click()
 {
     for (QLabel* l : rateUnitLabels(this)) l->setText(kGalPerHour);
+    using namespace kitchen_loads;
     const auto combos = rateCombos(this);
     if (!openingFile_)
         for (std::size_t i = 0; i < combos.size(); ++i)
-            setTextOf(combos[i], QString::fromLatin1(kRowRates[i].storage));
+            setTextOf(combos[i], QString::fromLatin1(kModeRowRates[i].storage));
     for (QWidget* w : storageControls(this)) w->setHidden(false);
     if (!openingFile_) {
-        setTextOf(Combo22, QString::fromLatin1(kDemandFactor.storage));
-        setTextOf(Combo23, QString::fromLatin1(kEfficiency.storage));
+        setTextOf(Combo22, QString::fromLatin1(kModeDemandFactor.storage));
+        setTextOf(Combo23, QString::fromLatin1(kModeEfficiency.storage));
     }
 }
 
 void frmkitchen2::Option2_Click()
 {
     for (QLabel* l : rateUnitLabels(this)) l->setText(kGalPerMin);
+    using namespace kitchen_loads;
     const auto combos = rateCombos(this);
     if (!openingFile_) {
         for (std::size_t i = 0; i < combos.size(); ++i)
-            setTextOf(combos[i], QString::fromLatin1(kRowRates[i].instantaneous));
-        setTextOf(Combo22, QString::fromLatin1(kDemandFactor.instantaneous));
+            setTextOf(combos[i], QString::fromLatin1(kModeRowRates[i].instantaneous));
+        setTextOf(Combo22, QString::fromLatin1(kModeDemandFactor.instantaneous));
     }
     for (QWidget* w : storageControls(this)) w->setHidden(true);
-    if (!openingFile_) setTextOf(Combo23, QString::fromLatin1(kEfficiency.instantaneous));
+    if (!openingFile_) setTextOf(Combo23, QString::fromLatin1(kModeEfficiency.instantaneous));
 }
 
 // ---------------------------------------------------------------- Calculate
 
 void frmkitchen2::cmdCalculate_Click()
 {
-    const auto t = [](const QWidget* c) { return textOf(c).toStdString(); };
-    KitchenLoadInput in;
-    const std::array<std::pair<QWidget*, QWidget*>, kKitchenLoadRows> rows{{
+    using namespace kitchen_loads;
+    Inputs in;
+    const std::array<std::pair<QWidget*, QWidget*>, kRows> rows{{
         {Text1, Combo2},     {Text2, Combo3},      {Text3[0], Combo4},   {Text4, Combo5},      {Text5, Combo6},
         {Text6, Combo7},     {Text7, Combo1},      {Text8, Combo8},      {Text17, Combo19},    {Text9, Combo9},
         {Text10, Combo10},   {Text11[0], Combo12}, {Text12[0], Combo13}, {Text11[1], Text15[1]},
         {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]},
     }};
-    for (std::size_t i = 0; i < rows.size(); ++i) in.rows[i] = {t(rows[i].first), t(rows[i].second)};
-    in.incomingTempF = t(Combo20);
-    in.hotWaterTempF = t(Combo11[0]);
-    in.storageTempF = t(Combo14);
-    in.storageFactor = t(Combo21);
-    in.demandFactor = t(Combo22);
-    in.efficiencyPercent = t(Combo23);
-    in.otherInputBtuh = t(Text18[0]);
-    in.otherElectricKw = t(Text18[1]);
-    in.otherStorageGal = t(Text23);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        readInputs(in.rows[i], {{rows[i].first, &FixtureRow::quantity}, {rows[i].second, &FixtureRow::rate}});
+    readInputs(in, {{Combo20, &Inputs::incomingTempF},
+                    {Combo11[0], &Inputs::hotWaterTempF},
+                    {Combo14, &Inputs::storageTempF},
+                    {Combo21, &Inputs::storageFactor},
+                    {Combo22, &Inputs::demandFactor},
+                    {Combo23, &Inputs::efficiencyPercent},
+                    {Text18[0], &Inputs::otherInputBtuh},
+                    {Text18[1], &Inputs::otherElectricKw},
+                    {Text23, &Inputs::otherStorageGal}});
     in.instantaneous = Option2->isChecked();
 
-    const KitchenLoadResult r = sizeKitchenLoads(in);
-    const auto show = [](QLineEdit* box, const std::optional<double>& value) {
-        setTextOf(box, value ? QString::fromStdString(formatDouble(*value)) : QString());
-    };
-    setTextOf(Text16, r.totalDemand ? QString::fromStdString(formatFloat(*r.totalDemand)) : QString());
-    show(Text18[4], r.heaterInputBtuh);
-    show(Text18[5], r.totalInputBtuh);
-    show(Text18[7], r.electricLoadKw);
-    show(Text18[8], r.totalElectricKw);
-    show(Text19, r.storageGal);
-    show(Text24, r.totalStorageGal);
-    if (r.demandVolume) {
-        show(Text27, *r.demandVolume);
-        show(Text28, *r.demandVolume);
-    }
+    showResults(calculate(in), {{Text16, &Results::totalDemand},
+                                {Text18[4], &Results::heaterInputBtuh},
+                                {Text18[5], &Results::totalInputBtuh},
+                                {Text18[7], &Results::electricLoadKw},
+                                {Text18[8], &Results::totalElectricKw},
+                                {Text19, &Results::storageGal},
+                                {Text24, &Results::totalStorageGal},
+                                {Text27, &Results::demandVolume},
+                                {Text28, &Results::demandVolume}});
 }
 
 // ---------------------------------------------------------------- Clear
@@ -495,183 +403,5 @@ void frmkitchen2::cmdClear_Click()
                          Text15[1], Text15[2], Text15[3], Text26,    Text27,    Text28})
         setTextOf(b, kBlank);
 }
-
-// ---------------------------------------------------------------- Add Totals
-
-void frmkitchen2::Command1_Click()
-{
-    // The building window is created hidden when it is not loaded; it is never
-    // shown from here.
-    push<frmheater>()->takeKitchenTotals({textOf(Text18[5]), textOf(Text18[8]), textOf(Text24)});
-}
-
-void frmkitchen2::takeFixtureCounts(const FixtureCounts& c)
-{
-    const std::pair<QLineEdit*, const QString*> copies[] = {
-        {Text1, &c.preRinseHoses},
-        {Text4, &c.dishSoakSinks},
-        {Text5, &c.potPanSinks},
-        {Text6, &c.vegetableSinks},
-        {Text8, &c.soupKettles},
-        {Text17, &c.canWashers},
-        {Text9, &c.glasswareWashers},
-        {Text10, &c.potPanWashers},
-        {Text11[0], &c.silverWashers},
-        {Text11[1], &c.userRows[0].quantity},
-        {Text13[1], &c.userRows[0].name},
-        {Text12[1], &c.userRows[1].quantity},
-        {Text14[1], &c.userRows[1].name},
-        {Text11[2], &c.userRows[2].quantity},
-        {Text13[2], &c.userRows[2].name},
-        {Text12[2], &c.userRows[3].quantity},
-        {Text14[2], &c.userRows[3].name},
-        {Text20, &c.date},
-        {Text22, &c.projectNumber},
-        {Text21, &c.projectName},
-    };
-    for (const auto& [box, text] : copies) setTextOf(box, *text);
-}
-
-// ---------------------------------------------------------------- print-preview page
-
-PrintPreviewForm* frmkitchen2::fillPage()
-{
-    PrintPreviewForm* page = startFill(kitResultPage());
-
-    // The page's own figures from Q, D.F. and S.F.
-    const KitchenPageFigures figures = kitchenPageFigures(
-        textOf(Text16).toStdString(), textOf(Combo22).toStdString(), textOf(Combo21).toStdString());
-
-    // Instantaneous mode: rates per minute, no storage.
-    if (!Option1->isChecked()) {
-        for (const char* unit : {"Label11(0)", "Label11(1)", "Label11(2)", "Label11(3)", "Label11(4)", "Label11(5)",
-                                 "Label11(6)", "Label11(7)", "Label11(8)", "Label11(9)", "Label11(10)", "Label11(11)",
-                                 "Label14", "Label56", "Label57", "Label58", "Label59", "Label11(15)"})
-            page->setCaption(unit, kGalPerMin);
-        page->setCaption("Label26", QStringLiteral("gpm Total  X"));
-        for (const char* item : {"Text37", "Label11(16)", "Text38", "Label35", "Text39", "Label36", "Label37",
-                                 "Text40", "Label38", "Line3", "Text42", "Label41", "Label29", "Text46", "Label32",
-                                 "Label33", "Text45", "Label17(3)"})
-            page->setShown(item, false);
-    }
-
-    // The copy map, in order.
-    const auto figure = [](const std::optional<double>& v) {
-        return v ? QString::fromStdString(formatDouble(*v)) : QString();
-    };
-    const std::pair<const char*, QWidget*> copies[] = {
-        {"Text33", Text21},    {"Text34", Text22},    {"Text35", Text20},    {"Text36", Text26},
-        {"Text1", Text1},      {"Text2(0)", Text2},   {"Text3", Text3[0]},   {"Text4", Text4},
-        {"Text5", Text5},      {"Text6", Text6},      {"Text7", Text7},      {"Text8", Text8},
-        {"Text17", Text17},    {"Text9", Text9},      {"Text10", Text10},    {"Text11(0)", Text11[0]},
-        {"Text12(0)", Text12[0]}, {"Text13(1)", Text13[1]}, {"Text11(1)", Text11[1]}, {"Text14(1)", Text14[1]},
-        {"Text12(1)", Text12[1]}, {"Text13(2)", Text13[2]}, {"Text14(2)", Text14[2]}, {"Text12(2)", Text12[2]},
-        {"Text43", Combo20},   {"Text44", Combo11[0]}, {"Text45", Combo14},  {"Text46", Combo21},
-        {"Text47", Combo22},   {"Text48", Combo23},   {"Text16", Text16},    {"Text31", Combo22},
-    };
-    for (const auto& [box, source] : copies) page->setText(box, textOf(source));
-    page->setText("Text32", figure(figures.demandGal));
-    page->setText("Text37", figure(figures.demandGal));
-    page->setText("Text38", textOf(Combo21));
-    page->setText("Text39", figure(figures.storageGal));
-    const std::pair<const char*, QWidget*> laterCopies[] = {
-        {"Text40", Text23},    {"Text42", Text24},    {"Text50", Text18[4]}, {"Text51", Text18[0]},
-        {"Text52", Text18[5]}, {"Text54", Text18[7]}, {"Text55", Text18[1]}, {"Text56", Text18[8]},
-        {"Text18", Combo2},    {"Text19", Combo3},    {"Text20", Combo4},    {"Text21", Combo5},
-        {"Text22", Combo6},    {"Text23", Combo7},    {"Text24", Combo1},    {"Text25", Combo8},
-        {"Text26", Combo19},   {"Text27", Combo9},    {"Text28", Combo10},   {"Text29", Combo12},
-        {"Text30", Combo13},   {"Text15(1)", Text15[1]}, {"Text15(0)", Text15[0]}, {"Text11(2)", Text11[2]},
-        {"Text15(3)", Text15[3]}, {"Text15(2)", Text15[2]},
-    };
-    for (const auto& [box, source] : laterCopies) page->setText(box, textOf(source));
-
-    // A user row with no name at all shows neither its "X" nor its unit.
-    const std::tuple<QLineEdit*, const char*, const char*> userRows[] = {
-        {Text13[1], "Label52", "Label56"},
-        {Text14[1], "Label53", "Label57"},
-        {Text13[2], "Label54", "Label58"},
-        {Text14[2], "Label55", "Label59"},
-    };
-    for (const auto& [name, x, unit] : userRows)
-        if (textOf(name).isEmpty()) {
-            page->setShown(x, false);
-            page->setShown(unit, false);
-        }
-
-    // The energy lines the two "Print/Preview Results" boxes ask for.
-    const char* btuhLine[] = {"Text50", "Label44", "Text51", "Label45", "Text52", "Label46"};
-    const char* kwLine[] = {"Text54", "Label49", "Text55", "Label50", "Text56", "Label51"};
-    for (const char* item : btuhLine) page->setShown(item, Check1->isChecked());
-    for (const char* item : kwLine) page->setShown(item, Check2->isChecked());
-    return page;
-}
-
-void frmkitchen2::Command3_Click() { fillPage()->showPage(); }
-
-void frmkitchen2::Command4_Click() { fillPage()->printPage(); }
-
-// ---------------------------------------------------------------- data file
-
-FixedTextRecord frmkitchen2::record()
-{
-    constexpr int kProject = 20, kProjectName = 40, kValue = 8, kName = 20, kFlag = 10;
-    FixedTextRecord r{
-        textField(kProject, Text20),       //  1    0  date
-        textField(kProject, Text22),       //  2   20  project number
-        textField(kProjectName, Text21),   //  3   40  project name
-    };
-    // 4 to 12 (80): quantities of rows 1 to 9; 13 to 21 (152): their rates.
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3[0], Text4, Text5, Text6, Text7, Text8, Text17,
-                                                      Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo1, Combo8,
-                                                      Combo19, Text9, Text10, Text11[0], Text12[0]})
-        r.append(textField(kValue, w));  // 22 to 25 (224): quantities of rows 10 to 13
-    r.append(textField(kName, Text13[1]));    // 26  256  user row 1 name
-    r.append(textField(kValue, Text27));      // 27  276  Q x DF, first copy
-    r.append(textField(kValue, Text28));      // 28  284
-    r.append(textField(kValue, Text11[1]));   // 29  292  user row 1 quantity
-    r.append(textField(kName, Text14[1]));    // 30  300  user row 2
-    r.append(textField(kValue, Text12[1]));   // 31  320
-    r.append(textField(kName, Text13[2]));    // 32  328  user row 3
-    r.append(textField(kValue, Text11[2]));   // 33  348
-    r.append(textField(kName, Text14[2]));    // 34  356  user row 4
-    r.append(textField(kValue, Text12[2]));   // 35  376
-    // 36 to 59 (384): rates of rows 10 to 13 and the user rows, the total, the
-    // input variables and the results.
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo9,    Combo10,   Combo12,   Combo13,    Text15[1],
-                                                      Text15[0], Text15[3], Text15[2], Text16,     Combo20,
-                                                      Combo11[0], Combo14,  Combo21,   Combo22,    Combo23,
-                                                      Text18[4], Text18[0], Text18[5], Text19,     Text23,
-                                                      Text24,    Text18[7], Text18[1], Text18[8]})
-        r.append(textField(kValue, w));
-    r.append(textField(kName, Text26));       // 60  576  heater label
-    // 61 to 78 (596): unit captions.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Label11[0], Label11[1], Label11[2],  Label11[3],  Label11[4],  Label11[5],  Label11[6],  Label11[7], Label14,
-             Label11[8], Label11[9], Label11[10], Label11[11], Label11[13], Label11[12], Label11[17], Label11[14],
-             Label11[16]})
-        r.append(textField(kFlag, w));
-    // 79 to 83 (776): whether the storage inputs are shown.
-    for (QWidget* w : std::initializer_list<QWidget*>{Label21[3], Combo14, Label17[3], Label29, Combo21})
-        r.append(shownField(kFlag, w));
-    r.append(optionField(kFlag, Option1));    // 84  826  "Storage"
-    r.append(optionField(kFlag, Option2));    // 85  836  "Instantaneous /Semi-instaneous"
-    r.append(reservedField(kFlag));           // 86  846
-    r.append(textField(kFlag, Text27));       // 87  856  Q x DF, second copy (wins on Open)
-    r.append(textField(kFlag, Text28));       // 88  866
-    r.append(shownField(kFlag, Frame2));      // 89  876  the storage frame
-    // Open applies the captions after the copies of 27 and 28, selects the mode
-    // (whose handler may replace rates and captions) and then the last fields.
-    r.setRestoreOrder({{1, 26}, {29, 60}, {27, 28}, {61, 85}, {87, 89}});
-    return r;
-}
-
-void frmkitchen2::Open_Click()
-{
-    openingFile_ = true;
-    store_.open([this] { return record(); });
-    openingFile_ = false;
-}
-
-void frmkitchen2::SaveAs_Click() { store_.saveAs(record()); }
 
 }  // namespace zorva

@@ -36,4 +36,18 @@ double hunterFlowGpm(float fixtureUnits, HunterBuildingClass c)
     return flow;
 }
 
+namespace hunter_curve {
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const auto units = in.fixtureUnits.value();
+    if (!units) return r;
+    r.beyondTables = *units > kHunterLimitFixtureUnits;
+    r.flowGpm = hunterFlowGpm(*units, in.buildingClass);
+    return r;
+}
+
+}  // namespace hunter_curve
+
 }  // namespace zorva

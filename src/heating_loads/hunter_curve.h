@@ -16,6 +16,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/entry.h"
+
 namespace zorva {
 
 enum class HunterBuildingClass {
@@ -70,5 +72,24 @@ std::size_t hunterStepCount(HunterBuildingClass c);
 
 // The estimated flow in gpm for a count of fixture units (single precision).
 double hunterFlowGpm(float fixtureUnits, HunterBuildingClass c);
+
+namespace hunter_curve {
+
+struct Inputs {
+    SingleEntry fixtureUnits;  // HWSFU
+    HunterBuildingClass buildingClass = HunterBuildingClass::HospitalsAndLodging;
+};
+
+// The flow is kept (nothing is written or sent) when the count is not a
+// number; a count beyond the tables still gives the flow of the last step,
+// with the warning.
+struct Results {
+    Shown<double> flowGpm;
+    bool beyondTables = false;  // more than kHunterLimitFixtureUnits
+};
+
+Results calculate(const Inputs& in);
+
+}  // namespace hunter_curve
 
 }  // namespace zorva

@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 
-namespace zorva {
+namespace zorva::kitchen_loads {
 
 namespace {
 
@@ -12,40 +12,27 @@ using namespace KitchenConstants;
 using UnitConstants::kBtuhPerKw;
 using UnitConstants::kPoundsPerGallon;
 
-bool isBlank(const std::string& text)
-{
-    for (char c : text)
-        if (c != ' ' && c != '\t') return false;
-    return true;
-}
-
-std::optional<double> finiteOrNothing(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
 // Q x DF x 8.34 x (Th - Tc): the heat carried by the demand, in BTU per hour
 // (per minute in instantaneous mode), before the efficiency.
-std::optional<double> heatOfDemand(float q, double df, const KitchenLoadInput& in)
+std::optional<double> heatOfDemand(float q, double df, const Inputs& in)
 {
-    const auto th = parseDouble(in.hotWaterTempF);
-    const auto tc = parseDouble(in.incomingTempF);
+    const auto th = in.hotWaterTempF.value();
+    const auto tc = in.incomingTempF.value();
     if (!th || !tc) return std::nullopt;
     return finiteOrNothing(((static_cast<double>(q) * df) * kPoundsPerGallon) * (*th - *tc));
 }
 
-std::optional<double> heaterInput(float q, double df, const KitchenLoadInput& in)
+std::optional<double> heaterInput(float q, double df, const Inputs& in)
 {
     const auto heat = heatOfDemand(q, df, in);
-    const auto e = parseDouble(in.efficiencyPercent);
+    const auto e = in.efficiencyPercent.value();
     if (!heat || !e || *e == 0) return std::nullopt;
     auto b = finiteOrNothing(std::floor(*heat / (*e / kPercent)));
     if (b && in.instantaneous) b = finiteOrNothing(*b * kMinutesPerHour);
     return b;
 }
 
-std::optional<double> electricLoad(float q, double df, const KitchenLoadInput& in)
+std::optional<double> electricLoad(float q, double df, const Inputs& in)
 {
     const auto heat = heatOfDemand(q, df, in);
     if (!heat) return std::nullopt;
@@ -54,54 +41,46 @@ std::optional<double> electricLoad(float q, double df, const KitchenLoadInput& i
     return k;
 }
 
-std::optional<double> storage(float q, double df, const KitchenLoadInput& in)
+std::optional<double> storage(float q, double df, const Inputs& in)
 {
-    const auto sf = parseDouble(in.storageFactor);
-    const auto th = parseDouble(in.hotWaterTempF);
-    const auto tc = parseDouble(in.incomingTempF);
-    const auto ts = parseDouble(in.storageTempF);
+    const auto sf = in.storageFactor.value();
+    const auto th = in.hotWaterTempF.value();
+    const auto tc = in.incomingTempF.value();
+    const auto ts = in.storageTempF.value();
     if (!sf || !th || !tc || !ts || *ts == *tc) return std::nullopt;
     const double demandStored = ((static_cast<double>(q) * df) * *sf) / kStorageDivisor;
     return finiteOrNothing(std::floor((demandStored * (*th - *tc)) / (*ts - *tc)));
 }
 
-std::optional<double> plus(const std::optional<double>& kitchen, const std::string& otherText)
+std::optional<double> plus(const std::optional<double>& kitchen, const NumberEntry& otherEntry)
 {
-    const auto other = optionalAddend(otherText);
+    const auto other = otherEntry.blankAsZero();
     if (!kitchen || !other) return std::nullopt;
     return finiteOrNothing(*kitchen + *other);
 }
 
 }  // namespace
 
-std::optional<double> optionalAddend(const std::string& text)
-{
-    if (isBlank(text)) return 0.0;
-    return parseDouble(text);
-}
-
-std::optional<float> kitchenTotalDemand(const std::array<KitchenRowText, kKitchenLoadRows>& rows)
+std::optional<float> totalDemand(const FixtureRows& rows)
 {
     double sum = 0;
-    for (const KitchenRowText& row : rows) {
-        if (isBlank(row.quantity)) continue;
-        const auto quantity = parseFloat(row.quantity);
+    for (const FixtureRow& row : rows) {
+        if (row.quantity.isBlank()) continue;
+        const auto quantity = row.quantity.value();
         if (!quantity) return std::nullopt;
         if (*quantity == 0) continue;
-        const auto rate = parseFloat(row.rate);
+        const auto rate = row.rate.value();
         if (!rate) return std::nullopt;
         sum += static_cast<double>(*quantity) * static_cast<double>(*rate);
     }
-    const auto q = static_cast<float>(sum);
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
+    return finiteOrNothing(static_cast<float>(sum));
 }
 
-KitchenLoadResult sizeKitchenLoads(const KitchenLoadInput& in)
+Results calculate(const Inputs& in)
 {
-    KitchenLoadResult r;
-    r.totalDemand = kitchenTotalDemand(in.rows);
-    const auto df = parseDouble(in.demandFactor);
+    Results r;
+    r.totalDemand = totalDemand(in.rows);
+    const auto df = in.demandFactor.value();
     if (r.totalDemand && df) {
         const float q = *r.totalDemand;
         r.heaterInputBtuh = heaterInput(q, *df, in);
@@ -111,11 +90,25 @@ KitchenLoadResult sizeKitchenLoads(const KitchenLoadInput& in)
     r.totalInputBtuh = plus(r.heaterInputBtuh, in.otherInputBtuh);
     r.totalElectricKw = plus(r.electricLoadKw, in.otherElectricKw);
     r.totalStorageGal = plus(r.storageGal, in.otherStorageGal);
-    if (df) {
+    if (df)
         r.demandVolume = r.totalDemand ? finiteOrNothing(static_cast<double>(*r.totalDemand) * *df)
                                        : std::optional<double>{};
-    }
     return r;
 }
 
-}  // namespace zorva
+PageFigures pageFigures(const PageInputs& in)
+{
+    PageFigures f;
+    const auto q = in.totalDemand.value();
+    const auto df = in.demandFactor.value();
+    const auto sf = in.storageFactor.value();
+    if (!q || !df) return f;
+    const double demand = static_cast<double>(*q) * static_cast<double>(*df);
+    if (std::isfinite(demand)) f.demandGal = std::floor(demand);
+    if (!sf) return f;
+    const double stored = demand * static_cast<double>(*sf) / kStorageDivisor;
+    if (std::isfinite(stored)) f.storageGal = std::floor(stored);
+    return f;
+}
+
+}  // namespace zorva::kitchen_loads

@@ -1,8 +1,7 @@
 // Kitchen hot water loads: the total hot water demand of a commercial kitchen
 // from its fixtures, and from it the heater input of a fired or steam heater,
 // the load of an electric heater, the hot water storage and the
-// demand-factored volume. Plain engineering with no widgets: the window passes
-// the texts of its boxes and writes back what comes out.
+// demand-factored volume.
 //
 //   Q = sum over the rows of quantity x rate          (gph in storage mode,
 //                                                      gpm in instantaneous mode)
@@ -19,13 +18,16 @@
 // Tc 40, Th 140, Ts 140, SF 1.0: Q = 90 gph, B = floor(93825) = 93825 BTUH,
 // K = floor(750600 / 3414) / 10 = 21.9 kW, S = floor(128.57...) = 128 gallons,
 // Q x DF = 90 gph.
+//
+// No Qt here.
 #pragma once
 
 #include <array>
 #include <optional>
-#include <string>
 
-namespace zorva {
+#include "common/entry.h"
+
+namespace zorva::kitchen_loads {
 
 namespace KitchenConstants {
 inline constexpr double kStorageDivisor = 0.7;     // storage factor per 0.70 of the demand
@@ -35,31 +37,34 @@ inline constexpr double kTenthsPerKw = 10.0;      // the electric load is cut to
 }  // namespace KitchenConstants
 
 // One load row of the kitchen: the number of fixtures and the hot water rate
-// per fixture, as typed.
-struct KitchenRowText {
-    std::string quantity;
-    std::string rate;
+// per fixture.
+struct FixtureRow {
+    SingleEntry quantity;
+    SingleEntry rate;
 };
 
 // The 13 named fixture rows and the 4 user rows, in the order they are added.
-inline constexpr int kKitchenLoadRows = 17;
+inline constexpr int kRows = 17;
+using FixtureRows = std::array<FixtureRow, kRows>;
 
-struct KitchenLoadInput {
-    std::array<KitchenRowText, kKitchenLoadRows> rows;
-    std::string incomingTempF;      // Tc
-    std::string hotWaterTempF;      // Th
-    std::string storageTempF;       // Ts
-    std::string storageFactor;      // SF
-    std::string demandFactor;       // DF
-    std::string efficiencyPercent;  // E
-    std::string otherInputBtuh;     // the engineer's other fired load
-    std::string otherElectricKw;    // the engineer's other electric load
-    std::string otherStorageGal;    // the engineer's other storage
+struct Inputs {
+    FixtureRows rows;
+    NumberEntry incomingTempF;      // Tc
+    NumberEntry hotWaterTempF;      // Th
+    NumberEntry storageTempF;       // Ts
+    NumberEntry storageFactor;      // SF
+    NumberEntry demandFactor;       // DF
+    NumberEntry efficiencyPercent;  // E
+    // The engineer's other fired load, electric load and storage: a blank box
+    // adds nothing.
+    NumberEntry otherInputBtuh;
+    NumberEntry otherElectricKw;
+    NumberEntry otherStorageGal;
     bool instantaneous = false;     // rates per minute; B and K times 60
 };
 
 // A result without a value is shown as an empty box.
-struct KitchenLoadResult {
+struct Results {
     std::optional<float> totalDemand;      // Q, single precision
     std::optional<double> heaterInputBtuh; // B
     std::optional<double> totalInputBtuh;  // B + other fired load
@@ -67,21 +72,64 @@ struct KitchenLoadResult {
     std::optional<double> totalElectricKw; // K + other electric load
     std::optional<double> storageGal;      // S
     std::optional<double> totalStorageGal; // S + other storage
-    // Q x DF. The outer optional is empty when the demand factor cannot be read:
-    // that step is skipped and its boxes keep their text.
-    std::optional<std::optional<double>> demandVolume;
+    // Q x DF. Kept when the demand factor cannot be read: that step is skipped
+    // and its boxes keep their text.
+    Shown<double> demandVolume;
 };
 
 // Q: each row's quantity times its rate, added in double precision in row
 // order, rounded once to single precision. A row whose quantity is blank or 0
 // adds nothing; a row with fixtures whose quantity or rate is not a number
 // leaves Q without a value (no total from a load that cannot be read).
-std::optional<float> kitchenTotalDemand(const std::array<KitchenRowText, kKitchenLoadRows>& rows);
+std::optional<float> totalDemand(const FixtureRows& rows);
 
-// An addend that the engineer may leave blank: nothing for a blank box, the
-// number for a number, and no value for any other text.
-std::optional<double> optionalAddend(const std::string& text);
+// B, K, S, their totals with the other loads (an other load that is not a
+// number leaves its total without a value) and Q x DF.
+Results calculate(const Inputs& in);
 
-KitchenLoadResult sizeKitchenLoads(const KitchenLoadInput& in);
+// The texts each mode writes: the rate of each named fixture row (gallons per
+// hour in storage mode, per minute in instantaneous mode), in row order, then
+// the demand factor and the heater efficiency (percent).
+struct ModeText {
+    const char* storage;
+    const char* instantaneous;
+};
+inline constexpr std::array<ModeText, 13> kModeRowRates{{
+    {"45", "4"},    // Pre-Rinse Hose
+    {"10", "1"},    // Lavatories
+    {"30", "1"},    // Bar Sinks
+    {"30", "3"},    // Dish Soak Sinks
+    {"30", "4"},    // Pot/Pan Sinks
+    {"45", "3"},    // Vegetable Sinks
+    {"20", "4"},    // Mop Receptors
+    {"60", "3"},    // Soup Kettles
+    {"50", "15"},   // Can Washers
+    {"15", "3"},    // Glassware Wash.
+    {"75", "10"},   // Pot/Pan Wash.
+    {"45", "4.5"},  // Silver Wash.
+    {"40", "2"},    // Public Shwrs
+}};
+inline constexpr ModeText kModeDemandFactor{"1.0", "0.75"};
+inline constexpr ModeText kModeEfficiency{"80", "98"};
 
-}  // namespace zorva
+// The print-preview page's own figures from the total demand Q, the demand
+// factor D.F. and the storage factor S.F., each read as a single-precision
+// number (a text that is not one has no value, and neither has a figure that
+// needs it):
+//   section C and the first term of D: floor(Q x D.F.)
+//   "Gallons (Kitchen)": floor(Q x D.F. x S.F. / 0.7), the product of the
+//   three floats formed in double precision, so that S.F. 0.7 (a float just
+//   below 0.7) gives 99 for Q x D.F. = 100.
+// Worked example: Q 100, D.F. 1.00, S.F. 1.0 give 100 and floor(142.86) = 142.
+struct PageInputs {
+    SingleEntry totalDemand;
+    SingleEntry demandFactor;
+    SingleEntry storageFactor;
+};
+struct PageFigures {
+    std::optional<double> demandGal;   // floor(Q x D.F.)
+    std::optional<double> storageGal;  // floor(Q x D.F. x S.F. / 0.7)
+};
+PageFigures pageFigures(const PageInputs& in);
+
+}  // namespace zorva::kitchen_loads

@@ -1,10 +1,5 @@
 #include "heating_loads/kitchen_result_page.h"
 
-#include <cmath>
-
-#include "common/numbers.h"
-#include "heating_loads/kitchen_loads.h"
-
 namespace zorva {
 
 namespace {
@@ -266,21 +261,6 @@ const PageDesign& kitResultPage()
 {
     static const PageDesign page = design();
     return page;
-}
-
-KitchenPageFigures kitchenPageFigures(const std::string& qText, const std::string& dfText, const std::string& sfText)
-{
-    KitchenPageFigures f;
-    const auto q = parseFloat(qText);
-    const auto df = parseFloat(dfText);
-    const auto sf = parseFloat(sfText);
-    if (!q || !df) return f;
-    const double demand = static_cast<double>(*q) * static_cast<double>(*df);
-    if (std::isfinite(demand)) f.demandGal = std::floor(demand);
-    if (!sf) return f;
-    const double stored = demand * static_cast<double>(*sf) / KitchenConstants::kStorageDivisor;
-    if (std::isfinite(stored)) f.storageGal = std::floor(stored);
-    return f;
 }
 
 namespace {

@@ -5,40 +5,39 @@
 #include "common/numbers.h"
 #include "heating_loads/building_heater_sizing.h"
 
-namespace zorva {
+namespace zorva::building_heater {
 namespace {
+
+// Entries as the boxes' texts give them.
+SingleEntry single(const char* text) { return SingleEntry::fromText(text); }
+NumberEntry number(const char* text) { return NumberEntry::fromText(text); }
+FixtureRow row(const char* quantity, const char* rate) { return {single(quantity), single(rate)}; }
 
 // The window's initial inputs: 40 F in, 120 F hot and stored, SF 1.0, DF 1.00,
 // 80 percent; all eighteen rows blank, the design rates of the storage mode.
-BuildingHeaterInput initialStorage()
+Inputs initialStorage()
 {
-    BuildingHeaterInput in;
+    Inputs in;
     const char* leftRates[] = {"2", "5", "10", "5", "15", "10", "20", "20"};
-    for (int i = 0; i < 8; ++i) in.rows.leftRows[i] = {" ", leftRates[i]};
-    in.rows.whirlpools = {" ", "40"};
-    for (const char* rate : {"15", "15", "20", "40", " ", " ", " ", " ", "7.5"}) in.rows.otherRows.push_back({"", rate});
-    in.incomingF = "40";
-    in.hotWaterF = "120";
-    in.storageF = "120";
-    in.storageFactor = "1.0";
-    in.demandFactor = "1.00";
-    in.efficiencyPct = "80";
-    in.kitchenBtuh = in.otherBtuh = in.kitchenKw = in.otherKw = "";
-    in.kitchenGallons = in.otherGallons = " ";
+    for (int i = 0; i < 8; ++i) in.rows.leftRows[i] = row(" ", leftRates[i]);
+    in.rows.whirlpools = {single(" "), number("40")};
+    const char* otherRates[] = {"15", "15", "20", "40", " ", " ", " ", " ", "7.5"};
+    for (int i = 0; i < 9; ++i) in.rows.otherRows[i] = row("", otherRates[i]);
+    in.incomingF = number("40");
+    in.hotWaterF = number("120");
+    in.storageF = number("120");
+    in.storageFactor = number("1.0");
+    in.demandFactor = number("1.00");
+    in.efficiencyPct = number("80");
+    in.kitchenBtuh = in.otherBtuh = in.kitchenKw = in.otherKw = number("");
+    in.kitchenGallons = in.otherGallons = number(" ");
     return in;
 }
 
-std::string shown(const BoxWrite& w)
+std::string shown(const Shown<double>& w)
 {
-    switch (w.kind) {
-    case BoxWrite::Keep:
-        return "(kept)";
-    case BoxWrite::Empty:
-        return "";
-    case BoxWrite::Number:
-        return formatDouble(w.value);
-    }
-    return "?";
+    if (w.isKept()) return "(kept)";
+    return w.value() ? formatDouble(*w.value()) : std::string();
 }
 
 TEST(BuildingHeaterSizing, StorageWorkedExamples)
@@ -56,10 +55,10 @@ TEST(BuildingHeaterSizing, StorageWorkedExamples)
     };
     for (const auto& c : cases) {
         auto in = initialStorage();
-        in.rows.leftRows[0].quantity = "10";
-        in.hotWaterF = c.hotWater;
-        in.storageF = c.stored;
-        const auto r = sizeBuildingHeater(in);
+        in.rows.leftRows[0].quantity = single("10");
+        in.hotWaterF = number(c.hotWater);
+        in.storageF = number(c.stored);
+        const auto r = calculate(in);
         EXPECT_EQ(shown(r.hourlyTotal), c.expected[0]) << c.why;
         EXPECT_EQ(shown(r.inputBtuh), c.expected[1]) << c.why;
         EXPECT_EQ(shown(r.totalBtuh), c.expected[2]) << c.why;
@@ -77,32 +76,34 @@ TEST(BuildingHeaterSizing, InstantaneousWorkedExample)
     // 10 gpm, 98 percent: 10 x 60 x 8.34 x 80 / 0.98 = 408489.8; 4003200 / 3414 = 1172.58.
     auto in = initialStorage();
     in.instantaneous = true;
-    in.designFlowGpm = "10";
-    in.efficiencyPct = "98";
-    const auto r = sizeBuildingHeater(in);
+    in.designFlowGpm = number("10");
+    in.efficiencyPct = number("98");
+    const auto r = calculate(in);
     EXPECT_EQ(shown(r.fixtureUnits), "0");
     EXPECT_EQ(shown(r.inputBtuh), "408489");
     EXPECT_EQ(shown(r.totalBtuh), "408489");
     EXPECT_EQ(shown(r.electricKw), "117.2");
     EXPECT_EQ(shown(r.totalKw), "117.2");
-    for (const BoxWrite* kept : {&r.hourlyTotal, &r.storageGallons, &r.totalGallons, &r.adjustedFlowGph})
-        EXPECT_EQ(kept->kind, BoxWrite::Keep);
+    for (const Shown<double>* kept : {&r.hourlyTotal, &r.storageGallons, &r.totalGallons, &r.adjustedFlowGph})
+        EXPECT_TRUE(kept->isKept());
 }
 
 TEST(BuildingHeaterSizing, InstantaneousWithAnEmptyFlowWritesOnlyTheFixtureUnits)
 {
     auto in = initialStorage();
     in.instantaneous = true;
-    in.rows.leftRows[0] = {"4", "1"};
-    in.rows.otherRows[8] = {"2", "3"};  // bathroom groups
-    in.designFlowGpm = "";
-    const auto r = sizeBuildingHeater(in);
+    in.rows.leftRows[0] = row("4", "1");
+    in.rows.otherRows[8] = row("2", "3");  // bathroom groups
+    in.designFlowGpm = number("");
+    in.designFlowEmpty = true;
+    const auto r = calculate(in);
     EXPECT_EQ(shown(r.fixtureUnits), "10");
-    for (const BoxWrite* kept : {&r.hourlyTotal, &r.inputBtuh, &r.totalBtuh, &r.electricKw, &r.totalKw})
-        EXPECT_EQ(kept->kind, BoxWrite::Keep);
+    for (const Shown<double>* kept : {&r.hourlyTotal, &r.inputBtuh, &r.totalBtuh, &r.electricKw, &r.totalKw})
+        EXPECT_TRUE(kept->isKept());
     // Blanks are not empty: the flow is then no number and nothing is formed.
-    in.designFlowGpm = " ";
-    const auto blank = sizeBuildingHeater(in);
+    in.designFlowGpm = number(" ");
+    in.designFlowEmpty = false;
+    const auto blank = calculate(in);
     EXPECT_EQ(shown(blank.inputBtuh), "");
     EXPECT_EQ(shown(blank.totalBtuh), "");
     EXPECT_EQ(shown(blank.electricKw), "");
@@ -112,29 +113,29 @@ TEST(BuildingHeaterSizing, HourlyLoadOfEveryRowKind)
 {
     struct Case {
         const char* why;
-        std::function<void(BuildingFixtureRows&)> set;
+        std::function<void(FixtureRows&)> set;
         const char* load;  // "" = missing
     } cases[] = {
-        {"all rows blank", [](BuildingFixtureRows&) {}, "0"},
-        {"whirlpool 2 x 40", [](BuildingFixtureRows& r) { r.whirlpools.quantity = "2"; }, "80"},
+        {"all rows blank", [](FixtureRows&) {}, "0"},
+        {"whirlpool 2 x 40", [](FixtureRows& r) { r.whirlpools.quantity = single("2"); }, "80"},
         {"whirlpool rate emptied, quantity blank",
-         [](BuildingFixtureRows& r) { r.whirlpools.rate = ""; }, ""},
+         [](FixtureRows& r) { r.whirlpools.rate = number(""); }, ""},
         {"every left row once: 2+5+10+5+15+10+20+20",
-         [](BuildingFixtureRows& r) { for (auto& row : r.leftRows) row.quantity = "1"; }, "87"},
+         [](FixtureRows& r) { for (auto& row : r.leftRows) row.quantity = single("1"); }, "87"},
         {"user row 3 x 12.5 and bathroom 2 x 7.5",
-         [](BuildingFixtureRows& r) { r.otherRows[4] = {"3", "12.5"}; r.otherRows[8].quantity = "2"; }, "52.5"},
+         [](FixtureRows& r) { r.otherRows[4] = row("3", "12.5"); r.otherRows[8].quantity = single("2"); }, "52.5"},
         {"0.1 x 3 rounded once to single: 0.3f widened",
-         [](BuildingFixtureRows& r) { r.leftRows[0] = {"3", "0.1"}; }, "0.300000011920929"},
+         [](FixtureRows& r) { r.leftRows[0] = row("3", "0.1"); }, "0.300000011920929"},
         {"quantity zero with a user rate left blank adds nothing",
-         [](BuildingFixtureRows& r) { r.otherRows[4].quantity = "0"; }, "0"},
-        {"a typed quantity that is no number", [](BuildingFixtureRows& r) { r.leftRows[2].quantity = "1O"; }, ""},
-        {"a user row with a quantity and no rate", [](BuildingFixtureRows& r) { r.otherRows[5].quantity = "4"; }, ""},
-        {"negative quantity counts as typed", [](BuildingFixtureRows& r) { r.leftRows[1].quantity = "-2"; }, "-10"},
+         [](FixtureRows& r) { r.otherRows[4].quantity = single("0"); }, "0"},
+        {"a typed quantity that is no number", [](FixtureRows& r) { r.leftRows[2].quantity = single("1O"); }, ""},
+        {"a user row with a quantity and no rate", [](FixtureRows& r) { r.otherRows[5].quantity = single("4"); }, ""},
+        {"negative quantity counts as typed", [](FixtureRows& r) { r.leftRows[1].quantity = single("-2"); }, "-10"},
     };
     for (const auto& c : cases) {
         auto in = initialStorage();
         c.set(in.rows);
-        const auto q = buildingHourlyLoad(in.rows);
+        const auto q = hourlyLoad(in.rows);
         EXPECT_EQ(q ? formatDouble(*q) : std::string(), c.load) << c.why;
     }
 }
@@ -144,20 +145,20 @@ TEST(BuildingHeaterSizing, MissingLoadEmptiesEveryFigure)
     // The Whirlpools rate emptied: no load, so no input, kilowatts, storage or
     // adjusted flow, and no totals built on them.
     auto in = initialStorage();
-    in.rows.leftRows[0].quantity = "10";
-    in.rows.whirlpools.rate = "";
-    in.kitchenBtuh = "1000";
-    const auto r = sizeBuildingHeater(in);
-    for (const BoxWrite* w : {&r.hourlyTotal, &r.inputBtuh, &r.totalBtuh, &r.electricKw, &r.totalKw,
-                              &r.storageGallons, &r.totalGallons, &r.adjustedFlowGph})
-        EXPECT_EQ(w->kind, BoxWrite::Empty);
+    in.rows.leftRows[0].quantity = single("10");
+    in.rows.whirlpools.rate = number("");
+    in.kitchenBtuh = number("1000");
+    const auto r = calculate(in);
+    for (const Shown<double>* w : {&r.hourlyTotal, &r.inputBtuh, &r.totalBtuh, &r.electricKw, &r.totalKw,
+                                   &r.storageGallons, &r.totalGallons, &r.adjustedFlowGph})
+        EXPECT_TRUE(w->isEmptied());
 }
 
 TEST(BuildingHeaterSizing, FailuresOfTheDesignInputs)
 {
     struct Case {
         const char* why;
-        std::function<void(BuildingHeaterInput&)> set;
+        std::function<void(Inputs&)> set;
         const char* btuh;
         const char* btuhTotal;
         const char* kw;
@@ -166,28 +167,28 @@ TEST(BuildingHeaterSizing, FailuresOfTheDesignInputs)
         const char* adjusted;
     } cases[] = {
         {"efficiency 0: division by zero; kilowatts still formed",
-         [](auto& in) { in.efficiencyPct = "0"; }, "", "", "3.9", "28", "28", "20"},
-        {"storage temperature equal to incoming", [](auto& in) { in.storageF = "40"; },
+         [](auto& in) { in.efficiencyPct = number("0"); }, "", "", "3.9", "28", "28", "20"},
+        {"storage temperature equal to incoming", [](auto& in) { in.storageF = number("40"); },
          "16680", "16680", "3.9", "", "", "20"},
         {"demand factor no number: the adjusted flow keeps its text",
-         [](auto& in) { in.demandFactor = "x"; }, "", "", "", "", "", "(kept)"},
+         [](auto& in) { in.demandFactor = number("x"); }, "", "", "", "", "", "(kept)"},
         {"hot water equal to incoming: a rise of 0 is no failure",
-         [](auto& in) { in.hotWaterF = "40"; }, "0", "0", "0", "0", "0", "20"},
+         [](auto& in) { in.hotWaterF = number("40"); }, "0", "0", "0", "0", "0", "20"},
         {"hot water below incoming: negative, cut downwards (-1668 / 0.8; -4.89 to -5 tenths; -3.57 to -4)",
-         [](auto& in) { in.hotWaterF = "30"; }, "-2085", "-2085", "-0.5", "-4", "-4", "20"},
+         [](auto& in) { in.hotWaterF = number("30"); }, "-2085", "-2085", "-0.5", "-4", "-4", "20"},
         {"kitchen and other added to the totals",
-         [](auto& in) { in.kitchenBtuh = "1000"; in.otherBtuh = " 20 "; in.kitchenKw = "1.5";
-                        in.kitchenGallons = "50"; in.otherGallons = "7"; },
+         [](auto& in) { in.kitchenBtuh = number("1000"); in.otherBtuh = number(" 20 "); in.kitchenKw = number("1.5");
+                        in.kitchenGallons = number("50"); in.otherGallons = number("7"); },
          "16680", "17700", "3.9", "28", "85", "20"},
         {"a kitchen value that is no number leaves its total without a value",
-         [](auto& in) { in.kitchenBtuh = "abc"; in.otherGallons = "--"; },
+         [](auto& in) { in.kitchenBtuh = number("abc"); in.otherGallons = number("--"); },
          "16680", "", "3.9", "28", "", "20"},
     };
     for (const auto& c : cases) {
         auto in = initialStorage();
-        in.rows.leftRows[0].quantity = "10";
+        in.rows.leftRows[0].quantity = single("10");
         c.set(in);
-        const auto r = sizeBuildingHeater(in);
+        const auto r = calculate(in);
         EXPECT_EQ(shown(r.inputBtuh), c.btuh) << c.why;
         EXPECT_EQ(shown(r.totalBtuh), c.btuhTotal) << c.why;
         EXPECT_EQ(shown(r.electricKw), c.kw) << c.why;
@@ -213,12 +214,14 @@ TEST(BuildingHeaterSizing, PageValues)
         {"a product beyond single precision; none of it stored", 3e38f, 3e38f, 0.0f, "", "0"},
     };
     for (const auto& c : cases) {
-        const auto a = pageAdjustedDemand(c.q, c.df);
-        const auto s = pageBuildingStorage(c.q, c.df, c.sf);
+        const auto entry = [](std::optional<float> v) { return v ? SingleEntry::number(*v) : SingleEntry::blank(); };
+        const PageFigures f = pageFigures({entry(c.q), entry(c.df), entry(c.sf)});
+        const auto& a = f.adjustedDemand;
+        const auto& s = f.buildingStorage;
         EXPECT_EQ(a ? formatFloat(*a) : std::string(), c.adjusted) << c.why;
         EXPECT_EQ(s ? formatDouble(*s) : std::string(), c.storage) << c.why;
     }
 }
 
 }  // namespace
-}  // namespace zorva
+}  // namespace zorva::building_heater

@@ -7,8 +7,47 @@
 #include "common/numbers.h"
 #include "heating_loads/kitchen_loads.h"
 
-namespace zorva {
+namespace zorva::kitchen_loads {
 namespace {
+
+// The boxes as typed; the engine sees their entries.
+struct RowText {
+    std::string quantity;
+    std::string rate;
+};
+struct KitchenLoadInput {
+    std::array<RowText, kRows> rows;
+    std::string incomingTempF, hotWaterTempF, storageTempF, storageFactor, demandFactor, efficiencyPercent;
+    std::string otherInputBtuh, otherElectricKw, otherStorageGal;
+    bool instantaneous = false;
+};
+
+NumberEntry number(const std::string& text) { return NumberEntry::fromText(text); }
+SingleEntry single(const std::string& text) { return SingleEntry::fromText(text); }
+
+FixtureRows rowEntries(const std::array<RowText, kRows>& rows)
+{
+    FixtureRows entries;
+    for (std::size_t i = 0; i < rows.size(); ++i) entries[i] = {single(rows[i].quantity), single(rows[i].rate)};
+    return entries;
+}
+
+Results sizeKitchenLoads(const KitchenLoadInput& t)
+{
+    Inputs in;
+    in.rows = rowEntries(t.rows);
+    in.incomingTempF = number(t.incomingTempF);
+    in.hotWaterTempF = number(t.hotWaterTempF);
+    in.storageTempF = number(t.storageTempF);
+    in.storageFactor = number(t.storageFactor);
+    in.demandFactor = number(t.demandFactor);
+    in.efficiencyPercent = number(t.efficiencyPercent);
+    in.otherInputBtuh = number(t.otherInputBtuh);
+    in.otherElectricKw = number(t.otherElectricKw);
+    in.otherStorageGal = number(t.otherStorageGal);
+    in.instantaneous = t.instantaneous;
+    return calculate(in);
+}
 
 // The window's design state in storage mode: the 13 storage rates, blank user
 // rows, Tc 40, Th 140, Ts 140, SF 1.0, DF 1.00, E 80, blank other boxes.
@@ -17,7 +56,7 @@ KitchenLoadInput designStorage()
     KitchenLoadInput in;
     const char* rates[] = {"45", "10", "30", "30", "30", "45", "20", "60", "50", "15", "75", "45", "40",
                            " ",  " ",  " ",  " "};
-    for (int i = 0; i < kKitchenLoadRows; ++i) in.rows[static_cast<std::size_t>(i)] = {"", rates[i]};
+    for (int i = 0; i < kRows; ++i) in.rows[static_cast<std::size_t>(i)] = {"", rates[i]};
     in.incomingTempF = "40";
     in.hotWaterTempF = "140";
     in.storageTempF = "140";
@@ -44,10 +83,7 @@ KitchenLoadInput designInstantaneous()
 
 std::string shown(const std::optional<double>& v) { return v ? formatDouble(*v) : std::string("(none)"); }
 std::string shown(const std::optional<float>& v) { return v ? formatFloat(*v) : std::string("(none)"); }
-std::string shownVolume(const std::optional<std::optional<double>>& v)
-{
-    return v ? shown(*v) : std::string("(kept)");
-}
+std::string shownVolume(const Shown<double>& v) { return v.isKept() ? std::string("(kept)") : shown(v.value()); }
 
 struct Expected {
     const char* q;
@@ -60,7 +96,7 @@ struct Expected {
     const char* volume;
 };
 
-void expectResult(const KitchenLoadResult& r, const Expected& e, const char* why)
+void expectResult(const Results& r, const Expected& e, const char* why)
 {
     EXPECT_EQ(shown(r.totalDemand), e.q) << why;
     EXPECT_EQ(shown(r.heaterInputBtuh), e.b) << why;
@@ -212,15 +248,15 @@ TEST(KitchenLoads, InstantaneousResultsWithoutAValueStayWithoutOne)
     KitchenLoadInput in = designInstantaneous();
     in.rows[0].quantity = "2";
     in.demandFactor = "abc";
-    const KitchenLoadResult r = sizeKitchenLoads(in);
+    const Results r = sizeKitchenLoads(in);
     EXPECT_FALSE(r.heaterInputBtuh);
     EXPECT_FALSE(r.electricLoadKw);
     EXPECT_FALSE(r.totalInputBtuh);
-    EXPECT_FALSE(r.demandVolume);
+    EXPECT_TRUE(r.demandVolume.isKept());
 
     in.demandFactor = "0.75";
     in.efficiencyPercent = "0";
-    const KitchenLoadResult e0 = sizeKitchenLoads(in);
+    const Results e0 = sizeKitchenLoads(in);
     EXPECT_FALSE(e0.heaterInputBtuh);
     EXPECT_EQ(shown(e0.electricLoadKw), "84");
 }
@@ -229,9 +265,9 @@ TEST(KitchenLoads, RowsAreSummedInDoubleAndRoundedOnce)
 {
     // 0.1 x 1 seventeen times: each float 0.1 widened is 0.100000001490116, the
     // double sum 1.70000002533197, whose nearest float is that of 1.7.
-    std::array<KitchenRowText, kKitchenLoadRows> rows;
+    std::array<RowText, kRows> rows;
     for (auto& r : rows) r = {"1", "0.1"};
-    const auto q = kitchenTotalDemand(rows);
+    const auto q = totalDemand(rowEntries(rows));
     ASSERT_TRUE(q);
     EXPECT_EQ(*q, static_cast<float>(17 * static_cast<double>(0.1f)));
     EXPECT_EQ(formatFloat(*q), "1.7");
@@ -239,6 +275,8 @@ TEST(KitchenLoads, RowsAreSummedInDoubleAndRoundedOnce)
 
 TEST(KitchenLoads, OptionalAddend)
 {
+    // An other load, fired, electric or stored, that the engineer may leave blank.
+    const auto optionalAddend = [](const char* text) { return number(text).blankAsZero(); };
     EXPECT_EQ(optionalAddend(""), 0.0);
     EXPECT_EQ(optionalAddend(" \t "), 0.0);
     EXPECT_EQ(optionalAddend(" 12.5 "), 12.5);
@@ -247,4 +285,4 @@ TEST(KitchenLoads, OptionalAddend)
 }
 
 }  // namespace
-}  // namespace zorva
+}  // namespace zorva::kitchen_loads

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "common/numbers.h"
+#include "heating_loads/kitchen_loads.h"
 #include "heating_loads/kitchen_result_page.h"
 #include "kitchen_window_fixture.h"
 #include "support/pdf_printer.h"
@@ -38,7 +39,8 @@ TEST(KitchenPageFigures, FromTotalDemandAndFactors)
         {"90", "1.00", "abc", "90", "(none)", "no storage factor: only the storage figure is missing"},
     };
     for (const Case& c : cases) {
-        const KitchenPageFigures f = kitchenPageFigures(c.q, c.df, c.sf);
+        const kitchen_loads::PageFigures f = kitchen_loads::pageFigures(
+            {SingleEntry::fromText(c.q), SingleEntry::fromText(c.df), SingleEntry::fromText(c.sf)});
         EXPECT_EQ(shown(f.demandGal), c.demand) << c.why;
         EXPECT_EQ(shown(f.storageGal), c.storage) << c.why;
     }
