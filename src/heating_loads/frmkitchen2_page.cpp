@@ -22,15 +22,9 @@ PrintPreviewForm* frmkitchen2::fillPage()
 
     // Instantaneous mode: rates per minute, no storage.
     if (!Option1->isChecked()) {
-        for (const char* unit : {"Label11(0)", "Label11(1)", "Label11(2)", "Label11(3)", "Label11(4)", "Label11(5)",
-                                 "Label11(6)", "Label11(7)", "Label11(8)", "Label11(9)", "Label11(10)", "Label11(11)",
-                                 "Label14", "Label56", "Label57", "Label58", "Label59", "Label11(15)"})
-            page->setCaption(unit, QStringLiteral("Gal/min"));
+        for (const char* unit : kKitPageRowUnits) page->setCaption(unit, QStringLiteral("Gal/min"));
         page->setCaption("Label26", QStringLiteral("gpm Total  X"));
-        for (const char* item : {"Text37", "Label11(16)", "Text38", "Label35", "Text39", "Label36", "Label37",
-                                 "Text40", "Label38", "Line3", "Text42", "Label41", "Label29", "Text46", "Label32",
-                                 "Label33", "Text45", "Label17(3)"})
-            page->setShown(item, false);
+        for (const char* item : kKitPageStorageItems) page->setShown(item, false);
     }
 
     // The copy map, in order.
@@ -77,10 +71,8 @@ PrintPreviewForm* frmkitchen2::fillPage()
         }
 
     // The energy lines the two "Print/Preview Results" boxes ask for.
-    const char* btuhLine[] = {"Text50", "Label44", "Text51", "Label45", "Text52", "Label46"};
-    const char* kwLine[] = {"Text54", "Label49", "Text55", "Label50", "Text56", "Label51"};
-    for (const char* item : btuhLine) page->setShown(item, Check1->isChecked());
-    for (const char* item : kwLine) page->setShown(item, Check2->isChecked());
+    for (const char* item : kKitPageBtuhLine) page->setShown(item, Check1->isChecked());
+    for (const char* item : kKitPageKwLine) page->setShown(item, Check2->isChecked());
     return page;
 }
 

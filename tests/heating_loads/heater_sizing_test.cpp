@@ -223,5 +223,20 @@ TEST(BuildingHeaterSizing, PageValues)
     }
 }
 
+TEST(BuildingHeaterSizing, ModeDefaultsAreNumbersInTheOrderTheModeWritesThem)
+{
+    ASSERT_EQ(kModeDefaults.size(), 15u);
+    EXPECT_STREQ(kModeDefaults.front().row, "Private Lavs");
+    EXPECT_STREQ(kModeDefaults[13].row, "Bathroom Grp.");
+    EXPECT_STREQ(kModeDefaults.back().row, "Water Heater Efficiency");
+    for (const ModeDefault& m : kModeDefaults)
+        for (const char* text : {m.storage, m.instantaneous}) {
+            const auto v = parseDouble(text);
+            ASSERT_TRUE(v) << m.row;
+            EXPECT_GT(*v, 0.0) << m.row;
+        }
+    EXPECT_EQ(parseDouble(kInstantaneousDemandFactor), 1.0);
+}
+
 }  // namespace
 }  // namespace zorva::building_heater

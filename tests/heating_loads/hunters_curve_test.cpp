@@ -69,5 +69,29 @@ TEST(HunterCurve, LookupAtAndAroundTheThresholds)
     for (const auto& c : cases) EXPECT_EQ(formatDouble(hunterFlowGpm(c.units, c.c)), c.gpm) << c.why;
 }
 
+TEST(HunterCurve, CalculateFromTheCountAsTyped)
+{
+    struct Case {
+        const char* units;
+        C c;
+        const char* gpm;  // "(kept)": nothing written or sent
+        bool beyond;
+        const char* why;
+    } cases[] = {
+        {"16", C::HospitalsAndLodging, "15", false, "worked example: more than 15, not more than 18"},
+        {"3200", C::HospitalsAndLodging, "232", false, "at the limit: no warning"},
+        {"3200.5", C::Restaurants, "440", true, "beyond the limit: the warning and the last step"},
+        {" 0 ", C::OfficesAndSchools, "0", false, "zero, blanks around it"},
+        {"", C::HospitalsAndLodging, "(kept)", false, "empty: no count"},
+        {"  ", C::HospitalsAndLodging, "(kept)", false, "blanks: no count"},
+        {"16 SFU", C::HospitalsAndLodging, "(kept)", false, "text that is no number"},
+    };
+    for (const auto& c : cases) {
+        const auto r = hunter_curve::calculate({SingleEntry::fromText(c.units), c.c});
+        EXPECT_EQ(r.flowGpm.isKept() ? std::string("(kept)") : formatDouble(*r.flowGpm.value()), c.gpm) << c.why;
+        EXPECT_EQ(r.beyondTables, c.beyond) << c.why;
+    }
+}
+
 }  // namespace
 }  // namespace zorva

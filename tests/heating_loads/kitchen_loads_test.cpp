@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "common/numbers.h"
 #include "heating_loads/kitchen_loads.h"
@@ -282,6 +283,21 @@ TEST(KitchenLoads, OptionalAddend)
     EXPECT_EQ(optionalAddend(" 12.5 "), 12.5);
     EXPECT_EQ(optionalAddend("-3"), -3.0);
     EXPECT_FALSE(optionalAddend("12 kW"));
+}
+
+TEST(KitchenLoads, ModeTextsAreNumbers)
+{
+    // Thirteen named rows, then the demand factor and the efficiency.
+    ASSERT_EQ(kModeRowRates.size(), 13u);
+    std::vector<ModeText> all(kModeRowRates.begin(), kModeRowRates.end());
+    all.push_back(kModeDemandFactor);
+    all.push_back(kModeEfficiency);
+    for (const ModeText& m : all)
+        for (const char* text : {m.storage, m.instantaneous}) {
+            const auto v = parseDouble(text);
+            ASSERT_TRUE(v) << text;
+            EXPECT_GT(*v, 0.0) << text;
+        }
 }
 
 }  // namespace
