@@ -217,9 +217,7 @@ void CalculatorWindow::message(const QString& text, const QString& caption)
 
 void CalculatorWindow::printImage()
 {
-    ensurePolished();
-    const QImage image = grab().toImage();
-    const QString failure = services().printImage(image, windowTitle());
+    const QString failure = services().printWindow(this, windowTitle());
     if (!failure.isEmpty()) message(QStringLiteral("Printing failed. ") + failure);
 }
 

@@ -137,7 +137,9 @@ public:
     // Standard actions.
     void message(const QString& text);
     void message(const QString& text, const QString& caption);
-    void printImage();   // the client area on the default printer, one job
+    // The client area on the default printer, one job named by the caption;
+    // a failure is reported in a message and the window keeps its values.
+    void printImage();
     void launchCalculator();
     void launchCalculator(const QStringList& windowsPaths);
     void closeAll();

@@ -10,6 +10,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 
+#include "common/window_print.h"
+
 namespace zorva {
 
 namespace {
@@ -63,7 +65,7 @@ std::optional<QString> QtPlatformServices::saveFileName(QWidget* parent, const Q
     return runDialog(dataFileDialog(parent, startIn, QFileDialog::AcceptSave));
 }
 
-QString QtPlatformServices::printImage(const QImage& image, const QString& jobName)
+QString QtPlatformServices::printWindow(QWidget* window, const QString& jobName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -73,14 +75,11 @@ QString QtPlatformServices::printImage(const QImage& image, const QString& jobNa
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("The printer \"%1\" did not accept the job.").arg(info.printerName());
-    // The image at its screen size on the page (96 dots per inch), shrunk to fit
-    // a page that is too small for it; top left of the printable area.
-    const QRect page = painter.viewport();
-    const double dotsPerScreenPixel = printer.resolution() / 96.0;
-    QSizeF size(image.width() * dotsPerScreenPixel, image.height() * dotsPerScreenPixel);
-    if (size.width() > page.width() || size.height() > page.height())
-        size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF(0, 0), size), image);
+    // The window at its screen size on the page, top left of the printable area
+    // (the painter's viewport), drawn at the printer's own resolution.
+    const double scale = printScale(window->size(), painter.viewport().size(), printer.resolution());
+    painter.scale(scale, scale);
+    drawWindowForPrint(window, painter);
     if (!painter.end())
         return QStringLiteral("The printer \"%1\" did not accept the job.").arg(info.printerName());
     return {};

@@ -3,7 +3,6 @@
 // tests put a recording fake in its place so that nothing waits on a dialog.
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -25,9 +24,11 @@ public:
     virtual std::optional<QString> openFileName(QWidget* parent, const QString& startIn) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& startIn) = 0;
 
-    // Prints one image as one job on the default printer. Returns an empty text
-    // on success, otherwise why printing failed.
-    virtual QString printImage(const QImage& image, const QString& jobName) = 0;
+    // Prints a window's client area as one job on the default printer, drawn by
+    // drawWindowForPrint (window_print.h) at one window pixel per 1/96 inch
+    // (shrunk to fit a page that is too small), top left of the printable area.
+    // Returns an empty text on success, otherwise why printing failed.
+    virtual QString printWindow(QWidget* window, const QString& jobName) = 0;
 
     // Starts a program directly (never through a shell). True when it started.
     virtual bool startProgram(const QString& path) = 0;
@@ -46,7 +47,7 @@ public:
     void message(QWidget* parent, const QString& text, const QString& caption) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& startIn) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& startIn) override;
-    QString printImage(const QImage& image, const QString& jobName) override;
+    QString printWindow(QWidget* window, const QString& jobName) override;
     bool startProgram(const QString& path) override;
     void endProgram() override;
 };

@@ -1,7 +1,6 @@
 #include "common/print_preview_form.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -146,14 +145,7 @@ void PrintPreviewForm::restoreDesign()
 
 void PrintPreviewForm::showPage() { bringToFront(this); }
 
-void PrintPreviewForm::printPage()
-{
-    // A page that was never shown has not been polished or laid out yet.
-    ensurePolished();
-    for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    printImage();
-}
+void PrintPreviewForm::printPage() { printImage(); }
 
 namespace {
 std::vector<PageDesignSource>& pages()

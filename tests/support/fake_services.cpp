@@ -1,5 +1,10 @@
 #include "support/fake_services.h"
 
+#include <QPainter>
+#include <QWidget>
+
+#include "common/window_print.h"
+
 namespace zorva::test {
 
 namespace {
@@ -29,10 +34,18 @@ std::optional<QString> FakeServices::saveFileName(QWidget*, const QString& start
     return a;
 }
 
-QString FakeServices::printImage(const QImage& image, const QString&)
+QString FakeServices::printWindow(QWidget* window, const QString& jobName)
 {
     if (!printFailure.isEmpty()) return printFailure;
+    const qreal ratio = window->devicePixelRatio();
+    QImage image(window->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawWindowForPrint(window, painter);
+    painter.end();
     printedImages.push_back(image);
+    printJobNames << jobName;
     return {};
 }
 

@@ -24,7 +24,7 @@ public:
     void message(QWidget* parent, const QString& text, const QString& caption) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& startIn) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& startIn) override;
-    QString printImage(const QImage& image, const QString& jobName) override;
+    QString printWindow(QWidget* window, const QString& jobName) override;
     bool startProgram(const QString& path) override;
     void endProgram() override;
 
@@ -35,8 +35,11 @@ public:
     std::deque<std::optional<QString>> openAnswers;   // nullopt = cancelled
     std::deque<std::optional<QString>> saveAnswers;
     QStringList dialogStartIns;
+    // One entry per job printed: the window's image at its screen resolution,
+    // drawn by the same drawWindowForPrint as on paper, and the job's name.
     std::vector<QImage> printedImages;
-    QString printFailure;                 // what printImage answers, empty = success
+    QStringList printJobNames;
+    QString printFailure;                 // what printWindow answers, empty = success
     std::set<QString> startablePrograms;  // paths that start
     QStringList startAttempts;
     QStringList started;
