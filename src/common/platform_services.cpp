@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -72,15 +71,7 @@ QString QtPlatformServices::printWindow(QWidget* window, const QString& jobName)
         return QStringLiteral("No printer is set up as the default printer.");
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(jobName);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QStringLiteral("The printer \"%1\" did not accept the job.").arg(info.printerName());
-    // The window at its screen size on the page, top left of the printable area
-    // (the painter's viewport), drawn at the printer's own resolution.
-    const double scale = printScale(window->size(), painter.viewport().size(), printer.resolution());
-    painter.scale(scale, scale);
-    drawWindowForPrint(window, painter);
-    if (!painter.end())
+    if (!printWindowOn(printer, window))
         return QStringLiteral("The printer \"%1\" did not accept the job.").arg(info.printerName());
     return {};
 }

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrinter>
 #include <QTextItem>
 #include <QWidget>
 #include <algorithm>
@@ -247,14 +248,14 @@ public:
     {
         const bool seeThrough = image.hasAlphaChannel() || opacity_ < 1.0 || !plainComposition();
         if (!seeThrough) {
-            target_.drawImage(r, image, sr, flags);
-            backdropPainter_.drawImage(r, image, sr, flags);
+            onPage([&](QPainter& p) { p.drawImage(r, image, sr, flags); });
+            onBackdrop([&](QPainter& p) { p.drawImage(r, image, sr, flags); });
             return;
         }
         const QTransform toBackdrop = transform_ * backdropBase_;
         const QRect area = deviceArea(r, false);
         if (toBackdrop.type() > QTransform::TxScale || area.isEmpty() || !plainComposition()) {
-            backdropPainter_.drawImage(r, image, sr, flags);
+            onBackdrop([&](QPainter& p) { p.drawImage(r, image, sr, flags); });
             patch(area);
             return;
         }
@@ -268,18 +269,18 @@ public:
             over.setOpacity(opacity_);
             over.drawImage(0, 0, piece);
         }
-        target_.drawImage(r, flat);
-        backdropPainter_.drawImage(r, image, sr, flags);
+        onPage([&](QPainter& p) { p.drawImage(r, flat); });
+        onBackdrop([&](QPainter& p) { p.drawImage(r, image, sr, flags); });
     }
 
     void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override
     {
         if (!pm.hasAlphaChannel() && pm.depth() != 1 && opacity_ >= 1.0 && plainComposition()) {
-            target_.drawTiledPixmap(r, pm, s);
-            backdropPainter_.drawTiledPixmap(r, pm, s);
+            onPage([&](QPainter& p) { p.drawTiledPixmap(r, pm, s); });
+            onBackdrop([&](QPainter& p) { p.drawTiledPixmap(r, pm, s); });
             return;
         }
-        backdropPainter_.drawTiledPixmap(r, pm, s);
+        onBackdrop([&](QPainter& p) { p.drawTiledPixmap(r, pm, s); });
         patch(deviceArea(r, false));
     }
 
@@ -309,15 +310,15 @@ public:
 
         const Look look = worse(brushLook(pen_.brush(), opacity_), plainComposition() ? Look::Opaque : Look::Patch);
         if (look == Look::Opaque) {
-            draw(target_, printed);
+            onPage([&](QPainter& page) { draw(page, printed); });
         } else if (look == Look::Blend) {
             const QColor under = averageUnder([&](QPainter& c) { draw(c, font); }, deviceArea(bounds, false));
-            target_.save();
-            target_.setPen(blended(pen_.color(), opacity_, under));
-            draw(target_, printed);
-            target_.restore();
+            onPage([&](QPainter& page) {
+                page.setPen(blended(pen_.color(), opacity_, under));
+                draw(page, printed);
+            });
         }
-        draw(backdropPainter_, font);
+        onBackdrop([&](QPainter& backdrop) { draw(backdrop, font); });
         if (look == Look::Patch) patch(deviceArea(bounds, false));
     }
 
@@ -367,30 +368,30 @@ private:
         if (!plainComposition()) look = Look::Patch;
 
         if (look == Look::Opaque) {
-            draw(target_);
-            draw(backdropPainter_);
+            onPage(draw);
+            onBackdrop(draw);
             return;
         }
         const QRect area = deviceArea(bounds, pen_.style() != Qt::NoPen);
         if (look == Look::Blend) {
             const QColor under = averageUnder(draw, area);
-            target_.save();
-            if (pen_.style() != Qt::NoPen) {
-                QPen pen = pen_;
-                pen.setColor(blended(pen_.color(), opacity_, under));
-                target_.setPen(pen);
-            }
-            if (brush_.style() != Qt::NoBrush) {
-                QBrush brush = brush_;
-                brush.setColor(blended(brush_.color(), opacity_, under));
-                target_.setBrush(brush);
-            }
-            draw(target_);
-            target_.restore();
-            draw(backdropPainter_);
+            onPage([&](QPainter& page) {
+                if (pen_.style() != Qt::NoPen) {
+                    QPen pen = pen_;
+                    pen.setColor(blended(pen_.color(), opacity_, under));
+                    page.setPen(pen);
+                }
+                if (brush_.style() != Qt::NoBrush) {
+                    QBrush brush = brush_;
+                    brush.setColor(blended(brush_.color(), opacity_, under));
+                    page.setBrush(brush);
+                }
+                draw(page);
+            });
+            onBackdrop(draw);
             return;
         }
-        draw(backdropPainter_);
+        onBackdrop(draw);
         patch(area);
     }
 
@@ -444,10 +445,29 @@ private:
     {
         if (area.isEmpty()) return;
         const QRectF window(QPointF(area.topLeft()) / kBackdropScale, QSizeF(area.size()) / kBackdropScale);
-        target_.save();
-        target_.setTransform(targetBase_);
-        target_.drawImage(window, backdrop_.copy(area));
-        target_.restore();
+        const QImage piece = backdrop_.copy(area);
+        onPage([&](QPainter& page) {
+            page.setTransform(targetBase_);
+            page.drawImage(window, piece);
+        });
+    }
+
+    // Draws on the page or on the backdrop within the clip of the control being
+    // painted (the system clip, in window pixels), in a state of its own.
+    void onPage(const Draw& draw) { clipped(target_, targetBase_, draw); }
+    void onBackdrop(const Draw& draw) { clipped(backdropPainter_, backdropBase_, draw); }
+    void clipped(QPainter& p, const QTransform& base, const Draw& draw)
+    {
+        p.save();
+        const QRegion control = systemClip();
+        if (!control.isEmpty()) {
+            const QTransform t = p.transform();
+            p.setTransform(base);
+            p.setClipRegion(control, Qt::IntersectClip);
+            p.setTransform(t);
+        }
+        draw(p);
+        p.restore();
     }
 
     QPainter& target_;
@@ -502,6 +522,10 @@ protected:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
             return dpi_;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
         default:
             return QPaintDevice::metric(m);
         }
@@ -539,6 +563,17 @@ double printScale(QSize windowPixels, QSize pageDots, double dotsPerInch)
     if (windowPixels.height() > 0 && windowPixels.height() * scale > pageDots.height())
         scale = double(pageDots.height()) / windowPixels.height();
     return scale;
+}
+
+bool printWindowOn(QPrinter& printer, QWidget* window)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    // The painter's viewport is the printable area.
+    const double scale = printScale(window->size(), painter.viewport().size(), printer.resolution());
+    painter.scale(scale, scale);
+    drawWindowForPrint(window, painter);
+    return painter.end();
 }
 
 }  // namespace zorva

@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace zorva {
@@ -27,5 +28,11 @@ void drawWindowForPrint(QWidget* window, QPainter& painter);
 // the window would not fit in the printable area (pageDots), so that the whole
 // window shows on the page with its proportions kept.
 double printScale(QSize windowPixels, QSize pageDots, double dotsPerInch);
+
+// Prints the window as one job on a printer that is set up (page, resolution,
+// job name): top left of the printable area, one window pixel per 1/96 inch,
+// shrunk to fit a page that is too small. False when the printer does not take
+// the job.
+bool printWindowOn(QPrinter& printer, QWidget* window);
 
 }  // namespace zorva

@@ -4,8 +4,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace zorva::test {
 
@@ -40,6 +45,86 @@ QByteArray PdfPrinterWatch::head(const QString& path, int bytes)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
+}
+
+namespace {
+// Runs a poppler tool and returns what it wrote; nothing when it did not run.
+std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return tool.readAllStandardOutput();
+}
+}  // namespace
+
+const PdfWord* PdfPage::word(const QString& text) const
+{
+    for (const PdfWord& w : words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+
+std::optional<PdfPage> readPdfPage(const QString& path)
+{
+    const auto html = runTool(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QStringLiteral("1"), path, QStringLiteral("-")});
+    if (!html) return std::nullopt;
+    PdfPage page;
+    QXmlStreamReader xml(*html);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            page.size = QSizeF(a.value("width").toDouble(), a.value("height").toDouble());
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()),
+                             QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+            page.words.push_back({xml.readElementText(), box});
+        }
+    }
+    if (xml.hasError() || page.size.isEmpty()) return std::nullopt;
+    return page;
+}
+
+QRectF inkedArea(const QString& path)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    if (!runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                               QStringLiteral("-singlefile"), path, base}))
+        return {};
+    const QImage page(base + QStringLiteral(".png"));
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            if (qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {};
+    return QRectF(left, top, right - left + 1, bottom - top + 1);
+}
+
+std::vector<QSize> pdfPictures(const QString& path)
+{
+    std::vector<QSize> pictures;
+    const auto list = runTool(QStringLiteral("pdfimages"),
+                              {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QStringLiteral("1"), path});
+    if (!list) return pictures;
+    // page num type width height ...; the first two lines are the heading.
+    const QList<QByteArray> lines = list->split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList f = QString::fromLatin1(lines[i]).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (f.size() >= 5 && f[2] == QLatin1String("image")) pictures.emplace_back(f[3].toInt(), f[4].toInt());
+    }
+    return pictures;
 }
 
 }  // namespace zorva::test

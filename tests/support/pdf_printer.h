@@ -4,8 +4,12 @@
 // a new PDF to appear.
 #pragma once
 
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace zorva::test {
 
@@ -29,5 +33,29 @@ private:
     QString pattern_;
     QStringList before_;
 };
+
+// What poppler-utils (installed by `./dev test`) read from the first page of a
+// PDF. Positions are in points from the page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    QSizeF size;
+    std::vector<PdfWord> words;  // the words drawn as text (pdftotext -bbox)
+
+    // The first word with that text, or null.
+    const PdfWord* word(const QString& text) const;
+};
+
+// The first page's size and words; nothing when pdftotext cannot read the file.
+std::optional<PdfPage> readPdfPage(const QString& path);
+
+// The part of the first page that is not blank paper (pdftoppm at 72 dots per
+// inch, so to the nearest point); empty when the page is blank or unreadable.
+QRectF inkedArea(const QString& path);
+
+// The pixel sizes of the pictures placed on the first page (pdfimages -list).
+std::vector<QSize> pdfPictures(const QString& path);
 
 }  // namespace zorva::test
