@@ -273,22 +273,26 @@ TEST_F(Kit, ReadingAndWritingBoxesInBothPrecisions)
     EXPECT_FALSE(valueOf(w->Text1).has_value());
 }
 
-// End to end: the window's image goes through the real print service to the
-// default printer; `./dev test` runs a CUPS scheduler whose default is a PDF printer.
+// End to end: the window goes through the real print service to the default
+// printer; `./dev test` runs a CUPS scheduler whose default is a PDF printer.
 TEST_F(Kit, PrintReachesTheDefaultPrinter)
 {
     if (!hasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
-    const PdfPrinterWatch watch(QStringLiteral("ZorvaPrintCheck*.pdf"));
+    // cups-pdf names the file after the job, the window's caption: one of this
+    // run's own, as other runs may print to the same printer.
+    const QString caption = QStringLiteral("ZorvaPrintCheck%1").arg(QCoreApplication::applicationPid());
+    const PdfPrinterWatch watch(caption + QStringLiteral("*.pdf"));
 
     setServices(std::make_unique<QtPlatformServices>());
     auto* w = open<KitWindow>();
-    w->setWindowTitle("ZorvaPrintCheck");
+    w->setWindowTitle(caption);
     w->Command3->click();
     installFakeServices();
 
     const QString pdf = watch.waitForNewPdf();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF appeared";
     EXPECT_TRUE(PdfPrinterWatch::head(pdf).startsWith("%PDF"));
+    expectPrintedWindow(pdf, w->size());
 }
 
 }  // namespace

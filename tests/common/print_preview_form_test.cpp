@@ -1,3 +1,5 @@
+#include <QTemporaryDir>
+
 #include "common/print_preview_form.h"
 #include "support/pdf_printer.h"
 #include "support/window_test.h"
@@ -143,17 +145,38 @@ TEST_F(PrintPreview, ClosingThePageDiscardsIt)
     EXPECT_EQ(fresh->text("Text1"), "");
 }
 
+// A page that was never shown prints its texts as text, each in its place.
+TEST_F(PrintPreview, HiddenPagePrintsItsTextsAsText)
+{
+    PrintPreviewForm* page = fill(true, "Tower A", "12.5");
+    QTemporaryDir dir;
+    const auto pdf = printToPdfFile(page, dir.filePath(QStringLiteral("page.pdf")));
+    ASSERT_TRUE(pdf) << "no readable PDF (pdftotext from poppler-utils is needed)";
+    EXPECT_FALSE(page->isVisible());
+    expectWordsInPlace(*pdf, page,
+                       {{page->item("Label1"), "Test"}, {page->item("Label1"), "Form"},
+                        {page->item("Label2"), "Project"}, {page->item("Label2"), "name:"},
+                        {page->item("Label3"), "HWSFU"}, {page->item("Text1"), "Tower"},
+                        {page->item("Text2"), "12.5"}, {page->item("Option1"), "Yes"}});
+    // The hidden frame and box are not printed.
+    EXPECT_EQ(pdf->page.word("Storage"), nullptr);
+    EXPECT_EQ(pdf->page.word("Text3"), nullptr);
+}
+
 // End to end: a page that was never shown goes through the real print service
 // to the default printer; `./dev test` runs a CUPS scheduler whose default is a
 // PDF printer writing into $ZORVA_PDF_DIR.
 TEST_F(PrintPreview, HiddenPageReachesTheDefaultPrinter)
 {
     if (!hasDefaultPrinter()) GTEST_SKIP() << "no default printer on this machine";
-    // cups-pdf names the file after the job, the page's caption.
-    const PdfPrinterWatch watch(QStringLiteral("Test_Print_Preview*.pdf"));
+    // cups-pdf names the file after the job, the page's caption: one of this
+    // run's own, as other runs may print to the same printer.
+    const QString caption = QStringLiteral("Test Print Preview %1").arg(QCoreApplication::applicationPid());
+    const PdfPrinterWatch watch(QString(caption).replace(' ', '_') + QStringLiteral("*.pdf"));
 
     setServices(std::make_unique<QtPlatformServices>());
     PrintPreviewForm* page = fill(false, "Tower A", "12.5");
+    page->setWindowTitle(caption);
     page->printPage();
     installFakeServices();
     EXPECT_FALSE(page->isVisible());
@@ -161,6 +184,7 @@ TEST_F(PrintPreview, HiddenPageReachesTheDefaultPrinter)
     const QString pdf = watch.waitForNewPdf();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF of the page appeared";
     EXPECT_TRUE(PdfPrinterWatch::head(pdf).startsWith("%PDF"));
+    expectPrintedWindow(pdf, page->size());
 }
 
 }  // namespace

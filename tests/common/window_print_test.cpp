@@ -175,38 +175,23 @@ TEST_F(WindowPrint, PdfHoldsTheTextsAsTextWhereTheWindowShowsThem)
 {
     auto* w = open<SampleWindow>();
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(printWindowOn(printer, w));
+    const QString path = dir.filePath(QStringLiteral("window.pdf"));
+    const auto pdf = printToPdfFile(w, path);
+    ASSERT_TRUE(pdf) << "no readable PDF (pdftotext from poppler-utils is needed)";
 
-    const auto page = readPdfPage(pdf);
-    ASSERT_TRUE(page) << "pdftotext (poppler-utils) could not read " << pdf.toStdString();
-    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
-    EXPECT_NEAR(page->size.width(), paper.width(), 0.5);
-    EXPECT_NEAR(page->size.height(), paper.height(), 0.5);
-
-    constexpr double kPointsPerPixel = 72.0 / 96.0;
-    const QPointF origin = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
-    struct Placed {
-        QWidget* control;
-        const char* word;
-    };
-    for (const Placed& p : {Placed{w->Label1, "Peak"}, Placed{w->Label1, "Sump:"}, Placed{w->Text1, "125.5"},
-                            Placed{w->Combo1, "International"}, Placed{w->Frame1, "Results"},
-                            Placed{w->Command1, "Print"}, Placed{w->Command2, "Calculate"}}) {
-        SCOPED_TRACE(p.word);
-        const PdfWord* word = page->word(QString::fromLatin1(p.word));
-        ASSERT_NE(word, nullptr) << "not in the PDF as text";
-        const QRect r(p.control->mapTo(w, QPoint(0, 0)), p.control->size());
-        const QRectF onPaper(origin + QPointF(r.topLeft()) * kPointsPerPixel, QSizeF(r.size()) * kPointsPerPixel);
-        EXPECT_TRUE(onPaper.adjusted(-1, -1, 1, 1).contains(word->box))
-            << "word at " << word->box.x() << ", " << word->box.y() << "; control at " << onPaper.x() << ", "
-            << onPaper.y() << " " << onPaper.width() << " x " << onPaper.height();
-    }
-    // No bitmap of the window: the only pictures are small pieces of the style.
-    for (const QSize& picture : pdfPictures(pdf))
+    const QRectF paper = QPrinter(QPrinterInfo::defaultPrinter()).pageLayout().fullRect(QPageLayout::Point);
+    EXPECT_NEAR(pdf->page.size.width(), paper.width(), 0.5);
+    EXPECT_NEAR(pdf->page.size.height(), paper.height(), 0.5);
+    expectWordsInPlace(*pdf, w,
+                       {{w->Label1, "Peak"}, {w->Label1, "Sump:"}, {w->Text1, "125.5"}, {w->Combo1, "International"},
+                        {w->Frame1, "Results"}, {w->Command1, "Print"}, {w->Command2, "Calculate"}});
+    // All opaque: a page with see-through parts goes to PostScript printers as
+    // one bitmap. The style shades boxes and buttons with see-through colours
+    // and pictures, and the sample's picture has see-through corners.
+    EXPECT_FALSE(pdfHasTransparency(path));
+    // No bitmap of the window: the only pictures are the window's picture and
+    // small pieces of the style.
+    for (const QSize& picture : pdfPictures(path))
         EXPECT_TRUE(picture.width() < w->width() && picture.height() < w->height())
             << picture.width() << " x " << picture.height();
 }

@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "common/window_print.h"
 
 namespace zorva::test {
 
@@ -125,6 +130,76 @@ std::vector<QSize> pdfPictures(const QString& path)
         if (f.size() >= 5 && f[2] == QLatin1String("image")) pictures.emplace_back(f[3].toInt(), f[4].toInt());
     }
     return pictures;
+}
+
+bool pdfHasTransparency(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QString pdf = QString::fromLatin1(f.readAll());
+    // A constant alpha below 1 for strokes or fills, or a soft mask object.
+    static const QRegularExpression alpha(QStringLiteral("/(CA|ca) 0(\\.\\d*)?[^.\\d]"));
+    static const QRegularExpression softMask(QStringLiteral("/SMask \\d+ 0 R"));
+    return alpha.match(pdf).hasMatch() || softMask.match(pdf).hasMatch();
+}
+
+std::optional<PrintedPdf> printToPdfFile(QWidget* window, const QString& path)
+{
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (!printWindowOn(printer, window)) return std::nullopt;
+    auto page = readPdfPage(path);
+    if (!page) return std::nullopt;
+    return PrintedPdf{*page, printer.pageLayout().paintRect(QPageLayout::Point).topLeft()};
+}
+
+void expectWordsInPlace(const PrintedPdf& pdf, QWidget* window, const std::vector<PlacedWord>& words)
+{
+    constexpr double kPointsPerPixel = 72.0 / 96.0;
+    for (const PlacedWord& p : words) {
+        SCOPED_TRACE(p.word);
+        const PdfWord* word = pdf.page.word(QString::fromLatin1(p.word));
+        ASSERT_NE(word, nullptr) << "not in the PDF as text";
+        const QRect r(p.control->mapTo(window, QPoint(0, 0)), p.control->size());
+        const QRectF onPaper(pdf.printableTopLeft + QPointF(r.topLeft()) * kPointsPerPixel,
+                             QSizeF(r.size()) * kPointsPerPixel);
+        EXPECT_TRUE(onPaper.adjusted(-1, -1, 1, 1).contains(word->box))
+            << "word at " << word->box.x() << ", " << word->box.y() << " (" << word->box.width() << " x "
+            << word->box.height() << "); control at " << onPaper.x() << ", " << onPaper.y() << " ("
+            << onPaper.width() << " x " << onPaper.height() << ")";
+    }
+}
+
+void expectPrintedWindow(const QString& pdf, QSize windowPixels)
+{
+    const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    constexpr double kPointsPerPixel = 72.0 / 96.0;
+    const QRectF window(printable.topLeft(), QSizeF(windowPixels) * kPointsPerPixel);
+
+    const auto page = readPdfPage(pdf);
+    ASSERT_TRUE(page) << "pdftotext (poppler-utils) could not read " << pdf.toStdString();
+    EXPECT_NEAR(page->size.width(), paper.width(), 1.0);
+    EXPECT_NEAR(page->size.height(), paper.height(), 1.0);
+
+    // The window's background marks its area; to the nearest point at 72 dpi.
+    const QRectF inked = inkedArea(pdf);
+    constexpr double kTolerancePt = 1.5;
+    EXPECT_NEAR(inked.left(), window.left(), kTolerancePt);
+    EXPECT_NEAR(inked.top(), window.top(), kTolerancePt);
+    EXPECT_NEAR(inked.right(), window.right(), kTolerancePt);
+    EXPECT_NEAR(inked.bottom(), window.bottom(), kTolerancePt);
+
+    // Text is drawn with fonts, not as pixels. (A printer that goes through
+    // PostScript, as the test printer does, keeps the glyphs but not which
+    // characters they are, so the words are checked by their text in the PDF
+    // the program makes, not in this one.)
+    EXPECT_FALSE(page->words.empty()) << "no text on the page";
+    for (const QSize& picture : pdfPictures(pdf))
+        EXPECT_TRUE(picture.width() < windowPixels.width() && picture.height() < windowPixels.height())
+            << "a picture of " << picture.width() << " x " << picture.height() << " pixels";
 }
 
 }  // namespace zorva::test

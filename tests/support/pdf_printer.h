@@ -4,12 +4,15 @@
 // a new PDF to appear.
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace zorva::test {
 
@@ -57,5 +60,32 @@ QRectF inkedArea(const QString& path);
 
 // The pixel sizes of the pictures placed on the first page (pdfimages -list).
 std::vector<QSize> pdfPictures(const QString& path);
+
+// True when the PDF (as Qt writes it: its graphics states and pictures are
+// plain dictionaries) holds see-through colours or pictures with soft masks.
+bool pdfHasTransparency(const QString& path);
+
+// Prints the window with printWindowOn on a PDF file laid out as the default
+// printer's paper (the same printing as on the printer, without a print
+// service's conversions), and reads its first page; nothing when it fails.
+struct PrintedPdf {
+    PdfPage page;
+    QPointF printableTopLeft;  // points
+};
+std::optional<PrintedPdf> printToPdfFile(QWidget* window, const QString& path);
+
+// Checks that each word is in the PDF as text, inside its control's area on the
+// page (the window top left of the printable area at 1/96 inch per pixel).
+struct PlacedWord {
+    QWidget* control;
+    const char* word;
+};
+void expectWordsInPlace(const PrintedPdf& pdf, QWidget* window, const std::vector<PlacedWord>& words);
+
+// Checks the PDF of a window printed on the default printer: the printer's own
+// paper; the window's area top left of the printable area at one window pixel
+// per 1/96 inch, as printing has always placed it; its texts drawn as text and
+// no bitmap of the whole window.
+void expectPrintedWindow(const QString& pdf, QSize windowPixels);
 
 }  // namespace zorva::test
