@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QTextItem>
@@ -24,9 +25,11 @@ namespace {
 constexpr double kScreenPixelsPerInch = 96.0;
 constexpr double kMetresPerInch = 0.0254;
 
-// While it lives, the focused box of a window draws no text cursor. The cursor is
-// hidden the way an input method hides it during a composition, which touches
-// neither the box's text, selection and focus nor its look.
+// While it lives, the focused box of a window draws no text cursor.
+// - A one-line box (also a combo's edit field) hides its cursor the way an input
+//   method hides it during a composition, which touches neither the box's text,
+//   selection and focus nor its look.
+// - A text area draws its cursor with a width of nothing.
 class TextCursorHidden {
 public:
     explicit TextCursorHidden(QWidget* window)
@@ -37,12 +40,18 @@ public:
             QGuiApplication::inputMethod()->commit();
             box_ = box;
             showCursor(false);
-            break;
+        }
+        for (QPlainTextEdit* area : window->findChildren<QPlainTextEdit*>()) {
+            if (!area->hasFocus()) continue;
+            area_ = area;
+            areaCursorWidth_ = area->cursorWidth();
+            area->setCursorWidth(0);
         }
     }
     ~TextCursorHidden()
     {
         if (box_) showCursor(true);
+        if (area_) area_->setCursorWidth(areaCursorWidth_);
     }
     TextCursorHidden(const TextCursorHidden&) = delete;
     TextCursorHidden& operator=(const TextCursorHidden&) = delete;
@@ -56,6 +65,8 @@ private:
         QCoreApplication::sendEvent(box_, &event);
     }
     QPointer<QLineEdit> box_;
+    QPointer<QPlainTextEdit> area_;
+    int areaCursorWidth_ = 1;
 };
 
 // ------------------------------------------------------------ opaque forwarding
@@ -286,8 +297,12 @@ public:
 
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        // The painter draws underlines and strike-outs itself, as lines.
+        // The item's font as it is: every property counts as set, so that no
+        // default of the page's painter fills one in (a text area's item
+        // leaves them unmarked). The painter draws underlines and strike-outs
+        // itself, as lines.
         QFont font = item.font();
+        font.setResolveMask(QFont::AllPropertiesResolved);
         font.setUnderline(false);
         font.setOverline(false);
         font.setStrikeOut(false);

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -59,7 +60,8 @@ QPixmap roundPicture()
 }
 
 // Every kind of thing a printed window shows: labels, boxes (one empty), an
-// editable combo, a frame with a bar meter, a picture, a line and buttons.
+// editable combo, a text area in bold type, a frame with a bar meter, a
+// picture, a line and buttons.
 class SampleWindow : public CalculatorWindow {
 public:
     static constexpr const char* kName = "frmPrintSample";
@@ -69,6 +71,13 @@ public:
         Text1 = box("Text1", {2160, 240, 1215, 285}, QStringLiteral("125.5"));
         Text2 = box("Text2", {2160, 600, 1215, 285});
         Combo1 = combo("Combo1", {2160, 960, 1575, 315}, {"International", "Standard"}, "International");
+        Text3 = new QPlainTextEdit(this);
+        Text3->setObjectName(QStringLiteral("Text3"));
+        Text3->setGeometry(twipsRect(4200, 240, 1440, 1035));
+        QFont bold = Text3->font();
+        bold.setBold(true);
+        Text3->setFont(bold);
+        Text3->setPlainText(QStringLiteral("Operating rooms"));
         Frame1 = frameBox("Frame1", {240, 1440, 5400, 1500}, QStringLiteral("Results"));
         Meter = new BarMeter(Frame1);
         Meter->setGeometry(twipsRect(240, 480, 3495, 255));
@@ -84,6 +93,7 @@ public:
     QLabel* Label1;
     QLineEdit *Text1, *Text2;
     QComboBox* Combo1;
+    QPlainTextEdit* Text3;
     QGroupBox* Frame1;
     BarMeter* Meter;
     QLabel* Picture;
@@ -123,30 +133,36 @@ TEST_F(WindowPrint, PrintedWindowLooksAsOnTheScreen)
     EXPECT_EQ(printed.pixelColor(inPicture), QColor(200, 0, 0));
 }
 
-// The cursor of a focused box (or a combo's edit field) blinks on the screen
-// but is not part of the window's content: it is not printed, and it is back
-// after printing.
+// The cursor of a focused box, a combo's edit field or a text area (as on the
+// medical gas flow chart pages) shows on the screen but is not part of the
+// window's content: it is not printed, and it is back after printing.
 TEST_F(WindowPrint, TextCursorOfTheFocusedBoxIsLeftOut)
 {
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);  // a steady cursor, so the screen always shows it
-    for (const char* name : {"Text2", "Combo1"}) {
+    for (const char* name : {"Text2", "Combo1", "Text3"}) {
         SCOPED_TRACE(name);
         auto* w = open<SampleWindow>();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         QWidget* control = w->findChild<QWidget*>(QString::fromLatin1(name));
-        QLineEdit* edit = qobject_cast<QLineEdit*>(control);
-        if (!edit) edit = static_cast<QComboBox*>(control)->lineEdit();
-        edit->clear();
+        QWidget* field = control;
+        if (auto* c = qobject_cast<QComboBox*>(control)) field = c->lineEdit();
+        bool framed = true;
+        if (auto* e = qobject_cast<QLineEdit*>(field)) {
+            e->clear();
+            framed = e->hasFrame();
+        }
+        if (auto* a = qobject_cast<QPlainTextEdit*>(field)) a->clear();
         control->setFocus();
         QApplication::processEvents();
-        ASSERT_TRUE(edit->hasFocus());
+        ASSERT_TRUE(field->hasFocus());
 
-        // Where the cursor stands in the empty field (inside the box's frame),
-        // and a spot of bare field beside it.
-        const QRect field = edit->hasFrame() ? edit->rect().adjusted(3, 3, -3, -3) : edit->rect();
-        const QRect cursor = (edit->inputMethodQuery(Qt::ImCursorRectangle).toRect() & field)
-                                 .translated(edit->mapTo(w, QPoint(0, 0)));
+        // Where the cursor stands in the empty field (inside its frame; a text
+        // area tells it within its scrolled part), and a spot of bare field
+        // beside it.
+        const QRect inside = framed ? field->rect().adjusted(3, 3, -3, -3) : field->rect();
+        const QRect cursor = (field->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, 0, 2, 0) & inside)
+                                 .translated(field->mapTo(w, QPoint(0, 0)));
         const QPoint bare = cursor.center() + QPoint(8, 0);
         const auto cursorShows = [&](const QImage& image) {
             for (int y = cursor.top(); y <= cursor.bottom(); ++y)
@@ -154,15 +170,16 @@ TEST_F(WindowPrint, TextCursorOfTheFocusedBoxIsLeftOut)
                     if (channelDifference(image.pixel(x, y), image.pixel(bare)) > 64) return true;
             return false;
         };
+        ASSERT_FALSE(cursor.isEmpty());
         ASSERT_TRUE(cursorShows(w->grab().toImage()));  // the screen shows it
 
         w->Command1->click();
         ASSERT_EQ(fake().printedImages.size(), 1u);
         EXPECT_FALSE(cursorShows(fake().printedImages[0]));
 
-        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_TRUE(field->hasFocus());
         EXPECT_TRUE(cursorShows(w->grab().toImage()));
-        EXPECT_EQ(edit->text(), "");
+        EXPECT_EQ(textOf(control), "");
         discardAllWindows();
         fake().reset();
     }
@@ -184,6 +201,7 @@ TEST_F(WindowPrint, PdfHoldsTheTextsAsTextWhereTheWindowShowsThem)
     EXPECT_NEAR(pdf->page.size.height(), paper.height(), 0.5);
     expectWordsInPlace(*pdf, w,
                        {{w->Label1, "Peak"}, {w->Label1, "Sump:"}, {w->Text1, "125.5"}, {w->Combo1, "International"},
+                        {w->Text3, "Operating"},
                         {w->Frame1, "Results"}, {w->Command1, "Print"}, {w->Command2, "Calculate"}});
     // All opaque: a page with see-through parts goes to PostScript printers as
     // one bitmap. The style shades boxes and buttons with see-through colours
