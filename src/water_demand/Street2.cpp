@@ -1,11 +1,13 @@
 #include "water_demand/Street2.h"
 
+#include "common/binding.h"
 #include "common/help_form.h"
-#include "common/numbers.h"
 #include "common/print_preview_form.h"
 #include "common/window_registry.h"
 #include "water_demand/booster_pages.h"
 #include "water_demand/frmBooster3.h"
+#include "water_demand/help_texts.h"
+#include "water_demand/pictures.h"
 #include "water_demand/street_pressure.h"
 
 namespace zorva {
@@ -24,91 +26,27 @@ constexpr int kComboHeight = 315;
 constexpr int kLabelHeight = 255;
 constexpr int kButtonLeft = 9840, kButtonWidth = 1095, kButtonHeight = 375;
 
-const bool kStrtextRegistered = registerHelpContent(
-    "strtext",
-    {{
-        helpParagraph("This form determines whether a domestic water booster pump is required for a given street "
-                      "pressure and facility water piping system."),
-        helpHeading("Input:"),
-        helpBullet("Total Domestic Water Demand:",
-                   "Enter the building's total water demand in G.P.M., including HVAC and irrigation demands, even "
-                   "if only part of the water is to be boosted, since the total flow sets the pressure loss in the "
-                   "water service."),
-        helpBullet("Pressure Available In Street Main:",
-                   "Obtain the street pressure from a flow test or from the water utility."),
-        helpBullet("Pressure Drop at Tap to Main:", "2 P.S.I. is generally acceptable."),
-        helpBullet("Allowance for Pressure Drop in Main:",
-                   "An allowance for a future drop in the main's pressure from summertime sprinkling and growth in "
-                   "the area. Use 10 P.S.I. if in doubt."),
-        helpBullet("Height of Base of Riser above Street Main:",
-                   "The vertical distance from the tap to the building entrance, often the lowest floor."),
-        helpBullet("Pipe Size of Proposed Street Service:",
-                   "A proposed size taken from tables or experience; adjust it later as required."),
-        helpBullet("'C' Value of Water Service Piping:",
-                   "The pipe wall roughness coefficient, from the pipe manufacturer."),
-        helpBullet("Distance from Tapping to Base of Riser:",
-                   "Measured along the ground from the tap to the service entrance."),
-        helpBullet("Pressure Drop through Water Meter:",
-                   "From the meter manufacturer's data; otherwise use the default value."),
-        helpBullet("Other Service Friction Losses:", "Valves, strainers and the like."),
-        helpBullet("Backflow Preventer Friction Loss:",
-                   "From the manufacturer's data. Enter zero when the preventer is on the booster pump's discharge, "
-                   "and include its loss in the other known losses instead."),
-        helpBullet("Highest Fixture above Base of Riser:", "Measured from the water entrance."),
-        helpBullet("Longest Run of Piping in Building:", "The actual pipe run to the furthest fixture."),
-        helpBullet("Allowance for Fitting Losses:", "The additional friction loss of fittings, as a percentage."),
-        helpBullet("Minimum Pressure to Operate Fixtures:",
-                   "The residual pressure needed by the most demanding fixture; critical on upper floors."),
-        helpBullet("Other Known Losses in System:",
-                   "Losses such as a water softener that feeds the whole system."),
-    }});
+const bool kStrtextRegistered = registerHelpContent("strtext", water_demand::strtextContent());
+const bool kStrtext2Registered = registerHelpContent("strtext2", water_demand::strtext2Content());
 
-const bool kStrtext2Registered = registerHelpContent(
-    "strtext2",
-    {{
-        helpHeading("Results:"),
-        helpBullet("Pressure Available for Pipe Friction Loss:",
-                   "The pressure left for pipe friction after the losses above. When it is very low or negative, a "
-                   "booster pump is required."),
-        helpBullet("Max. Friction Loss Rate:",
-                   "In P.S.I. per 100 feet of pipe; 2 P.S.I. per 100 feet is generally the minimum."),
-        helpBullet("Booster Pump Recommended?",
-                   "A booster pump is recommended when the available pressure is below 10 P.S.I. or the friction "
-                   "loss rate is below 2 P.S.I. per 100 feet, and required when either is near zero or negative."),
-    }});
-
-// The print-preview page's boxes and the controls that fill them, in the order of the fill.
-constexpr TextCopy kPageCopies[] = {
-    {"Text23", "Text1(0)"}, {"Text22", "Text4(0)"}, {"Text12", "Text2"},  {"Text29", "Text5"},
-    {"Text1", "Text6"},     {"Text2", "Combo1"},    {"Text3", "Combo2"},  {"Text4", "Text7"},
-    {"Text5", "Combo3"},    {"Text6", "Combo4"},    {"Text7", "Text8"},   {"Text8", "Combo5"},
-    {"Text9", "Text9"},     {"Text10", "Combo6"},   {"Text27", "Text10"}, {"Text13", "Text11"},
-    {"Text14", "Combo7"},   {"Text15", "Combo8"},   {"Text16", "Text12"}, {"Text18", "Text13"},
-    {"Text19", "Text14"},
-};
-
-// The booster pump window's controls and the controls that fill them, in order.
-constexpr TextCopy kBoosterCopies[] = {
-    {"Text4", "Text5"},      // total domestic water demand
-    {"Text5", "Text6"},      // pressure in the street main
-    {"Combo1", "Combo1"},    // tap drop
-    {"Text6", "Combo2"},     // allowance for a drop in the main
-    {"Text7", "Text7"},      // height of the pump (here the riser base) above the main
-    {"Combo2", "Combo3"},    // service pipe size
-    {"Combo3", "Combo4"},    // 'C' value
-    {"Text8", "Text8"},      // distance from the tap
-    {"Combo4", "Combo5"},    // losses outside the building (here the meter)
-    {"Text9", "Text9"},      // other service losses
-    {"Combo5", "Combo6"},    // backflow preventer
-    {"Text10", "Text10"},    // highest fixture
-    {"Text11", "Text11"},    // longest run
-    {"Combo6", "Combo7"},    // fittings allowance
-    {"Combo7", "Combo8"},    // minimum fixture pressure
-    {"Text12", "Text12"},    // other known losses
-    {"Text1(0)", "Text1(0)"},
-    {"Text3", "Text4(0)"},
-    {"Text2", "Text2"},
-};
+// The recommendation as the two options show it: "Yes" or "No" selected, or
+// neither where it cannot be decided.
+void showRecommendation(street_pressure::Recommendation booster, QRadioButton* yes, QRadioButton* no)
+{
+    using street_pressure::Recommendation;
+    switch (booster) {
+    case Recommendation::Yes:
+        CalculatorWindow::selectOption(yes);
+        break;
+    case Recommendation::No:
+        CalculatorWindow::selectOption(no);
+        break;
+    case Recommendation::Undecided:
+        CalculatorWindow::setOption(yes, false);
+        CalculatorWindow::setOption(no, false);
+        break;
+    }
+}
 
 }  // namespace
 
@@ -239,7 +177,7 @@ Street2::Street2() : CalculatorWindow(kName)
     Command7 = calculateButton("Command7", at(5520), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {10080, 6000, 540, 540}, QString());
-    Image1->setPixmap(gaugePicture());
+    Image1->setPixmap(water_demand::gaugePicture());
     Image1->setScaledContents(true);
 
     // Tab order: the project boxes, then the inputs in the order of the analysis.
@@ -261,42 +199,19 @@ Street2::Street2() : CalculatorWindow(kName)
 
 void Street2::Command7_Click()
 {
-    street_pressure::Input in;
-    in.demandGpm = valueOf(Text5);
-    in.streetPsig = valueOf(Text6);
-    in.tapDropPsi = valueOf(Combo1);
-    in.mainAllowancePsi = valueOf(Combo2);
-    in.riserBaseHeightFt = valueOf(Text7);
-    in.serviceSizeIn = valueOf(Combo3);
-    in.cValue = valueOf(Combo4);
-    in.serviceLengthFt = valueOf(Text8);
-    in.meterDropPsi = valueOf(Combo5);
-    in.otherServicePsi = valueOf(Text9);
-    in.backflowPsi = valueOf(Combo6);
-    in.highestFixtureFt = valueOf(Text10);
-    in.longestRunFt = valueOf(Text11);
-    in.minimumFixturePsig = valueOf(Combo8);
-    in.otherKnownPsi = valueOf(Text12);
-    in.fittingsPercent = valueOf(Combo7);
-    const street_pressure::Result r = street_pressure::analyse(in);
-
-    const auto show = [](QLineEdit* box, const std::optional<double>& value) {
-        setTextOf(box, value ? QString::fromStdString(formatDouble(*value)) : QString());
-    };
-    show(Text13, r.availablePsi);
-    show(Text14, r.frictionRateShown);
-    switch (r.booster) {
-    case street_pressure::Recommendation::Yes:
-        selectOption(Option1);
-        break;
-    case street_pressure::Recommendation::No:
-        selectOption(Option2);
-        break;
-    case street_pressure::Recommendation::Undecided:
-        setOption(Option1, false);
-        setOption(Option2, false);
-        break;
-    }
+    using namespace street_pressure;
+    Inputs in;
+    readInputs(in, {{Text5, &Inputs::demandGpm},          {Text6, &Inputs::streetPsig},
+                    {Combo1, &Inputs::tapDropPsi},        {Combo2, &Inputs::mainAllowancePsi},
+                    {Text7, &Inputs::riserBaseHeightFt},  {Combo3, &Inputs::serviceSizeIn},
+                    {Combo4, &Inputs::cValue},            {Text8, &Inputs::serviceLengthFt},
+                    {Combo5, &Inputs::meterDropPsi},      {Text9, &Inputs::otherServicePsi},
+                    {Combo6, &Inputs::backflowPsi},       {Text10, &Inputs::highestFixtureFt},
+                    {Text11, &Inputs::longestRunFt},      {Combo8, &Inputs::minimumFixturePsig},
+                    {Text12, &Inputs::otherKnownPsi},     {Combo7, &Inputs::fittingsPercent}});
+    const Results r = calculate(in);
+    showResults(r, {{Text13, &Results::availablePsi}, {Text14, &Results::frictionRateShown}});
+    showRecommendation(r.booster, Option1, Option2);
 }
 
 // ---------------------------------------------------------------- Clear
@@ -318,7 +233,14 @@ void Street2::Command2_Click()
 PrintPreviewForm* Street2::fillPage()
 {
     PrintPreviewForm* page = startFill(streetPressurePage());
-    for (const TextCopy& c : kPageCopies) page->setText(c.target, controlText(this, c.source));
+    copyTexts(page, {
+                        {"Text23", Text1[0]}, {"Text22", Text4[0]}, {"Text12", Text2},  {"Text29", Text5},
+                        {"Text1", Text6},     {"Text2", Combo1},    {"Text3", Combo2},  {"Text4", Text7},
+                        {"Text5", Combo3},    {"Text6", Combo4},    {"Text7", Text8},   {"Text8", Combo5},
+                        {"Text9", Text9},     {"Text10", Combo6},   {"Text27", Text10}, {"Text13", Text11},
+                        {"Text14", Combo7},   {"Text15", Combo8},   {"Text16", Text12}, {"Text18", Text13},
+                        {"Text19", Text14},
+                    });
     page->setOption("Option1", Option1->isChecked());
     page->setOption("Option2", Option2->isChecked());
     return page;
@@ -328,14 +250,37 @@ void Street2::Command9_Click() { fillPage()->showPage(); }
 
 void Street2::Command10_Click() { fillPage()->printPage(); }
 
-// ---------------------------------------------------------------- booster pump
+// ---------------------------------------------------------------- the other windows
 
+// The booster pump's inputs from this analysis's: its pump height from the
+// riser base's height, its losses outside the building from the meter drop.
 void Street2::Command8_Click()
 {
-    QWidget* booster = push<frmBooster3>();
-    for (const TextCopy& c : kBoosterCopies) setControlText(booster, c.target, controlText(this, c.source));
+    push<frmBooster3>()->takeStreetPressure({
+        .demandGpm = textOf(Text5),
+        .streetPsig = textOf(Text6),
+        .tapDropPsi = textOf(Combo1),
+        .mainAllowancePsi = textOf(Combo2),
+        .pumpHeightFt = textOf(Text7),
+        .serviceSizeIn = textOf(Combo3),
+        .cValue = textOf(Combo4),
+        .serviceLengthFt = textOf(Text8),
+        .outsideLossesPsi = textOf(Combo5),
+        .insideSuctionLossesPsi = textOf(Text9),
+        .backflowPsi = textOf(Combo6),
+        .highestFixtureFt = textOf(Text10),
+        .longestRunFt = textOf(Text11),
+        .fittingsPercent = textOf(Combo7),
+        .minimumFixturePsi = textOf(Combo8),
+        .otherKnownPsi = textOf(Text12),
+        .date = textOf(Text1[0]),
+        .projectNumber = textOf(Text4[0]),
+        .projectName = textOf(Text2),
+    });
     open<frmBooster3>();
 }
+
+void Street2::takeTotalDemand(const QString& gpm) { setTextOf(Text5, gpm); }
 
 // ---------------------------------------------------------------- data file
 

@@ -122,6 +122,10 @@ public:
     // The window's data file record, bound to its controls.
     FixedTextRecord record();
 
+    // The fixture counts window's send: the total building water demand, as
+    // its box shows it, into the total domestic water demand.
+    void takeTotalDemand(const QString& gpm);
+
 private:
     PrintPreviewForm* fillPage();
     DataFileStore store_{this};

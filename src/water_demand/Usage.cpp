@@ -1,9 +1,8 @@
 #include "water_demand/Usage.h"
 
-#include <QPainter>
-
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "water_demand/occupancy_usage.h"
+#include "water_demand/pictures.h"
 
 namespace zorva {
 
@@ -45,22 +44,6 @@ constexpr int kRowStepTw = 360;
 constexpr int kBoxHeightTw = 285;
 constexpr int kCaptionLeftTw = 1320;
 
-// A tap filling a glass.
-QPixmap tapPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.fillRect(4, 4, 20, 5, QColor(128, 128, 128));   // spout
-    p.fillRect(20, 9, 4, 4, QColor(128, 128, 128));
-    p.fillRect(21, 13, 2, 8, QColor(64, 128, 255));    // the stream
-    p.fillRect(15, 21, 14, 9, QColor(128, 176, 255));  // water in the glass
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.drawLine(14, 16, 14, 30);
-    p.drawLine(14, 30, 29, 30);
-    p.drawLine(29, 30, 29, 16);
-    return pm;
-}
 }  // namespace
 
 Usage::Usage() : CalculatorWindow(kName)
@@ -106,7 +89,7 @@ Usage::Usage() : CalculatorWindow(kName)
     SaveAS = button("SaveAS", {7560, 5400, 1095, 375}, QStringLiteral("SaveAs"));
     Command4 = calculateButton("Command4", {7560, 7080, 1095, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {7800, 7560, 540, 540}, QString());
-    Image1->setPixmap(tapPicture());
+    Image1->setPixmap(water_demand::tapPicture());
     Image1->setScaledContents(true);
 
     // The project boxes, then the quantities in row order.
@@ -121,21 +104,19 @@ Usage::Usage() : CalculatorWindow(kName)
     Text12->setFocus();
 }
 
-// Every row from its own quantity: a row whose quantity is no number (or whose
-// figures overflow) keeps its results.
+static_assert(Usage::kRowCount == occupancy_usage::kKinds);
+
+// Every row from its own quantity.
 void Usage::Command4_Click()
 {
-    std::array<std::optional<double>, kRowCount> units;
-    for (std::size_t i = 0; i < rows.size(); ++i) units[i] = valueOf(rows[i].quantity);
-    std::array<std::optional<occupancy_usage::DailyUsage>, kRowCount> usage;
+    using namespace occupancy_usage;
+    Inputs in;
+    for (std::size_t i = 0; i < rows.size(); ++i) in.units[i] = entryOf(rows[i].quantity);
+    const Results r = calculate(in);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (units[i]) usage[i] = occupancy_usage::dailyUsage(*units[i], occupancy_usage::kOccupancyUsageRates[i]);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (usage[i]) write(rows[i].cold, usage[i]->coldGpd);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (usage[i]) write(rows[i].hot, usage[i]->hotGpd);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (usage[i]) write(rows[i].total, usage[i]->totalGpd);
+        showResults(r.rows[i], {{rows[i].cold, &RowResults::coldGpd},
+                                {rows[i].hot, &RowResults::hotGpd},
+                                {rows[i].total, &RowResults::totalGpd}});
 }
 
 void Usage::Command1_Click()

@@ -1,8 +1,5 @@
 #include "water_demand/booster_pages.h"
 
-#include <QPainter>
-#include <QPen>
-
 namespace zorva {
 
 namespace {
@@ -258,38 +255,11 @@ const PageDesign& boosterPumpPage()
     return page;
 }
 
-// ---------------------------------------------------------------- shared
+// ---------------------------------------------------------------- filling
 
-QPixmap gaugePicture()
+void copyTexts(PrintPreviewForm* page, std::initializer_list<PageCopy> copies)
 {
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(64, 64, 64), 3));
-    p.drawLine(16, 31, 16, 22);                          // the riser
-    p.setPen(QPen(QColor(0, 0, 0), 2));
-    p.setBrush(QColor(240, 240, 240));
-    p.drawEllipse(QPoint(16, 12), 10, 10);               // the dial
-    p.setPen(QPen(QColor(192, 0, 0), 2));
-    p.drawLine(16, 12, 22, 7);                           // the needle
-    return pm;
-}
-
-QString controlText(const QWidget* from, const char* name)
-{
-    const auto* c = from->findChild<QWidget*>(QString::fromLatin1(name));
-    Q_ASSERT_X(c, "controlText", name);
-    return c ? textOf(c) : QString();
-}
-
-void setControlText(QWidget* to, const char* name, const QString& text)
-{
-    auto* c = to->findChild<QWidget*>(QString::fromLatin1(name));
-    if (c)
-        setTextOf(c, text);
-    else
-        qWarning("no control %s in %s", name, qPrintable(to->objectName()));
+    for (const PageCopy& c : copies) page->setText(c.pageBox, textOf(c.source));
 }
 
 namespace {

@@ -15,13 +15,6 @@ using UnitConstants::kFeetOfWaterPerPsi;
 constexpr double kPercent = 100.0;
 constexpr double kPer100Ft = 100.0;
 
-template <typename T>
-std::optional<T> finiteOrNothing(T x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
 std::optional<double> cut(std::optional<double> x)
 {
     if (!x) return std::nullopt;
@@ -34,22 +27,24 @@ std::optional<double> feet(std::optional<double> psi)
     return cut(finiteOrNothing(kFeetOfWaterPerPsi * *psi));
 }
 
-bool allPresent(std::initializer_list<const std::optional<double>*> values)
+bool allPresent(std::initializer_list<const NumberEntry*> values)
 {
-    for (const auto* v : values)
-        if (!v->has_value()) return false;
+    for (const NumberEntry* v : values)
+        if (!v->isNumber()) return false;
     return true;
 }
 
-std::optional<double> serviceFriction(const Input& in)
+double valueOf(const NumberEntry& e) { return *e.value(); }
+
+std::optional<double> serviceFriction(const Inputs& in)
 {
     if (!allPresent({&in.demandGpm, &in.cValue, &in.serviceSizeIn})) return std::nullopt;
-    return HazenWilliamsFriction::psiPerFootInSequence(*in.demandGpm, *in.cValue, *in.serviceSizeIn,
-                                                       HazenWilliamsFriction::kPsiPerFoot);
+    return HazenWilliamsFriction::psiPerFootInSequence(valueOf(in.demandGpm), valueOf(in.cValue),
+                                                       valueOf(in.serviceSizeIn), HazenWilliamsFriction::kPsiPerFoot);
 }
 
 // Psuc: the street pressure less the seven suction-side terms, left to right.
-std::optional<double> suctionPressure(const Input& in)
+std::optional<double> suctionPressure(const Inputs& in)
 {
     if (!allPresent({&in.demandGpm, &in.streetPsig, &in.tapDropPsi, &in.mainAllowancePsi, &in.pumpHeightFt,
                      &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt, &in.outsideLossesPsi}))
@@ -59,64 +54,77 @@ std::optional<double> suctionPressure(const Input& in)
     if (!pi || !pb) return std::nullopt;
     const auto f = serviceFriction(in);
     if (!f) return std::nullopt;
-    double p = *in.streetPsig;
-    p -= *in.tapDropPsi;
-    p -= *in.mainAllowancePsi;
-    p -= *in.pumpHeightFt / kFeetOfWaterPerPsi;
-    p -= *f * *in.serviceLengthFt;
-    p -= *in.outsideLossesPsi;
+    double p = valueOf(in.streetPsig);
+    p -= valueOf(in.tapDropPsi);
+    p -= valueOf(in.mainAllowancePsi);
+    p -= valueOf(in.pumpHeightFt) / kFeetOfWaterPerPsi;
+    p -= *f * valueOf(in.serviceLengthFt);
+    p -= valueOf(in.outsideLossesPsi);
     p -= *pi;
     p -= *pb;
     return finiteOrNothing(p);
 }
 
 // F: the longest run lengthened by the fittings allowance, at the allowable rate.
-std::optional<double> buildingFriction(const Input& in)
+std::optional<double> buildingFriction(const Inputs& in)
 {
     if (!allPresent({&in.longestRunFt, &in.fittingsPercent, &in.allowableRatePsiPer100Ft})) return std::nullopt;
-    return finiteOrNothing(((*in.longestRunFt * (kPercent + *in.fittingsPercent)) / kPercent *
-                            *in.allowableRatePsiPer100Ft) /
+    return finiteOrNothing(((valueOf(in.longestRunFt) * (kPercent + valueOf(in.fittingsPercent))) / kPercent *
+                            valueOf(in.allowableRatePsiPer100Ft)) /
                            kPer100Ft);
 }
 
-bool dischargeInputsPresent(const Input& in)
+bool dischargeInputsPresent(const Inputs& in)
 {
     return allPresent({&in.highestFixtureFt, &in.minimumFixturePsi, &in.otherKnownPsi, &in.controlValvePsi});
 }
 
-std::optional<double> dischargePressure(const Input& in)
+std::optional<double> dischargePressure(const Inputs& in)
 {
     const auto f = buildingFriction(in);
     if (!f || !dischargeInputsPresent(in)) return std::nullopt;
-    double p = *in.highestFixtureFt / kFeetOfWaterPerPsi;
+    double p = valueOf(in.highestFixtureFt) / kFeetOfWaterPerPsi;
     p += *f;
-    p += *in.minimumFixturePsi;
-    p += *in.otherKnownPsi;
-    p += *in.controlValvePsi;
+    p += valueOf(in.minimumFixturePsi);
+    p += valueOf(in.otherKnownPsi);
+    p += valueOf(in.controlValvePsi);
     return finiteOrNothing(p);
 }
 
 // T as the suction pressure less each demand term, the sign then turned (not
 // Pdis - Psuc, which can differ in the last bits).
-std::optional<double> totalDynamicHead(const Input& in)
+std::optional<double> totalDynamicHead(const Inputs& in)
 {
     const auto suction = suctionPressure(in);
     const auto f = buildingFriction(in);
     if (!suction || !f || !dischargeInputsPresent(in)) return std::nullopt;
     double t = *suction;
-    t -= *in.highestFixtureFt / kFeetOfWaterPerPsi;
+    t -= valueOf(in.highestFixtureFt) / kFeetOfWaterPerPsi;
     t -= *f;
-    t -= *in.minimumFixturePsi;
-    t -= *in.otherKnownPsi;
-    t -= *in.controlValvePsi;
+    t -= valueOf(in.minimumFixturePsi);
+    t -= valueOf(in.otherKnownPsi);
+    t -= valueOf(in.controlValvePsi);
     return finiteOrNothing(-t);
+}
+
+// A value as it reads back from its box: written with 15 significant digits
+// (doubles) or 7 (singles), then read in single precision.
+std::optional<float> asShownSingle(std::optional<double> value)
+{
+    if (!value) return std::nullopt;
+    return parseFloat(formatDouble(*value));
+}
+std::optional<float> asShownSingle(std::optional<float> value)
+{
+    if (!value) return std::nullopt;
+    return parseFloat(formatFloat(*value));
 }
 
 }  // namespace
 
-Result size(const Input& in)
+Results calculate(const Inputs& in)
 {
-    Result r;
+    Results r;
     const auto head = totalDynamicHead(in);
     r.headPsi = cut(head);
     r.headFt = feet(head);
@@ -127,11 +135,17 @@ Result size(const Input& in)
     r.suctionPsi = cut(suction);
     r.suctionFt = feet(suction);
 
-    if (in.demandGpm && in.serviceSizeIn)
-        if (const auto v = pipeVelocityFps(*in.demandGpm, *in.serviceSizeIn, VelocityGrouping::FlowInCfsFirst))
-            r.velocityFps = cut(*v);
+    if (allPresent({&in.demandGpm, &in.serviceSizeIn}))
+        if (const auto v = pipeVelocityFps(valueOf(in.demandGpm), valueOf(in.serviceSizeIn),
+                                           VelocityGrouping::FlowInCfsFirst))
+            if (const auto shown = cut(*v)) r.velocityFps = *shown;
     if (const auto f = serviceFriction(in))
-        r.frictionFtPer100Ft = cut(finiteOrNothing((*f * kFeetOfWaterPerPsi) * kPer100Ft));
+        if (const auto shown = cut(finiteOrNothing((*f * kFeetOfWaterPerPsi) * kPer100Ft)))
+            r.frictionFtPer100Ft = *shown;
+
+    r.enteringPsi = pressureEnteringBuildingPsi(asShownSingle(r.suctionPsi), in.insideSuctionLossesPsi,
+                                                in.backflowPsi);
+    r.enteringFt = feetOfHeadShown(asShownSingle(r.enteringPsi));
     return r;
 }
 
@@ -167,6 +181,14 @@ std::optional<float> pipeFrictionPsi(std::optional<float> allowableRate, std::op
                          (static_cast<double>(*fittingsPercent) / kPercent + 1.0)) /
                         kPer100Ft;
     return finiteOrNothing(static_cast<float>(loss));
+}
+
+PageResults calculatePage(const PageInputs& in)
+{
+    const auto a = in.fittingsPercent.value();
+    const auto lr = in.longestRunFt.value();
+    return {equivalentLengthFt(a, lr), pipeFrictionPsi(in.allowableRatePsiPer100Ft.value(), lr, a),
+            feetOfHeadShown(in.headPsiShown.value())};
 }
 
 }  // namespace zorva::booster_pump

@@ -35,41 +35,49 @@
 
 namespace zorva::booster_pump {
 
-struct Input {
-    std::optional<double> demandGpm;            // Q
-    std::optional<double> streetPsig;           // Ps
-    std::optional<double> tapDropPsi;           // Pt
-    std::optional<double> mainAllowancePsi;     // Pf
-    std::optional<double> pumpHeightFt;         // Hp
-    std::optional<double> serviceSizeIn;        // d
-    std::optional<double> cValue;               // C
-    std::optional<double> serviceLengthFt;      // L
-    std::optional<double> outsideLossesPsi;     // Po
-    // Pi and Pb in single precision: a blank box is no loss (0), text that is
-    // not a number has no value, and every figure that needs it has none.
+// Every input as the window's box holds it. The two suction losses inside the
+// building, Pi and Pb, are optional quantities in single precision: a blank box
+// is no loss (0); text that is not a number has no value, and every figure
+// that needs it has none. Every other input is needed where it is used: a
+// blank box and text alike leave those figures without a value.
+struct Inputs {
+    NumberEntry demandGpm;            // Q
+    NumberEntry streetPsig;           // Ps
+    NumberEntry tapDropPsi;           // Pt
+    NumberEntry mainAllowancePsi;     // Pf
+    NumberEntry pumpHeightFt;         // Hp
+    NumberEntry serviceSizeIn;        // d
+    NumberEntry cValue;               // C
+    NumberEntry serviceLengthFt;      // L
+    NumberEntry outsideLossesPsi;     // Po
     SingleEntry insideSuctionLossesPsi = SingleEntry::number(0);  // Pi
     SingleEntry backflowPsi = SingleEntry::number(0);             // Pb
-    std::optional<double> highestFixtureFt;     // Hf
-    std::optional<double> longestRunFt;         // Lr
-    std::optional<double> fittingsPercent;      // A
-    std::optional<double> minimumFixturePsi;    // Pmin
-    std::optional<double> otherKnownPsi;        // Pk
-    std::optional<double> controlValvePsi;      // Pv
-    std::optional<double> allowableRatePsiPer100Ft;  // Ra
+    NumberEntry highestFixtureFt;     // Hf
+    NumberEntry longestRunFt;         // Lr
+    NumberEntry fittingsPercent;      // A
+    NumberEntry minimumFixturePsi;    // Pmin
+    NumberEntry otherKnownPsi;        // Pk
+    NumberEntry controlValvePsi;      // Pv
+    NumberEntry allowableRatePsiPer100Ft;  // Ra
 };
 
-// Shown values, each cut to two decimals; nothing where a value cannot be
-// formed (an input missing, a power of a negative number, a division by zero,
-// an overflow).
-struct Result {
+// Shown values, each cut to two decimals; nothing (an emptied box) where a
+// value cannot be formed (an input missing, a power of a negative number, a
+// division by zero, an overflow). The velocity and the friction rate keep
+// their boxes as they were instead. The pressure entering the building is
+// formed from the suction pressure as its box shows it, and its feet of head
+// from the pressure as shown in turn.
+struct Results {
     std::optional<double> headPsi, headFt;              // T
     std::optional<double> dischargePsi, dischargeFt;    // Pdis
     std::optional<double> suctionPsi, suctionFt;        // Psuc
-    std::optional<double> velocityFps;                  // v
-    std::optional<double> frictionFtPer100Ft;           // 231 f
+    Shown<double> velocityFps;                          // v
+    Shown<double> frictionFtPer100Ft;                   // 231 f
+    std::optional<float> enteringPsi;                   // Psuc as shown + Pi + Pb
+    std::optional<double> enteringFt;
 };
 
-Result size(const Input& in);
+Results calculate(const Inputs& in);
 
 // The pressure entering the building: the shown suction pressure with the
 // suction losses inside the building and the backflow preventer added back,
@@ -88,5 +96,21 @@ std::optional<double> feetOfHeadShown(std::optional<float> psi);
 std::optional<float> equivalentLengthFt(std::optional<float> fittingsPercent, std::optional<float> longestRunFt);
 std::optional<float> pipeFrictionPsi(std::optional<float> allowableRate, std::optional<float> longestRunFt,
                                      std::optional<float> fittingsPercent);
+
+// The page's worked figures, from the window's boxes as they stand (read in
+// single precision): the pipe friction row and the total dynamic head in feet
+// from the head in psi as shown.
+struct PageInputs {
+    SingleEntry fittingsPercent;           // A
+    SingleEntry longestRunFt;              // Lr
+    SingleEntry allowableRatePsiPer100Ft;  // Ra
+    SingleEntry headPsiShown;              // T as its box shows it
+};
+struct PageResults {
+    std::optional<float> equivalentLengthFt;
+    std::optional<float> pipeFrictionPsi;
+    std::optional<double> headFt;
+};
+PageResults calculatePage(const PageInputs& in);
 
 }  // namespace zorva::booster_pump

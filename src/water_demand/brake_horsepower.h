@@ -15,6 +15,8 @@
 
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::brake_horsepower {
 
 inline constexpr double kWaterHorsepowerDivisor = 3960.0;  // gpm x ft per hp
@@ -26,5 +28,28 @@ float dynamicHeadFt(float headFt, float headPsi);
 // The minimum brake horsepower, cut to two decimals; nothing when the
 // efficiency is 0 or the result does not fit a single-precision number.
 std::optional<float> minimumBrakeHorsepower(float flowGpm, float headFt, float specificGravity, float efficiency);
+
+// The window's boxes. The flow, the head in feet, the specific gravity and the
+// efficiency are read in single precision; the head in psi is read in double
+// precision and held in single where it fits (a number beyond single precision
+// is no number).
+struct Inputs {
+    SingleEntry flowGpm;          // Q
+    SingleEntry headFt;           // H as typed in feet
+    NumberEntry headPsi;          // the head in psi, used when the feet box is blank or 0
+    SingleEntry specificGravity;  // SG
+    SingleEntry efficiency;       // E
+};
+
+// The result box: an efficiency without a number (or 0) leaves it as it was; a
+// flow, specific gravity or head without a number (neither feet nor psi)
+// empties it; a result beyond single precision leaves it as it was. The psi
+// box gives the head only when the feet box is blank or 0: text there that is
+// not a number is no head, never 0 feet.
+struct Results {
+    Shown<float> brakeHorsepower;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::brake_horsepower

@@ -7,11 +7,7 @@
 namespace zorva::cooling_tower_demand {
 
 namespace {
-std::optional<double> finiteOrNothing(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
+constexpr double kPercent = 100.0;
 }  // namespace
 
 double evaporationGpm(double loadTons) { return kEvaporationGpmPerTon * loadTons; }
@@ -19,7 +15,7 @@ double evaporationGpm(double loadTons) { return kEvaporationGpmPerTon * loadTons
 std::optional<double> peakFlowGpm(double loadTons, double bleedPercent)
 {
     const double e = evaporationGpm(loadTons);
-    const double peak = e + (e * bleedPercent) / 100.0;
+    const double peak = e + (e * bleedPercent) / kPercent;
     if (!std::isfinite(peak)) return std::nullopt;
     return finiteOrNothing(truncateDecimals(peak, 2));
 }
@@ -29,6 +25,18 @@ std::optional<double> dailyDemandGallons(double loadTons, bool dayAndNight)
     const double e = evaporationGpm(loadTons);
     const double share = dayAndNight ? kDayAndNightShare : kDayOnlyShare;
     return finiteOrNothing((e + e * kAverageBleedAndWindage) * kMinutesPerHour * kHoursPerDay * share);
+}
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const auto load = in.loadTons.value();
+    const auto bleed = in.bleedPercent.value();
+    if (load && bleed)
+        if (const auto peak = peakFlowGpm(*load, *bleed)) r.peakFlowGpm = *peak;
+    if (load)
+        if (const auto daily = dailyDemandGallons(*load, in.dayAndNight)) r.dailyDemandGallons = *daily;
+    return r;
 }
 
 }  // namespace zorva::cooling_tower_demand

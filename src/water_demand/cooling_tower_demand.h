@@ -15,6 +15,8 @@
 
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::cooling_tower_demand {
 
 inline constexpr double kEvaporationGpmPerTon = 0.0375;
@@ -28,5 +30,21 @@ double evaporationGpm(double loadTons);
 // Nothing when the result is not finite.
 std::optional<double> peakFlowGpm(double loadTons, double bleedPercent);
 std::optional<double> dailyDemandGallons(double loadTons, bool dayAndNight);
+
+struct Inputs {
+    NumberEntry loadTons;       // T
+    NumberEntry bleedPercent;   // B
+    bool dayAndNight = true;    // "Day and Night" rather than "Day Only"
+};
+
+// The peak flow needs the load and the percent, the daily demand the load
+// alone; a figure whose input is no number (blank or text), or that is not
+// finite, keeps its box as it was.
+struct Results {
+    Shown<double> peakFlowGpm;
+    Shown<double> dailyDemandGallons;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::cooling_tower_demand

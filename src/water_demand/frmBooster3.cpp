@@ -2,12 +2,13 @@
 
 #include "common/binding.h"
 #include "common/help_form.h"
-#include "common/numbers.h"
 #include "common/print_preview_form.h"
 #include "common/window_registry.h"
 #include "water_demand/booster_pages.h"
 #include "water_demand/booster_pump.h"
 #include "water_demand/frmHorsepower.h"
+#include "water_demand/help_texts.h"
+#include "water_demand/pictures.h"
 
 namespace zorva {
 
@@ -29,87 +30,8 @@ constexpr int kResultCaption = 360, kPsiBox = 2640, kPsiUnit = 3840, kFeetBox = 
 constexpr int kResultWidth = 975;
 constexpr int kButtonLeft = 9960, kButtonWidth = 1095, kButtonHeight = 375;
 
-const bool kBoosttextRegistered = registerHelpContent(
-    "BOOSTTEXT",
-    {{
-        helpParagraph("This form helps to determine the total dynamic head required for a domestic water booster "
-                      "pump."),
-        helpHeading("Input:"),
-        helpBullet("Total Domestic Water Demand:",
-                   "The building's total water demand in G.P.M., including HVAC and irrigation demands, even if "
-                   "only part of the water is to be boosted, since the total flow sets the pressure loss in the "
-                   "water service."),
-        helpBullet("Pressure Available In Street Main:",
-                   "From a flow test or reliable information from the water utility."),
-        helpBullet("Pressure Drop at Tap to Main:", "2 P.S.I. is generally acceptable."),
-        helpBullet("Allowance for Future Pressure Drop in Main:",
-                   "Covers lower summertime pressures from lawn sprinkling and growth in the area. Use 10 P.S.I. "
-                   "if in doubt."),
-        helpBullet("Height of Booster Pump above Street Main:",
-                   "The vertical distance between the tap and the booster pump."),
-        helpBullet("Pipe Size of Water Service Piping:",
-                   "A proposed size for the flow, taken from tables or experience; adjust it later as required."),
-        helpBullet("'C' Value of Water Service Piping:",
-                   "The pipe wall roughness coefficient of the water service, from the pipe manufacturer."),
-        helpBullet("Distance from Tapping to Booster Pump:",
-                   "The level distance from the tap to the booster pump."),
-        helpBullet("Friction Losses Outside Bldg:",
-                   "The water meter drop from the meter manufacturer's data, otherwise the default value."),
-        helpBullet("Suction Friction Losses Inside Bldg:", "Other service friction losses: valves, strainers and "
-                                                           "the like."),
-        helpBullet("Backflow Preventer Friction Losses:",
-                   "From the manufacturer's data. Enter zero when the preventer is on the pump's discharge, and "
-                   "include its loss in the other known losses instead."),
-        helpBullet("Highest Fixture Above Booster Pump:",
-                   "The vertical distance from the pump to the highest fixture."),
-        helpBullet("Longest Run of Piping in Building:",
-                   "The longest actual pipe run from the pump to the furthest fixture."),
-    }});
-
-const bool kBoosttext2Registered = registerHelpContent(
-    "Boosttext2",
-    {{
-        helpBullet("Allowance for Friction Loss in Fittings:",
-                   "The additional friction loss of the fittings, in percent."),
-        helpBullet("Minimum Pressure to Operate Fixtures:",
-                   "The residual pressure of the most demanding fixture; critical when that fixture is on an upper "
-                   "floor."),
-        helpBullet("Other Known Losses in System:",
-                   "Any additional friction losses, such as a water softener that feeds the whole system."),
-        helpHeading("Results:"),
-        helpBullet("Suction Pressure at Pump:", "The suction head at the pump flange, in P.S.I. or feet of head."),
-        helpBullet("Pump Discharge Pressure:", "The pressure that the system requires."),
-        helpBullet("Total Dynamic Head Required:", "The minimum head that the pump must add."),
-        helpBullet("Water Service Fluid Velocity:",
-                   "The velocity of the water in the water service at maximum flow. It should not exceed about 15 "
-                   "feet per second below ground, or 8 to 10 feet per second above ground."),
-        helpBullet("Water Service Friction Loss:",
-                   "The friction loss rate in the water service at maximum flow. It should be no more than about "
-                   "10 feet of head per 100 feet of run."),
-    }});
-
-// The print-preview page's copied boxes: before the worked-out pipe friction row...
-constexpr TextCopy kPageCopies[] = {
-    {"Text31", "Text22"}, {"Text30", "Text21"}, {"Text22", "Text3"},  {"Text12", "Text2"},  {"Text23", "Text1(0)"},
-    {"Text1", "Text5"},   {"Text2", "Combo1"},  {"Text3", "Text6"},   {"Text4", "Text7"},   {"Text5", "Combo2"},
-    {"Text6", "Combo3"},  {"Text7", "Text8"},   {"Text8", "Combo4"},  {"Text9", "Text9"},   {"Text10", "Combo5"},
-    {"Text27", "Text10"}, {"Text13", "Text11"}, {"Text14", "Combo6"}, {"Text15", "Combo7"}, {"Text16", "Text12"},
-    {"Text17", "Combo8"}, {"Text18", "Combo9"},
-};
-// ...and after it: suction pressure, system demand and the head equation.
-constexpr TextCopy kPageResultCopies[] = {
-    {"Text11", "Text13"}, {"Text21", "Text14"}, {"Text24", "Text14"}, {"Text25", "Text13"}, {"Text26", "Text15"},
-};
-
-template <typename T>
-QString numberText(const std::optional<T>& value)
-{
-    if (!value) return {};
-    if constexpr (std::is_same_v<T, float>)
-        return QString::fromStdString(formatFloat(*value));
-    else
-        return QString::fromStdString(formatDouble(*value));
-}
+const bool kBoosttextRegistered = registerHelpContent("BOOSTTEXT", water_demand::boosttextContent());
+const bool kBoosttext2Registered = registerHelpContent("Boosttext2", water_demand::boosttext2Content());
 
 }  // namespace
 
@@ -270,7 +192,7 @@ frmBooster3::frmBooster3() : CalculatorWindow(kName)
     Command7 = calculateButton("Command7", at(6600), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {10320, 7200, 540, 540}, QString());
-    Image1->setPixmap(gaugePicture());
+    Image1->setPixmap(water_demand::gaugePicture());
     Image1->setScaledContents(true);
 
     // Tab order: the project boxes, the inputs in table order, the results, the pump flow.
@@ -293,43 +215,22 @@ frmBooster3::frmBooster3() : CalculatorWindow(kName)
 
 void frmBooster3::Command7_Click()
 {
-    booster_pump::Input in;
-    in.demandGpm = valueOf(Text4);
-    in.streetPsig = valueOf(Text5);
-    in.tapDropPsi = valueOf(Combo1);
-    in.mainAllowancePsi = valueOf(Text6);
-    in.pumpHeightFt = valueOf(Text7);
-    in.serviceSizeIn = valueOf(Combo2);
-    in.cValue = valueOf(Combo3);
-    in.serviceLengthFt = valueOf(Text8);
-    in.outsideLossesPsi = valueOf(Combo4);
-    // The two suction losses inside the building count as none when left blank;
-    // text that is not a number leaves the suction side without a figure.
-    in.insideSuctionLossesPsi = singleEntryOf(Text9);
-    in.backflowPsi = singleEntryOf(Combo5);
-    in.highestFixtureFt = valueOf(Text10);
-    in.longestRunFt = valueOf(Text11);
-    in.fittingsPercent = valueOf(Combo6);
-    in.minimumFixturePsi = valueOf(Combo7);
-    in.otherKnownPsi = valueOf(Text12);
-    in.controlValvePsi = valueOf(Combo8);
-    in.allowableRatePsiPer100Ft = valueOf(Combo9);
-    const booster_pump::Result r = booster_pump::size(in);
-
-    // The velocity and friction rate keep their boxes when they cannot be formed.
-    if (r.velocityFps) setTextOf(Text16, numberText(r.velocityFps));
-    if (r.frictionFtPer100Ft) setTextOf(Text17, numberText(r.frictionFtPer100Ft));
-    setTextOf(Text15, numberText(r.headPsi));
-    setTextOf(Text20, numberText(r.headFt));
-    setTextOf(Text14, numberText(r.dischargePsi));
-    setTextOf(Text19, numberText(r.dischargeFt));
-    setTextOf(Text13, numberText(r.suctionPsi));
-    setTextOf(Text18, numberText(r.suctionFt));
-
-    // The pressure entering the building from the suction pressure as shown.
-    setTextOf(Text23, numberText(booster_pump::pressureEnteringBuildingPsi(
-                          valueOfSingle(Text13), in.insideSuctionLossesPsi, in.backflowPsi)));
-    setTextOf(Text24, numberText(booster_pump::feetOfHeadShown(valueOfSingle(Text23))));
+    using namespace booster_pump;
+    Inputs in;
+    readInputs(in, {{Text4, &Inputs::demandGpm},          {Text5, &Inputs::streetPsig},
+                    {Combo1, &Inputs::tapDropPsi},        {Text6, &Inputs::mainAllowancePsi},
+                    {Text7, &Inputs::pumpHeightFt},       {Combo2, &Inputs::serviceSizeIn},
+                    {Combo3, &Inputs::cValue},            {Text8, &Inputs::serviceLengthFt},
+                    {Combo4, &Inputs::outsideLossesPsi},  {Text9, &Inputs::insideSuctionLossesPsi},
+                    {Combo5, &Inputs::backflowPsi},       {Text10, &Inputs::highestFixtureFt},
+                    {Text11, &Inputs::longestRunFt},      {Combo6, &Inputs::fittingsPercent},
+                    {Combo7, &Inputs::minimumFixturePsi}, {Text12, &Inputs::otherKnownPsi},
+                    {Combo8, &Inputs::controlValvePsi},   {Combo9, &Inputs::allowableRatePsiPer100Ft}});
+    showResults(calculate(in), {{Text16, &Results::velocityFps},  {Text17, &Results::frictionFtPer100Ft},
+                                {Text15, &Results::headPsi},      {Text20, &Results::headFt},
+                                {Text14, &Results::dischargePsi}, {Text19, &Results::dischargeFt},
+                                {Text13, &Results::suctionPsi},   {Text18, &Results::suctionFt},
+                                {Text23, &Results::enteringPsi},  {Text24, &Results::enteringFt}});
 }
 
 // ---------------------------------------------------------------- Clear
@@ -352,23 +253,50 @@ void frmBooster3::Command2_Click()
 
 void frmBooster3::Command8_Click() { open<frmHorsepower>(); }
 
+void frmBooster3::takeTotalDemand(const QString& gpm) { setTextOf(Text4, gpm); }
+
+void frmBooster3::takeStreetPressure(const StreetPressureTexts& s)
+{
+    const std::pair<QWidget*, const QString*> copies[] = {
+        {Text4, &s.demandGpm},         {Text5, &s.streetPsig},         {Combo1, &s.tapDropPsi},
+        {Text6, &s.mainAllowancePsi},  {Text7, &s.pumpHeightFt},       {Combo2, &s.serviceSizeIn},
+        {Combo3, &s.cValue},           {Text8, &s.serviceLengthFt},    {Combo4, &s.outsideLossesPsi},
+        {Text9, &s.insideSuctionLossesPsi}, {Combo5, &s.backflowPsi},  {Text10, &s.highestFixtureFt},
+        {Text11, &s.longestRunFt},     {Combo6, &s.fittingsPercent},   {Combo7, &s.minimumFixturePsi},
+        {Text12, &s.otherKnownPsi},    {Text1[0], &s.date},            {Text3, &s.projectNumber},
+        {Text2, &s.projectName},
+    };
+    for (const auto& [box, text] : copies) setTextOf(box, *text);
+}
+
 // ---------------------------------------------------------------- print-preview page
 
 PrintPreviewForm* frmBooster3::fillPage()
 {
-    const auto allowableRate = valueOfSingle(Combo9);
-    const auto longestRun = valueOfSingle(Text11);
-    const auto fittings = valueOfSingle(Combo6);
-    const auto headPsi = valueOfSingle(Text15);
+    using namespace booster_pump;
+    PageInputs in;
+    readInputs(in, {{Combo6, &PageInputs::fittingsPercent},
+                    {Text11, &PageInputs::longestRunFt},
+                    {Combo9, &PageInputs::allowableRatePsiPer100Ft},
+                    {Text15, &PageInputs::headPsiShown}});
+    const PageResults r = calculatePage(in);
 
     PrintPreviewForm* page = startFill(boosterPumpPage());
-    for (const TextCopy& c : kPageCopies) page->setText(c.target, controlText(this, c.source));
-    page->setText("Text19", numberText(booster_pump::equivalentLengthFt(fittings, longestRun)));
-    page->setText("Text20", numberText(booster_pump::pipeFrictionPsi(allowableRate, longestRun, fittings)));
-    for (const TextCopy& c : kPageResultCopies) page->setText(c.target, controlText(this, c.source));
-    // The head in feet from the head in psi as shown.
-    page->setText("Text28", numberText(booster_pump::feetOfHeadShown(headPsi)));
-    page->setText("Text29", textOf(Text4));
+    copyTexts(page, {
+                        {"Text31", Text22}, {"Text30", Text21}, {"Text22", Text3},  {"Text12", Text2},
+                        {"Text23", Text1[0]}, {"Text1", Text5}, {"Text2", Combo1},  {"Text3", Text6},
+                        {"Text4", Text7},   {"Text5", Combo2},  {"Text6", Combo3},  {"Text7", Text8},
+                        {"Text8", Combo4},  {"Text9", Text9},   {"Text10", Combo5}, {"Text27", Text10},
+                        {"Text13", Text11}, {"Text14", Combo6}, {"Text15", Combo7}, {"Text16", Text12},
+                        {"Text17", Combo8}, {"Text18", Combo9},
+                    });
+    showResults(r, {{page->item(QStringLiteral("Text19")), &PageResults::equivalentLengthFt},
+                    {page->item(QStringLiteral("Text20")), &PageResults::pipeFrictionPsi}});
+    // Suction pressure, system demand and the head equation.
+    copyTexts(page, {{"Text11", Text13}, {"Text21", Text14}, {"Text24", Text14}, {"Text25", Text13},
+                     {"Text26", Text15}});
+    showResults(r, {{page->item(QStringLiteral("Text28")), &PageResults::headFt}});
+    copyTexts(page, {{"Text29", Text4}});
     return page;
 }
 

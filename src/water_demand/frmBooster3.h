@@ -150,6 +150,18 @@ public:
     // The window's data file record, bound to its controls.
     FixedTextRecord record();
 
+    // Sends from other windows, texts copied unchanged. The fixture counts
+    // window sends the total building water demand into the total domestic
+    // water demand; the street pressure analysis sends its inputs and project
+    // fields.
+    void takeTotalDemand(const QString& gpm);
+    struct StreetPressureTexts {
+        QString demandGpm, streetPsig, tapDropPsi, mainAllowancePsi, pumpHeightFt, serviceSizeIn, cValue,
+            serviceLengthFt, outsideLossesPsi, insideSuctionLossesPsi, backflowPsi, highestFixtureFt, longestRunFt,
+            fittingsPercent, minimumFixturePsi, otherKnownPsi, date, projectNumber, projectName;
+    };
+    void takeStreetPressure(const StreetPressureTexts& s);
+
 private:
     PrintPreviewForm* fillPage();
     DataFileStore store_{this};

@@ -1,11 +1,10 @@
 #include "water_demand/frmCooling.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
+#include "common/binding.h"
 #include "common/help_form.h"
-#include "common/numbers.h"
 #include "water_demand/cooling_tower_demand.h"
+#include "water_demand/help_texts.h"
+#include "water_demand/pictures.h"
 
 namespace zorva {
 
@@ -13,50 +12,8 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
 
-const bool kCooltextRegistered = registerHelpContent(
-    "Cooltext",
-    {{
-        helpParagraph("This form determines the flow required for cooling tower make-up for a stated cooling "
-                      "demand. It assumes an evaporation rate of 15,000 BTUH per ton of effective cooling, which "
-                      "covers chiller inefficiencies, heat of compression and the like."),
-        helpHeading("Cooling Load Data:"),
-        helpBullet("Peak Cooling Load:", "The HVAC cooling load in tons that the cooling tower handles."),
-        helpBullet("System Bleed/Windage:",
-                   "The extra make-up water for bleeding the system and for leakage and windage, as a percentage "
-                   "of the flow required for cooling. Modern systems bleed only about 3 or 4 percent on average, "
-                   "but bleeding is often done intermittently through purge valves controlled by hardness "
-                   "sensors; while they are open the flow is often 100 percent of the cooling demand. To "
-                   "calculate the peak flow accurately, 100 percent is suggested."),
-        helpBullet("Hours of Building Occupancy:",
-                   "The typical hours of operation, used for the approximate daily consumption."),
-        helpHeading("Results:"),
-        helpBullet("Peak Flow:", "The maximum flow demand of the cooling tower."),
-        helpBullet("Approximate Daily Demand:",
-                   "An approximation from the input, assuming an average bleed and windage loss of 4 percent."),
-    }});
+const bool kCooltextRegistered = registerHelpContent("Cooltext", water_demand::cooltextContent());
 
-// A cooling tower with its plume.
-QPixmap coolingTowerPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tower;
-    tower.moveTo(6, 31);
-    tower.quadTo(13, 18, 9, 8);
-    tower.lineTo(23, 8);
-    tower.quadTo(19, 18, 26, 31);
-    tower.closeSubpath();
-    p.fillPath(tower, QColor(160, 160, 160));
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.drawPath(tower);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(208, 224, 255));
-    p.drawEllipse(9, 1, 8, 6);  // vapour
-    p.drawEllipse(14, 0, 9, 6);
-    return pm;
-}
 }  // namespace
 
 frmCooling::frmCooling() : CalculatorWindow(kName)
@@ -107,7 +64,7 @@ frmCooling::frmCooling() : CalculatorWindow(kName)
     SaveAs = button("SaveAs", {4680, 5160, 1095, 372}, QStringLiteral("SaveAs"));
     Command1 = calculateButton("Command1", {4680, 5640, 1095, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {5040, 6120, 540, 540}, QString());
-    Image1->setPixmap(coolingTowerPicture());
+    Image1->setPixmap(water_demand::coolingTowerPicture());
     Image1->setScaledContents(true);
 
     QWidget* order[] = {Text5, Text6, Text7, Text1, Text2, Command1};
@@ -120,18 +77,13 @@ frmCooling::frmCooling() : CalculatorWindow(kName)
     Text5->setFocus();
 }
 
-// Both inputs are read first. The peak flow needs the load and the percent, the
-// daily demand the load alone; a result whose input is no number keeps its text.
 void frmCooling::Command1_Click()
 {
-    namespace C = cooling_tower_demand;
-    const auto loadTons = valueOf(Text1);
-    const auto bleedPercent = valueOf(Text2);
-    std::optional<double> peak, daily;
-    if (loadTons && bleedPercent) peak = C::peakFlowGpm(*loadTons, *bleedPercent);
-    if (loadTons) daily = C::dailyDemandGallons(*loadTons, Option1->isChecked());
-    if (peak) write(Text3[0], *peak);
-    if (daily) write(Text4, *daily);
+    using namespace cooling_tower_demand;
+    Inputs in;
+    readInputs(in, {{Text1, &Inputs::loadTons}, {Text2, &Inputs::bleedPercent}});
+    in.dayAndNight = Option1->isChecked();
+    showResults(calculate(in), {{Text3[0], &Results::peakFlowGpm}, {Text4, &Results::dailyDemandGallons}});
 }
 
 void frmCooling::Command2_Click()

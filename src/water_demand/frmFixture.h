@@ -4,6 +4,9 @@
 // estimated from the flush valve or flush tank curve, the total building water
 // demand, and the sends of the counts to the hot water, street pressure and
 // booster pump windows.
+//
+// frmFixture.cpp holds the layout and the calculations, frmFixture_sends.cpp
+// the sends and frmFixture_record.cpp the data file.
 #pragma once
 
 #include <array>
@@ -13,6 +16,7 @@
 #include "common/data_file_store.h"
 #include "common/fixed_text_record.h"
 #include "water_demand/fixture_count_tables.h"
+#include "water_demand/fixture_counts.h"
 
 namespace zorva {
 
@@ -97,6 +101,9 @@ private:
     QLineEdit*& boxSlot(std::string_view name);
     void buildPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows, bool right);
     void applyMode(water_demand::UnitMode mode);
+    void readPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows,
+                   std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries) const;
+    QString missingBoxMessage(const fixture_counts::MissingBox& missing) const;
     void estimateDemand(water_demand::DemandCurve curve);
     // Open: selects a mode option and applies its mode, also when it is already
     // selected, so that a file gives the same window whatever the mode before.

@@ -1,39 +1,13 @@
 #include "water_demand/frmHorsepower.h"
 
-#include <QPainter>
-#include <cmath>
-#include <limits>
-
 #include "common/binding.h"
 #include "water_demand/brake_horsepower.h"
+#include "water_demand/pictures.h"
 
 namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-
-// A motor driving a pump on its base.
-QPixmap motorPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.fillRect(2, 10, 16, 12, QColor(0, 96, 160));  // motor
-    p.fillRect(18, 14, 4, 4, QColor(64, 64, 64));   // shaft
-    p.setBrush(QColor(192, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(20, 9, 11, 13);                    // pump casing
-    p.fillRect(1, 24, 30, 4, QColor(96, 96, 96));    // base
-    return pm;
-}
-
-// A single-precision read that does not fit a single is no number.
-std::optional<float> doubleKeptSingle(const QWidget* box)
-{
-    const auto v = valueOf(box);
-    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(*v);
-}
 }  // namespace
 
 frmHorsepower::frmHorsepower() : CalculatorWindow(kName)
@@ -68,7 +42,7 @@ frmHorsepower::frmHorsepower() : CalculatorWindow(kName)
     Command4 = closeAllButton("Command4", {5160, 1680, 1215, 375}, QStringLiteral(" Close ALL"));
     Command1 = calculateButton("Command1", {5160, 2160, 1215, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {5520, 2640, 480, 480}, QString());
-    Image1->setPixmap(motorPicture());
+    Image1->setPixmap(water_demand::motorPicture());
     Image1->setScaledContents(true);
 
     QWidget* order[] = {Text1, Text3, Text5, Text7, Text8, Command1, Text6, Command2, Command3, Command4};
@@ -79,33 +53,16 @@ frmHorsepower::frmHorsepower() : CalculatorWindow(kName)
     Text1->setFocus();
 }
 
-// Brake horsepower. An input box without a number gives no figure: an efficiency
-// without a number (or 0) leaves the result as it was; a flow, specific gravity
-// or head without a number (neither feet nor psi) writes an empty result. The
-// psi box gives the head only when the feet box is blank or 0: text there that
-// is not a number is no head, never 0 feet.
 void frmHorsepower::Command1_Click()
 {
-    namespace B = brake_horsepower;
-    const auto flowGpm = valueOfSingle(Text1);
-    const auto headFt = valueOfSingle(Text3);
-    const auto specificGravity = valueOfSingle(Text7);
-    const auto efficiency = valueOfSingle(Text8);
-    const auto headPsi = doubleKeptSingle(Text5);
-
-    if (!efficiency || *efficiency == 0.0f) return;
-    // A head in feet other than 0 wins; otherwise the psi box gives the head.
-    std::optional<float> head;
-    if (headFt && *headFt != 0.0f)
-        head = *headFt;
-    else if (headPsi && (headFt || singleEntryOf(Text3).isBlank()))
-        head = B::dynamicHeadFt(0.0f, *headPsi);
-    if (!flowGpm || !head || !specificGravity) {
-        setTextOf(Text6, QString());
-        return;
-    }
-    if (const auto bhp = B::minimumBrakeHorsepower(*flowGpm, *head, *specificGravity, *efficiency))
-        writeSingle(Text6, *bhp);
+    using namespace brake_horsepower;
+    Inputs in;
+    readInputs(in, {{Text1, &Inputs::flowGpm},
+                    {Text3, &Inputs::headFt},
+                    {Text5, &Inputs::headPsi},
+                    {Text7, &Inputs::specificGravity},
+                    {Text8, &Inputs::efficiency}});
+    showResults(calculate(in), {{Text6, &Results::brakeHorsepower}});
 }
 
 void frmHorsepower::Command3_Click()

@@ -1,12 +1,11 @@
 #include "water_demand/frmSoftner.h"
 
-#include <QPainter>
-#include <cmath>
-
+#include "common/binding.h"
 #include "common/help_form.h"
-#include "common/numbers.h"
 #include "common/window_registry.h"
 #include "water_demand/Usage.h"
+#include "water_demand/help_texts.h"
+#include "water_demand/pictures.h"
 #include "water_demand/softener_capacity.h"
 
 namespace zorva {
@@ -15,51 +14,7 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
 
-const bool kSofttextRegistered = registerHelpContent(
-    "softtext",
-    {{
-        helpParagraph("This form determines the capacity in grains that a water softener system must have. "
-                      "Cold water, hot water, HVAC (boiler) and other demands are entered separately, each with "
-                      "its own requirement for softened water. With a duplex system each softener carries one half "
-                      "of the total. The softener is assumed to regenerate once a day."),
-        helpParagraph("The \"Get Water Estimation Form\" button opens the daily water usage estimate, which helps "
-                      "to find the daily cold and hot water demand of various building types."),
-        helpHeading("Input:"),
-        helpBullet("System Type:", "One softener (Simplex) or two softeners in parallel (Duplex)."),
-        helpBullet("Source Water Hardness:",
-                   "The hardness of the raw water in grains per gallon, as found by a water test."),
-        helpHeading("Demand:"),
-        helpBullet("CW Demand:",
-                   "The cold water demand in gallons per day, with the hardness it should have in grains per "
-                   "gallon. When cold and hot water are to end with the same hardness, enter the total of both "
-                   "here; otherwise enter the hot water on its own row."),
-        helpBullet("HW Demand:", "The hot water demand in gallons per day, with its desired hardness."),
-        helpBullet("Boiler Demand:",
-                   "The boiler make-up water in gallons per day; it is normally softened to 0 grains per gallon."),
-        helpBullet("Other Demand:", "Any other demand in gallons per day, with its desired hardness."),
-        helpHeading("Results:"),
-        helpBullet("Total Grain Capacity:",
-                   "The grains per day required for the demands given, including an extra 50 percent (the "
-                   "efficiency factor) to ensure proper softening. For a duplex system the capacity of each "
-                   "softener is shown as well."),
-    }});
-
-// A softener tank with its brine tank.
-QPixmap softenerPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.setBrush(QColor(0, 96, 192));
-    p.drawRoundedRect(4, 4, 10, 26, 4, 4);   // resin tank
-    p.setBrush(QColor(224, 224, 224));
-    p.drawRect(18, 14, 11, 16);              // brine tank
-    p.drawLine(9, 4, 9, 1);
-    p.drawLine(9, 1, 23, 1);
-    p.drawLine(23, 1, 23, 14);
-    return pm;
-}
+const bool kSofttextRegistered = registerHelpContent("softtext", water_demand::softtextContent());
 
 // The demand rows: caption, its left, and the rows' top in the input frame.
 struct DemandRow {
@@ -138,7 +93,7 @@ frmSoftner::frmSoftner() : CalculatorWindow(kName)
     SaveAs = button("SaveAs", {5640, 4800, 1215, 375}, QStringLiteral("SaveAs"));
     Command4 = calculateButton("Command4", {5640, 6120, 1215, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {6000, 6720, 540, 540}, QString());
-    Image1->setPixmap(softenerPicture());
+    Image1->setPixmap(water_demand::softenerPicture());
     Image1->setScaledContents(true);
 
     QWidget* order[] = {Text11, Text13, Text12, Text2, Text1, Text3[0], Text4, Text5, Text6, Text7, Text8, Text9,
@@ -163,35 +118,16 @@ void frmSoftner::showDuplexLine(bool shown)
     for (QWidget* w : std::initializer_list<QWidget*>{Label17, Text14, Label18}) w->setVisible(shown);
 }
 
-// The total needs every input box; without it the total box keeps its text and
-// the each-softener figure comes from what the total box shows.
 void frmSoftner::Command4_Click()
 {
-    namespace S = softener_capacity;
-    std::optional<double> total;
-    {
-        const auto hardness = valueOf(Text2);
-        const std::array<QLineEdit*, 4> gallons{Text1, Text4, Text6, Text8};
-        const std::array<QLineEdit*, 4> targets{Text3[0], Text5, Text7, Text9};
-        std::array<S::SoftenedDemand, 4> demands{};
-        bool complete = hardness.has_value();
-        for (std::size_t i = 0; i < 4 && complete; ++i) {
-            const auto q = valueOf(gallons[i]);
-            const auto h = valueOf(targets[i]);
-            complete = q && h;
-            if (complete) demands[i] = {*q, *h};
-        }
-        if (complete) total = S::totalGrainCapacity(*hardness, demands);
-    }
-
-    std::optional<double> each;
-    if (const auto shownTotal = total ? total : valueOf(Text10))
-        each = S::grainsEachSoftener(*shownTotal);
-    else if (const auto shownEach = valueOf(Text14))
-        each = std::floor(*shownEach);  // the whole part of its own number
-
-    if (total) write(Text10, *total);
-    if (each) write(Text14, *each);
+    using namespace softener_capacity;
+    Inputs in;
+    readInputs(in, {{Text2, &Inputs::sourceHardnessGpg}, {Text10, &Inputs::totalShown}, {Text14, &Inputs::eachShown}});
+    const std::array<std::pair<QLineEdit*, QLineEdit*>, 4> demands{
+        {{Text1, Text3[0]}, {Text4, Text5}, {Text6, Text7}, {Text8, Text9}}};
+    for (std::size_t i = 0; i < demands.size(); ++i)
+        in.demands[i] = {entryOf(demands[i].first), entryOf(demands[i].second)};
+    showResults(calculate(in), {{Text10, &Results::totalGrains}, {Text14, &Results::grainsEach}});
     showDuplexLine(Option2->isChecked());
 }
 

@@ -13,4 +13,14 @@ std::optional<DailyUsage> dailyUsage(double units, const OccupancyRate& rate)
     return DailyUsage{cold, hot, total};
 }
 
+Results calculate(const Inputs& in)
+{
+    Results r;
+    for (std::size_t i = 0; i < kKinds; ++i)
+        if (const auto units = in.units[i].value())
+            if (const auto usage = dailyUsage(*units, kOccupancyUsageRates[i]))
+                r.rows[i] = {usage->coldGpd, usage->hotGpd, usage->totalGpd};
+    return r;
+}
+
 }  // namespace zorva::occupancy_usage

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::occupancy_usage {
 
 // One occupancy kind: its caption, and its total and hot water use in gallons
@@ -48,5 +50,24 @@ struct DailyUsage {
 
 // The daily use of n units of a kind; nothing when a figure is not finite.
 std::optional<DailyUsage> dailyUsage(double units, const OccupancyRate& rate);
+
+inline constexpr std::size_t kKinds = kOccupancyUsageRates.size();
+
+// The number of units of each kind, in the order of the rates.
+struct Inputs {
+    std::array<NumberEntry, kKinds> units;
+};
+
+// Each row's three figures, from its own quantity alone: a row whose quantity
+// is no number (blank or text) or whose figures are not finite keeps all three
+// boxes as they were.
+struct RowResults {
+    Shown<double> coldGpd, hotGpd, totalGpd;
+};
+struct Results {
+    std::array<RowResults, kKinds> rows;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::occupancy_usage

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/numbers.h"
+
 namespace zorva::softener_capacity {
 
 std::optional<double> totalGrainCapacity(double sourceHardnessGpg, const std::array<SoftenedDemand, 4>& demands)
@@ -18,6 +20,33 @@ std::optional<double> grainsEachSoftener(double totalGrains)
     const double each = std::floor(totalGrains / kSoftenersOfADuplex);
     if (!std::isfinite(each)) return std::nullopt;
     return each;
+}
+
+Results calculate(const Inputs& in)
+{
+    std::optional<double> total;
+    if (const auto hardness = in.sourceHardnessGpg.value()) {
+        std::array<SoftenedDemand, 4> demands{};
+        bool complete = true;
+        for (std::size_t i = 0; i < demands.size() && complete; ++i) {
+            const auto q = in.demands[i].gallonsPerDay.value();
+            const auto h = in.demands[i].targetHardnessGpg.value();
+            complete = q && h;
+            if (complete) demands[i] = {*q, *h};
+        }
+        if (complete) total = totalGrainCapacity(*hardness, demands);
+    }
+
+    std::optional<double> each;
+    if (const auto shownTotal = total ? total : in.totalShown.value())
+        each = grainsEachSoftener(*shownTotal);
+    else if (const auto shownEach = in.eachShown.value())
+        each = finiteOrNothing(std::floor(*shownEach));  // the whole part of its own number
+
+    Results r;
+    if (total) r.totalGrains = *total;
+    if (each) r.grainsEach = *each;
+    return r;
 }
 
 }  // namespace zorva::softener_capacity

@@ -18,6 +18,8 @@
 #include <array>
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::softener_capacity {
 
 inline constexpr double kEfficiencyFactor = 1.5;
@@ -34,5 +36,29 @@ struct SoftenedDemand {
 std::optional<double> totalGrainCapacity(double sourceHardnessGpg, const std::array<SoftenedDemand, 4>& demands);
 // The capacity of each softener of a duplex system; nothing when not finite.
 std::optional<double> grainsEachSoftener(double totalGrains);
+
+// The window's boxes: the hardness and the four demands, and the two result
+// boxes as they stand (the each-softener figure falls back on them).
+struct DemandEntries {
+    NumberEntry gallonsPerDay;
+    NumberEntry targetHardnessGpg;
+};
+struct Inputs {
+    NumberEntry sourceHardnessGpg;            // H
+    std::array<DemandEntries, 4> demands;     // cold, hot, boiler, other
+    NumberEntry totalShown;                   // the total grain capacity box
+    NumberEntry eachShown;                    // the each-softener box
+};
+
+// The total needs every input box; without it the total box keeps its text,
+// and the each-softener figure comes from what the total box shows, or, when
+// that is no number either, is the whole part of what its own box shows.
+// A figure with no value or not finite keeps its box.
+struct Results {
+    Shown<double> totalGrains;
+    Shown<double> grainsEach;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::softener_capacity

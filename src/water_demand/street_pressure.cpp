@@ -14,39 +14,35 @@ namespace {
 using UnitConstants::kFeetOfWaterPerPsi;
 constexpr int kPercent = 100;
 
-std::optional<double> finiteOrNothing(double x)
-{
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
-}
-
 // P: the street pressure less every loss, taken away one term at a time in the
 // order the analysis lists them, then cut to two decimals.
-std::optional<double> availablePressure(const Input& in)
+std::optional<double> availablePressure(const Inputs& in)
 {
-    const std::optional<double>* needed[] = {
+    const NumberEntry* needed[] = {
         &in.demandGpm,       &in.streetPsig,       &in.tapDropPsi,        &in.mainAllowancePsi,
         &in.riserBaseHeightFt, &in.serviceSizeIn,  &in.cValue,            &in.serviceLengthFt,
         &in.meterDropPsi,    &in.otherServicePsi,  &in.backflowPsi,       &in.highestFixtureFt,
         &in.minimumFixturePsig, &in.otherKnownPsi,
     };
-    for (const auto* v : needed)
-        if (!v->has_value()) return std::nullopt;
+    for (const NumberEntry* v : needed)
+        if (!v->isNumber()) return std::nullopt;
+    const auto value = [](const NumberEntry& e) { return *e.value(); };
 
-    const auto f = HazenWilliamsFriction::psiPerFootInSequence(*in.demandGpm, *in.cValue, *in.serviceSizeIn,
+    const auto f = HazenWilliamsFriction::psiPerFootInSequence(value(in.demandGpm), value(in.cValue),
+                                                               value(in.serviceSizeIn),
                                                                HazenWilliamsFriction::kPsiPerFoot);
     if (!f) return std::nullopt;
-    double s = *in.streetPsig;
-    s -= *in.tapDropPsi;
-    s -= *in.mainAllowancePsi;
-    s -= *in.riserBaseHeightFt / kFeetOfWaterPerPsi;
-    s -= *f * *in.serviceLengthFt;
-    s -= *in.meterDropPsi;
-    s -= *in.otherServicePsi;
-    s -= *in.backflowPsi;
-    s -= *in.highestFixtureFt / kFeetOfWaterPerPsi;
-    s -= *in.minimumFixturePsig;
-    s -= *in.otherKnownPsi;
+    double s = value(in.streetPsig);
+    s -= value(in.tapDropPsi);
+    s -= value(in.mainAllowancePsi);
+    s -= value(in.riserBaseHeightFt) / kFeetOfWaterPerPsi;
+    s -= *f * value(in.serviceLengthFt);
+    s -= value(in.meterDropPsi);
+    s -= value(in.otherServicePsi);
+    s -= value(in.backflowPsi);
+    s -= value(in.highestFixtureFt) / kFeetOfWaterPerPsi;
+    s -= value(in.minimumFixturePsig);
+    s -= value(in.otherKnownPsi);
     if (!std::isfinite(s)) return std::nullopt;
     return finiteOrNothing(truncateDecimals(s, 2));
 }
@@ -62,15 +58,16 @@ std::optional<int> fittingsAllowance(std::optional<double> typed)
     return static_cast<int>(rounded);
 }
 
-Result analyse(const Input& in)
+Results calculate(const Inputs& in)
 {
-    Result r;
+    Results r;
     r.availablePsi = availablePressure(in);
 
     // E and R: A + 100 must itself be a 16-bit whole number.
-    const auto a = fittingsAllowance(in.fittingsPercent);
-    if (r.availablePsi && in.longestRunFt && a && *a + kPercent <= std::numeric_limits<std::int16_t>::max()) {
-        const double e = *in.longestRunFt * (*a + kPercent) / kPercent;
+    const auto a = fittingsAllowance(in.fittingsPercent.value());
+    const auto lr = in.longestRunFt.value();
+    if (r.availablePsi && lr && a && *a + kPercent <= std::numeric_limits<std::int16_t>::max()) {
+        const double e = *lr * (*a + kPercent) / kPercent;
         if (std::isfinite(e) && e != 0.0) {
             r.frictionRate = finiteOrNothing(*r.availablePsi / e * kPercent);
             if (r.frictionRate) r.frictionRateShown = finiteOrNothing(truncateDecimals(*r.frictionRate, 2));

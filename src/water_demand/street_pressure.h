@@ -26,30 +26,38 @@
 
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::street_pressure {
 
-struct Input {
-    std::optional<double> demandGpm;            // Q
-    std::optional<double> streetPsig;           // Ps
-    std::optional<double> tapDropPsi;           // Pt
-    std::optional<double> mainAllowancePsi;     // Pf
-    std::optional<double> riserBaseHeightFt;    // Hr
-    std::optional<double> serviceSizeIn;        // d
-    std::optional<double> cValue;               // C
-    std::optional<double> serviceLengthFt;      // L
-    std::optional<double> meterDropPsi;         // Pm
-    std::optional<double> otherServicePsi;      // Po
-    std::optional<double> backflowPsi;          // Pb
-    std::optional<double> highestFixtureFt;     // Hf
-    std::optional<double> longestRunFt;         // Lr
-    std::optional<double> fittingsPercent;      // A as typed
-    std::optional<double> minimumFixturePsig;   // Pmin
-    std::optional<double> otherKnownPsi;        // Pk
+// Every input as the window's box holds it. The analysis has no optional
+// quantity: a blank box and text that is not a number both leave the figures
+// that need the value without one.
+struct Inputs {
+    NumberEntry demandGpm;            // Q
+    NumberEntry streetPsig;           // Ps
+    NumberEntry tapDropPsi;           // Pt
+    NumberEntry mainAllowancePsi;     // Pf
+    NumberEntry riserBaseHeightFt;    // Hr
+    NumberEntry serviceSizeIn;        // d
+    NumberEntry cValue;               // C
+    NumberEntry serviceLengthFt;      // L
+    NumberEntry meterDropPsi;         // Pm
+    NumberEntry otherServicePsi;      // Po
+    NumberEntry backflowPsi;          // Pb
+    NumberEntry highestFixtureFt;     // Hf
+    NumberEntry longestRunFt;         // Lr
+    NumberEntry fittingsPercent;      // A as typed
+    NumberEntry minimumFixturePsig;   // Pmin
+    NumberEntry otherKnownPsi;        // Pk
 };
 
 enum class Recommendation { Undecided, Yes, No };
 
-struct Result {
+// What the window shows: P and R as cut (written, or the box emptied where the
+// value cannot be formed) and the recommendation ("Yes", "No", or neither
+// option selected when it cannot be decided).
+struct Results {
     std::optional<double> availablePsi;         // P, cut to two decimals
     std::optional<double> frictionRate;         // R, uncut, psi per 100 ft
     std::optional<double> frictionRateShown;    // R cut to two decimals
@@ -68,6 +76,6 @@ std::optional<int> fittingsAllowance(std::optional<double> typed);
 // negative number, a division by zero, an overflow) has no value, and neither
 // has anything formed from it; a recommendation that cannot be decided is
 // Undecided.
-Result analyse(const Input& in);
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::street_pressure

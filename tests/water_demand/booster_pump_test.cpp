@@ -12,41 +12,45 @@
 namespace zorva::booster_pump {
 namespace {
 
+SingleEntry n(float v) { return SingleEntry::number(v); }
+NumberEntry d(double v) { return NumberEntry::number(v); }
+
 // The worked example: Q 100, Ps 60, Pt 2, Pf 0, Hp 0, d 4, C 120, L 100, Po 4,
 // Pi 0, Pb 12, Hf 60, Lr 300, A 50, Pmin 15, Pk 0, Pv 5, Ra 5.
-Input baseCase()
+Inputs baseCase()
 {
-    Input in;
-    in.demandGpm = 100;
-    in.streetPsig = 60;
-    in.tapDropPsi = 2;
-    in.mainAllowancePsi = 0;
-    in.pumpHeightFt = 0;
-    in.serviceSizeIn = 4;
-    in.cValue = 120;
-    in.serviceLengthFt = 100;
-    in.outsideLossesPsi = 4;
+    Inputs in;
+    in.demandGpm = d(100);
+    in.streetPsig = d(60);
+    in.tapDropPsi = d(2);
+    in.mainAllowancePsi = d(0);
+    in.pumpHeightFt = d(0);
+    in.serviceSizeIn = d(4);
+    in.cValue = d(120);
+    in.serviceLengthFt = d(100);
+    in.outsideLossesPsi = d(4);
     in.insideSuctionLossesPsi = SingleEntry::number(0);
     in.backflowPsi = SingleEntry::number(12);
-    in.highestFixtureFt = 60;
-    in.longestRunFt = 300;
-    in.fittingsPercent = 50;
-    in.minimumFixturePsi = 15;
-    in.otherKnownPsi = 0;
-    in.controlValvePsi = 5;
-    in.allowableRatePsiPer100Ft = 5;
+    in.highestFixtureFt = d(60);
+    in.longestRunFt = d(300);
+    in.fittingsPercent = d(50);
+    in.minimumFixturePsi = d(15);
+    in.otherKnownPsi = d(0);
+    in.controlValvePsi = d(5);
+    in.allowableRatePsiPer100Ft = d(5);
     return in;
 }
 
-SingleEntry n(float v) { return SingleEntry::number(v); }
 
 std::string shown(const std::optional<double>& v) { return v ? formatDouble(*v) : std::string("-"); }
+// A box that the calculation leaves as it was shows "-" too.
+std::string shown(const Shown<double>& v) { return shown(v.value()); }
 
 struct Expected {
     const char *suction, *suctionFt, *discharge, *dischargeFt, *head, *headFt, *velocity, *rate;
 };
 
-void expectResult(const Result& r, const Expected& e, const char* why)
+void expectResult(const Results& r, const Expected& e, const char* why)
 {
     EXPECT_EQ(shown(r.suctionPsi), e.suction) << why;
     EXPECT_EQ(shown(r.suctionFt), e.suctionFt) << why;
@@ -60,7 +64,7 @@ void expectResult(const Result& r, const Expected& e, const char* why)
 
 struct Case {
     const char* why;
-    std::function<void(Input&)> change;
+    std::function<void(Inputs&)> change;
     Expected expected;
 };
 
@@ -68,30 +72,30 @@ TEST(BoosterPump, WorkedExamples)
 {
     const Case cases[] = {
         {"base case: Psuc 41.6228, F 22.5, Pdis 68.4740 (x 2.31 = 158.175 cut to 158.17), T 26.8513",
-         [](Input&) {},
+         [](Inputs&) {},
          {"41.62", "96.14", "68.47", "158.17", "26.85", "62.02", "2.55", "0.87"}},
-        {"Ps 10: Psuc -8.3772 cut toward minus infinity", [](Input& in) { in.streetPsig = 10; },
+        {"Ps 10: Psuc -8.3772 cut toward minus infinity", [](Inputs& in) { in.streetPsig = d(10); },
          {"-8.38", "-19.36", "68.47", "158.17", "76.85", "177.52", "2.55", "0.87"}},
-        {"Q 0: no service friction, no velocity", [](Input& in) { in.demandGpm = 0; },
+        {"Q 0: no service friction, no velocity", [](Inputs& in) { in.demandGpm = d(0); },
          {"42", "97.02", "68.47", "158.17", "26.47", "61.15", "0", "0"}},
         {"Pi 3.5 and Pb 10 instead of 0 and 12: Psuc 40.1228",
-         [](Input& in) {
+         [](Inputs& in) {
              in.insideSuctionLossesPsi = SingleEntry::number(3.5f);
              in.backflowPsi = SingleEntry::number(10);
          },
          {"40.12", "92.68", "68.47", "158.17", "28.35", "65.49", "2.55", "0.87"}},
-        {"Q 150 in a 2 inch service", [](Input& in) {
-             in.demandGpm = 150;
-             in.serviceSizeIn = 2;
+        {"Q 150 in a 2 inch service", [](Inputs& in) {
+             in.demandGpm = d(150);
+             in.serviceSizeIn = d(2);
          },
          {"18.64", "43.06", "68.47", "158.17", "49.83", "115.1", "15.32", "53.95"}},
-        {"Hf 61: Pdis 68.9069, T 27.2842", [](Input& in) { in.highestFixtureFt = 61; },
+        {"Hf 61: Pdis 68.9069, T 27.2842", [](Inputs& in) { in.highestFixtureFt = d(61); },
          {"41.62", "96.14", "68.9", "159.17", "27.28", "63.02", "2.55", "0.87"}},
     };
     for (const Case& c : cases) {
-        Input in = baseCase();
+        Inputs in = baseCase();
         c.change(in);
-        expectResult(size(in), c.expected, c.why);
+        expectResult(calculate(in), c.expected, c.why);
     }
 }
 
@@ -99,42 +103,42 @@ TEST(BoosterPump, MissingOrUnevaluableValuesGiveNoFigure)
 {
     const Case cases[] = {
         {"demand missing: no suction side, no velocity or rate; the discharge side stands",
-         [](Input& in) { in.demandGpm.reset(); },
+         [](Inputs& in) { in.demandGpm = NumberEntry::blank(); },
          {"-", "-", "68.47", "158.17", "-", "-", "-", "-"}},
         {"street pressure missing: velocity and rate still come from Q, C and d",
-         [](Input& in) { in.streetPsig.reset(); },
+         [](Inputs& in) { in.streetPsig = NumberEntry::blank(); },
          {"-", "-", "68.47", "158.17", "-", "-", "2.55", "0.87"}},
-        {"longest run missing: the suction side stands", [](Input& in) { in.longestRunFt.reset(); },
+        {"longest run missing: the suction side stands", [](Inputs& in) { in.longestRunFt = NumberEntry::blank(); },
          {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
-        {"fittings missing", [](Input& in) { in.fittingsPercent.reset(); },
+        {"fittings missing", [](Inputs& in) { in.fittingsPercent = NumberEntry::blank(); },
          {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
-        {"control valve missing", [](Input& in) { in.controlValvePsi.reset(); },
+        {"control valve missing", [](Inputs& in) { in.controlValvePsi = NumberEntry::blank(); },
          {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
-        {"pipe size 0: no friction, no velocity", [](Input& in) { in.serviceSizeIn = 0; },
+        {"pipe size 0: no friction, no velocity", [](Inputs& in) { in.serviceSizeIn = d(0); },
          {"-", "-", "68.47", "158.17", "-", "-", "-", "-"}},
-        {"C of 0: no friction; the velocity needs no C", [](Input& in) { in.cValue = 0; },
+        {"C of 0: no friction; the velocity needs no C", [](Inputs& in) { in.cValue = d(0); },
          {"-", "-", "68.47", "158.17", "-", "-", "2.55", "-"}},
         {"negative demand: a fractional power of a negative number; the velocity is formed",
-         [](Input& in) { in.demandGpm = -100; },
+         [](Inputs& in) { in.demandGpm = d(-100); },
          {"-", "-", "68.47", "158.17", "-", "-", "-2.56", "-"}},
-        {"overflowing longest run", [](Input& in) { in.longestRunFt = 1e308; },
+        {"overflowing longest run", [](Inputs& in) { in.longestRunFt = d(1e308); },
          {"41.62", "96.14", "-", "-", "-", "-", "2.55", "0.87"}},
         {"backflow loss blank: no preventer, Psuc 41.6228 + 12 = 53.6228, T 26.8513 - 12 = 14.8513",
-         [](Input& in) { in.backflowPsi = SingleEntry::blank(); },
+         [](Inputs& in) { in.backflowPsi = SingleEntry::blank(); },
          {"53.62", "123.86", "68.47", "158.17", "14.85", "34.3", "2.55", "0.87"}},
-        {"suction loss blank: none, as the base case's 0", [](Input& in) { in.insideSuctionLossesPsi = SingleEntry::blank(); },
+        {"suction loss blank: none, as the base case's 0", [](Inputs& in) { in.insideSuctionLossesPsi = SingleEntry::blank(); },
          {"41.62", "96.14", "68.47", "158.17", "26.85", "62.02", "2.55", "0.87"}},
         {"suction loss that is not a number: no suction side, never 0",
-         [](Input& in) { in.insideSuctionLossesPsi = SingleEntry::notANumber(); },
+         [](Inputs& in) { in.insideSuctionLossesPsi = SingleEntry::notANumber(); },
          {"-", "-", "68.47", "158.17", "-", "-", "2.55", "0.87"}},
         {"backflow loss that is not a number: no suction side, never 0",
-         [](Input& in) { in.backflowPsi = SingleEntry::notANumber(); },
+         [](Inputs& in) { in.backflowPsi = SingleEntry::notANumber(); },
          {"-", "-", "68.47", "158.17", "-", "-", "2.55", "0.87"}},
     };
     for (const Case& c : cases) {
-        Input in = baseCase();
+        Inputs in = baseCase();
         c.change(in);
-        expectResult(size(in), c.expected, c.why);
+        expectResult(calculate(in), c.expected, c.why);
     }
 }
 
