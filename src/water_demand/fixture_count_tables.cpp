@@ -22,6 +22,11 @@ std::optional<UnitTexts> modeUnitTexts(const FixtureRow& row, UnitMode mode)
     return mode == UnitMode::SupplyDrainage ? row.supplyDrainage : row.coldHot;
 }
 
+UnitTexts modeHeadings(UnitMode mode)
+{
+    return mode == UnitMode::SupplyDrainage ? UnitTexts{"SFU", "DFU"} : UnitTexts{"CW", "HW"};
+}
+
 UnitTotals fixtureUnitTotals(std::span<const FixtureCount> rows)
 {
     UnitTotals totals{0.0, 0.0};

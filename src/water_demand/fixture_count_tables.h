@@ -103,6 +103,9 @@ enum class UnitMode {
 // The texts a mode writes into the row's unit boxes, or none for a row the
 // modes leave alone.
 std::optional<UnitTexts> modeUnitTexts(const FixtureRow& row, UnitMode mode);
+// The headings a mode gives the unit columns of both panels: "SFU" and "DFU",
+// or "CW" and "HW".
+UnitTexts modeHeadings(UnitMode mode);
 
 // ---------------------------------------------------------------- totals
 

@@ -285,12 +285,9 @@ void frmFixture::applyMode(UnitMode mode)
     for (QWidget* w : {static_cast<QWidget*>(Text13), static_cast<QWidget*>(Text14),
                        static_cast<QWidget*>(Label35), static_cast<QWidget*>(Label36)})
         w->setVisible(!supplyDrainage);
-    const QString heading1 = supplyDrainage ? QStringLiteral("SFU") : QStringLiteral("CW");
-    const QString heading2 = supplyDrainage ? QStringLiteral("DFU") : QStringLiteral("HW");
-    setTextOf(Label29[2], heading1);
-    setTextOf(Label29[3], heading1);
-    setTextOf(Label29[4], heading2);
-    setTextOf(Label29[5], heading2);
+    const auto headings = water_demand::modeHeadings(mode);
+    for (QLabel* heading : {Label29[2], Label29[3]}) setTextOf(heading, qs(headings.unit1));
+    for (QLabel* heading : {Label29[4], Label29[5]}) setTextOf(heading, qs(headings.unit2));
     for (const auto* panel : {&water_demand::kLeftPanel, &water_demand::kRightPanel})
         for (const FixtureRow& row : *panel)
             if (const auto texts = water_demand::modeUnitTexts(row, mode)) {

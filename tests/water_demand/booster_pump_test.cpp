@@ -187,5 +187,61 @@ TEST(BoosterPump, PagePipeFrictionRow)
     }
 }
 
+// The boxes the window shows beyond the pump figures: the pressure entering the
+// building from the suction pressure as shown, and the velocity and friction
+// rate, which keep their boxes when they cannot be formed.
+TEST(BoosterPump, CalculateShowsTheEnteringPressureAndKeepsWhatItCannotForm)
+{
+    struct Row {
+        const char* why;
+        std::function<void(Inputs&)> change;
+        const char *enteringPsi, *enteringFt;
+        bool velocityKept, rateKept;
+    };
+    const Row rows[] = {
+        {"base case: 41.62 + 0 + 12 = 53.62 psi, x 2.31 = 123.8622 ft", [](Inputs&) {}, "53.62", "123.86", false,
+         false},
+        {"Pi 3.5, Pb 10: 40.12 + 3.5 + 10", [](Inputs& in) {
+             in.insideSuctionLossesPsi = n(3.5f);
+             in.backflowPsi = n(10);
+         },
+         "53.62", "123.86", false, false},
+        {"Ps 10: -8.38 + 12 = 3.62, x 2.31 = 8.3622", [](Inputs& in) { in.streetPsig = d(10); }, "3.62", "8.36",
+         false, false},
+        {"no street pressure: no suction pressure, nothing entering; velocity and rate stand",
+         [](Inputs& in) { in.streetPsig = NumberEntry::blank(); }, "-", "-", false, false},
+        {"no demand: velocity and rate keep their boxes", [](Inputs& in) { in.demandGpm = NumberEntry::notANumber(); },
+         "-", "-", true, true},
+        {"C of 0: the rate keeps its box, the velocity needs no C", [](Inputs& in) { in.cValue = d(0); }, "-", "-",
+         false, true},
+    };
+    const auto single = [](std::optional<float> v) { return v ? formatFloat(*v) : std::string("-"); };
+    for (const Row& row : rows) {
+        Inputs in = baseCase();
+        row.change(in);
+        const Results r = calculate(in);
+        EXPECT_EQ(single(r.enteringPsi), row.enteringPsi) << row.why;
+        EXPECT_EQ(shown(r.enteringFt), row.enteringFt) << row.why;
+        EXPECT_EQ(r.velocityFps.isKept(), row.velocityKept) << row.why;
+        EXPECT_EQ(r.frictionFtPer100Ft.isKept(), row.rateKept) << row.why;
+    }
+}
+
+TEST(BoosterPump, PageFiguresFromTheBoxesAsTheyStand)
+{
+    // The worked example's boxes: A 50, Lr 300, Ra 5 and the head shown as 26.85.
+    PageResults r = calculatePage({SingleEntry::fromText("50"), SingleEntry::fromText("300"),
+                                   SingleEntry::fromText("5"), SingleEntry::fromText("26.85")});
+    EXPECT_EQ(formatFloat(*r.equivalentLengthFt), "450");   // 1.5 x 300
+    EXPECT_EQ(formatFloat(*r.pipeFrictionPsi), "22.5");      // 5 x 300 x 1.5 / 100
+    EXPECT_EQ(shown(r.headFt), "62.02");                     // 26.85 x 2.31 = 62.0235
+    // An emptied head box and a longest run that is text: no figure from them.
+    r = calculatePage({SingleEntry::fromText("50"), SingleEntry::fromText("3OO"), SingleEntry::fromText("5"),
+                       SingleEntry::fromText("")});
+    EXPECT_FALSE(r.equivalentLengthFt);
+    EXPECT_FALSE(r.pipeFrictionPsi);
+    EXPECT_EQ(shown(r.headFt), "-");
+}
+
 }  // namespace
 }  // namespace zorva::booster_pump

@@ -43,3 +43,31 @@ TEST(CoolingTowerDemand, OverflowIsNoResult)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoolingTowerDemand, CalculateNeedsNumbersAndKeepsTheRest)
+{
+    struct Case {
+        const char *tons, *percent;
+        bool dayAndNight;
+        const char *peak, *daily;  // "kept" for a box left as it was
+        const char* why;
+    };
+    const Case cases[] = {
+        {"100", "100", true, "7.5", "5054.4", "worked example"},
+        {"100", "100", false, "7.5", "3931.2", "day only: 3.9 x 1440 x 0.7"},
+        {"100", " ", true, "kept", "5054.4", "the daily demand needs the load alone"},
+        {"100", "lots", true, "kept", "5054.4", "a percent that is text is no percent"},
+        {" ", "100", true, "kept", "kept", "no load, no figure"},
+        {"1E308", "100", true, "kept", "kept", "figures beyond double precision"},
+    };
+    const auto text = [](const Shown<double>& v) { return v.isKept() ? std::string("kept") : formatDouble(*v.value()); };
+    for (const Case& c : cases) {
+        const Results r = calculate({NumberEntry::fromText(c.tons), NumberEntry::fromText(c.percent), c.dayAndNight});
+        EXPECT_EQ(text(r.peakFlowGpm), c.peak) << c.why;
+        EXPECT_EQ(text(r.dailyDemandGallons), c.daily) << c.why;
+    }
+}
+
+}  // namespace

@@ -49,3 +49,41 @@ TEST(HorsepowerCalc, NoResultWithoutEfficiencyOrBeyondSinglePrecision)
 }
 
 }  // namespace
+
+namespace {
+
+// The window's boxes as typed, through calculate: written, emptied or kept.
+TEST(HorsepowerCalc, CalculateWritesEmptiesOrKeeps)
+{
+    struct Case {
+        const char *flow, *feet, *psi, *sg, *eff;
+        const char* expected;  // the text written, "" for an emptied box, "kept"
+        const char* why;
+    };
+    const Case cases[] = {
+        {"100", " ", "50", "1", ".65", "4.48", "worked example: feet blank, 50 psi = 115.5 ft"},
+        {"100", "0", "50", "1", ".65", "4.48", "0 feet hands over to the psi box"},
+        {"200", "100", "abc", "1", ".65", "7.77", "a head in feet wins; the psi box is not read"},
+        {"100", "abc", "50", "1", ".65", "", "feet that are text are no head, never 0 feet"},
+        {"100", " ", " ", "1", ".65", "", "neither head"},
+        {" ", "100", "0", "1", ".65", "", "no flow"},
+        {"100", "100", "0", "x", ".65", "", "no specific gravity"},
+        {"100", " ", "1E39", "1", ".65", "", "a psi beyond single precision is no number"},
+        {"100", "100", "0", "1", " ", "kept", "no efficiency: the result stays"},
+        {"100", "100", "0", "1", "0", "kept", "efficiency 0: the result stays"},
+        {"3E38", "3E38", "0", "1", "1", "kept", "a result beyond single precision stays"},
+    };
+    for (const Case& c : cases) {
+        Inputs in;
+        in.flowGpm = SingleEntry::fromText(c.flow);
+        in.headFt = SingleEntry::fromText(c.feet);
+        in.headPsi = NumberEntry::fromText(c.psi);
+        in.specificGravity = SingleEntry::fromText(c.sg);
+        in.efficiency = SingleEntry::fromText(c.eff);
+        const Shown<float> bhp = calculate(in).brakeHorsepower;
+        const std::string shown = bhp.isKept() ? "kept" : bhp.isEmptied() ? "" : formatFloat(*bhp.value());
+        EXPECT_EQ(shown, c.expected) << c.why;
+    }
+}
+
+}  // namespace

@@ -42,3 +42,39 @@ TEST(SoftenerCapacity, OverflowIsNoResult)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoftenerCapacity, CalculateFallsBackOnTheShownBoxes)
+{
+    struct Case {
+        const char* hardness;
+        std::array<std::array<const char*, 2>, 4> demands;
+        const char *totalShown, *eachShown;
+        const char *total, *each;  // "kept" for a box left as it was
+        const char* why;
+    };
+    const Case cases[] = {
+        {"12", {{{"2000", "4"}, {"800", "4"}, {"300", "0"}, {"150", "2"}}}, " ", " ", "41250", "20625",
+         "worked example"},
+        {"12", {{{"2000", "4"}, {" ", "4"}, {"300", "0"}, {"150", "2"}}}, "30000", " ", "kept", "15000",
+         "a blank demand: the total stays, each is half the shown 30000"},
+        {"hard", {{{"0", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}}, " ", "7.9", "kept", "7",
+         "no total at all: each is the whole part of its own 7.9"},
+        {" ", {{{"0", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}}, " ", " ", "kept", "kept", "nothing to go on"},
+    };
+    const auto text = [](const Shown<double>& v) { return v.isKept() ? std::string("kept") : formatDouble(*v.value()); };
+    for (const Case& c : cases) {
+        Inputs in;
+        in.sourceHardnessGpg = NumberEntry::fromText(c.hardness);
+        for (std::size_t i = 0; i < 4; ++i)
+            in.demands[i] = {NumberEntry::fromText(c.demands[i][0]), NumberEntry::fromText(c.demands[i][1])};
+        in.totalShown = NumberEntry::fromText(c.totalShown);
+        in.eachShown = NumberEntry::fromText(c.eachShown);
+        const Results r = calculate(in);
+        EXPECT_EQ(text(r.totalGrains), c.total) << c.why;
+        EXPECT_EQ(text(r.grainsEach), c.each) << c.why;
+    }
+}
+
+}  // namespace

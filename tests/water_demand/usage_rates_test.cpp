@@ -54,3 +54,31 @@ TEST(UsageRates, OverflowIsNoResult)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UsageRates, CalculateTakesEachRowFromItsOwnQuantity)
+{
+    Inputs in;
+    for (NumberEntry& units : in.units) units = NumberEntry::fromText("0");
+    in.units[8] = NumberEntry::fromText("2");       // hospital beds: 600 total, 250 hot, 350 cold
+    in.units[10] = NumberEntry::fromText("3");      // places of assembly: 9, 1.5, 7.5
+    in.units[0] = NumberEntry::fromText("two");     // text is no number: the row keeps its boxes
+    in.units[1] = NumberEntry::fromText(" ");       // so is a blank box
+    in.units[2] = NumberEntry::fromText("1E307");   // 65 x 1E307 is not finite: kept too
+    const Results r = calculate(in);
+    const auto text = [](const Shown<double>& v) { return v.isKept() ? std::string("kept") : formatDouble(*v.value()); };
+    EXPECT_EQ(text(r.rows[8].coldGpd), "350");
+    EXPECT_EQ(text(r.rows[8].hotGpd), "250");
+    EXPECT_EQ(text(r.rows[8].totalGpd), "600");
+    EXPECT_EQ(text(r.rows[10].coldGpd), "7.5");
+    EXPECT_EQ(text(r.rows[10].totalGpd), "9");
+    EXPECT_EQ(text(r.rows[14].totalGpd), "0");      // 0 nursing home beds
+    for (std::size_t row : {0u, 1u, 2u}) {
+        EXPECT_TRUE(r.rows[row].coldGpd.isKept()) << row;
+        EXPECT_TRUE(r.rows[row].hotGpd.isKept()) << row;
+        EXPECT_TRUE(r.rows[row].totalGpd.isKept()) << row;
+    }
+}
+
+}  // namespace
