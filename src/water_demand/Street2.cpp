@@ -233,14 +233,12 @@ void Street2::Command2_Click()
 PrintPreviewForm* Street2::fillPage()
 {
     PrintPreviewForm* page = startFill(streetPressurePage());
-    copyTexts(page, {
-                        {"Text23", Text1[0]}, {"Text22", Text4[0]}, {"Text12", Text2},  {"Text29", Text5},
-                        {"Text1", Text6},     {"Text2", Combo1},    {"Text3", Combo2},  {"Text4", Text7},
-                        {"Text5", Combo3},    {"Text6", Combo4},    {"Text7", Text8},   {"Text8", Combo5},
-                        {"Text9", Text9},     {"Text10", Combo6},   {"Text27", Text10}, {"Text13", Text11},
-                        {"Text14", Combo7},   {"Text15", Combo8},   {"Text16", Text12}, {"Text18", Text13},
-                        {"Text19", Text14},
-                    });
+    copyTexts(page, {{"Text23", Text1[0]}, {"Text22", Text4[0]}, {"Text12", Text2},  {"Text29", Text5},
+                     {"Text1", Text6},     {"Text2", Combo1},    {"Text3", Combo2},  {"Text4", Text7},
+                     {"Text5", Combo3},    {"Text6", Combo4},    {"Text7", Text8},   {"Text8", Combo5},
+                     {"Text9", Text9},     {"Text10", Combo6},   {"Text27", Text10}, {"Text13", Text11},
+                     {"Text14", Combo7},   {"Text15", Combo8},   {"Text16", Text12}, {"Text18", Text13},
+                     {"Text19", Text14}});
     page->setOption("Option1", Option1->isChecked());
     page->setOption("Option2", Option2->isChecked());
     return page;
@@ -253,7 +251,8 @@ void Street2::Command10_Click() { fillPage()->printPage(); }
 // ---------------------------------------------------------------- the other windows
 
 // The booster pump's inputs from this analysis's: its pump height from the
-// riser base's height, its losses outside the building from the meter drop.
+// riser base's height, its losses outside the building from the meter drop,
+// its suction losses inside the building from the other service losses.
 void Street2::Command8_Click()
 {
     push<frmBooster3>()->takeStreetPressure({

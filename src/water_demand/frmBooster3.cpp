@@ -282,14 +282,12 @@ PrintPreviewForm* frmBooster3::fillPage()
     const PageResults r = calculatePage(in);
 
     PrintPreviewForm* page = startFill(boosterPumpPage());
-    copyTexts(page, {
-                        {"Text31", Text22}, {"Text30", Text21}, {"Text22", Text3},  {"Text12", Text2},
-                        {"Text23", Text1[0]}, {"Text1", Text5}, {"Text2", Combo1},  {"Text3", Text6},
-                        {"Text4", Text7},   {"Text5", Combo2},  {"Text6", Combo3},  {"Text7", Text8},
-                        {"Text8", Combo4},  {"Text9", Text9},   {"Text10", Combo5}, {"Text27", Text10},
-                        {"Text13", Text11}, {"Text14", Combo6}, {"Text15", Combo7}, {"Text16", Text12},
-                        {"Text17", Combo8}, {"Text18", Combo9},
-                    });
+    copyTexts(page, {{"Text31", Text22},   {"Text30", Text21}, {"Text22", Text3},  {"Text12", Text2},
+                     {"Text23", Text1[0]}, {"Text1", Text5},   {"Text2", Combo1},  {"Text3", Text6},
+                     {"Text4", Text7},     {"Text5", Combo2},  {"Text6", Combo3},  {"Text7", Text8},
+                     {"Text8", Combo4},    {"Text9", Text9},   {"Text10", Combo5}, {"Text27", Text10},
+                     {"Text13", Text11},   {"Text14", Combo6}, {"Text15", Combo7}, {"Text16", Text12},
+                     {"Text17", Combo8},   {"Text18", Combo9}});
     showResults(r, {{page->item(QStringLiteral("Text19")), &PageResults::equivalentLengthFt},
                     {page->item(QStringLiteral("Text20")), &PageResults::pipeFrictionPsi}});
     // Suction pressure, system demand and the head equation.

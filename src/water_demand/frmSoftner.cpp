@@ -122,7 +122,10 @@ void frmSoftner::Command4_Click()
 {
     using namespace softener_capacity;
     Inputs in;
-    readInputs(in, {{Text2, &Inputs::sourceHardnessGpg}, {Text10, &Inputs::totalShown}, {Text14, &Inputs::eachShown}});
+    readInputs(in, {{Text2, &Inputs::sourceHardnessGpg},
+                    {Text10, &Inputs::totalShown},
+                    {Text14, &Inputs::eachShown}});
+    // Cold, hot, boiler and other: gallons per day and the hardness each may keep.
     const std::array<std::pair<QLineEdit*, QLineEdit*>, 4> demands{
         {{Text1, Text3[0]}, {Text4, Text5}, {Text6, Text7}, {Text8, Text9}}};
     for (std::size_t i = 0; i < demands.size(); ++i)

@@ -19,9 +19,9 @@ constexpr int kPercent = 100;
 std::optional<double> availablePressure(const Inputs& in)
 {
     const NumberEntry* needed[] = {
-        &in.demandGpm,       &in.streetPsig,       &in.tapDropPsi,        &in.mainAllowancePsi,
-        &in.riserBaseHeightFt, &in.serviceSizeIn,  &in.cValue,            &in.serviceLengthFt,
-        &in.meterDropPsi,    &in.otherServicePsi,  &in.backflowPsi,       &in.highestFixtureFt,
+        &in.demandGpm,       &in.streetPsig,       &in.tapDropPsi,         &in.mainAllowancePsi,
+        &in.riserBaseHeightFt, &in.serviceSizeIn,  &in.cValue,             &in.serviceLengthFt,
+        &in.meterDropPsi,    &in.otherServicePsi,  &in.backflowPsi,        &in.highestFixtureFt,
         &in.minimumFixturePsig, &in.otherKnownPsi,
     };
     for (const NumberEntry* v : needed)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numbers.h"
+#include "water_demand/shown_text.h"
 #include "water_demand/cooling_tower_demand.h"
 
 using namespace zorva;
@@ -62,11 +63,10 @@ TEST(CoolingTowerDemand, CalculateNeedsNumbersAndKeepsTheRest)
         {" ", "100", true, "kept", "kept", "no load, no figure"},
         {"1E308", "100", true, "kept", "kept", "figures beyond double precision"},
     };
-    const auto text = [](const Shown<double>& v) { return v.isKept() ? std::string("kept") : formatDouble(*v.value()); };
     for (const Case& c : cases) {
         const Results r = calculate({NumberEntry::fromText(c.tons), NumberEntry::fromText(c.percent), c.dayAndNight});
-        EXPECT_EQ(text(r.peakFlowGpm), c.peak) << c.why;
-        EXPECT_EQ(text(r.dailyDemandGallons), c.daily) << c.why;
+        EXPECT_EQ(test::shownText(r.peakFlowGpm), c.peak) << c.why;
+        EXPECT_EQ(test::shownText(r.dailyDemandGallons), c.daily) << c.why;
     }
 }
 

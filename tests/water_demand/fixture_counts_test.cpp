@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "water_demand/fixture_counts.h"
+#include "water_demand/shown_text.h"
 
 namespace zorva::fixture_counts {
 namespace {
@@ -28,8 +29,7 @@ Inputs openingWindow()
     return in;
 }
 
-std::string text(const Shown<double>& v) { return v.isKept() ? "kept" : v.isEmptied() ? "" : formatDouble(*v.value()); }
-std::string text(const Shown<float>& v) { return v.isKept() ? "kept" : v.isEmptied() ? "" : formatFloat(*v.value()); }
+using test::shownText;
 
 TEST(FixtureCounts, WorkedExample)
 {
@@ -41,9 +41,9 @@ TEST(FixtureCounts, WorkedExample)
     in.estimatedGpm = SingleEntry::fromText("27");
     in.hvacGpm = SingleEntry::fromText("10.1");
     const Results r = calculate(in);
-    EXPECT_EQ(text(r.unit1Total), "18");
-    EXPECT_EQ(text(r.unit2Total), "14");
-    EXPECT_EQ(text(r.totalDemandGpm), "37.1");
+    EXPECT_EQ(shownText(r.unit1Total), "18");
+    EXPECT_EQ(shownText(r.unit2Total), "14");
+    EXPECT_EQ(shownText(r.totalDemandGpm), "37.1");
     EXPECT_FALSE(r.missingBox);
     EXPECT_FALSE(r.missingDemand);
 }
@@ -51,9 +51,9 @@ TEST(FixtureCounts, WorkedExample)
 TEST(FixtureCounts, OpeningWindowGivesZeros)
 {
     const Results r = calculate(openingWindow());
-    EXPECT_EQ(text(r.unit1Total), "0");
-    EXPECT_EQ(text(r.unit2Total), "0");
-    EXPECT_EQ(text(r.totalDemandGpm), "0");
+    EXPECT_EQ(shownText(r.unit1Total), "0");
+    EXPECT_EQ(shownText(r.unit2Total), "0");
+    EXPECT_EQ(shownText(r.totalDemandGpm), "0");
 }
 
 TEST(FixtureCounts, TheFirstBoxWithoutANumberKeepsTheTotals)
@@ -75,7 +75,9 @@ TEST(FixtureCounts, TheFirstBoxWithoutANumberKeepsTheTotals)
     for (const Case& c : cases) {
         Inputs in = openingWindow();
         auto& row = (c.panel == Panel::Left ? in.left : in.right)[c.row];
-        NumberEntry& box = c.column == Column::Quantity ? row.quantity : c.column == Column::Unit1 ? row.unit1 : row.unit2;
+        NumberEntry& box = c.column == Column::Quantity ? row.quantity
+                           : c.column == Column::Unit1  ? row.unit1
+                                                        : row.unit2;
         box = NumberEntry::fromText(c.typed);
         const Results r = calculate(in);
         ASSERT_TRUE(r.missingBox) << c.why;
@@ -85,7 +87,7 @@ TEST(FixtureCounts, TheFirstBoxWithoutANumberKeepsTheTotals)
         EXPECT_EQ(rowName(r.missingBox->panel, r.missingBox->row), c.name) << c.why;
         EXPECT_TRUE(r.unit1Total.isKept()) << c.why;
         EXPECT_TRUE(r.unit2Total.isKept()) << c.why;
-        EXPECT_EQ(text(r.totalDemandGpm), "0") << c.why;   // the demand step is its own
+        EXPECT_EQ(shownText(r.totalDemandGpm), "0") << c.why;   // the demand step is its own
     }
 }
 
@@ -134,8 +136,8 @@ TEST(FixtureCounts, TheFirstDemandWithoutANumberKeepsTheTotalDemand)
         in.otherGpm = SingleEntry::fromText(c.other);
         const Results r = calculate(in);
         EXPECT_EQ(r.missingDemand, c.missing) << c.why;
-        EXPECT_EQ(text(r.totalDemandGpm), c.total) << c.why;
-        EXPECT_EQ(text(r.unit1Total), "0") << c.why;   // the unit totals are their own step
+        EXPECT_EQ(shownText(r.totalDemandGpm), c.total) << c.why;
+        EXPECT_EQ(shownText(r.unit1Total), "0") << c.why;   // the unit totals are their own step
     }
 }
 
@@ -170,7 +172,7 @@ TEST(FixtureCounts, EstimateFromTheTotalSupplyUnitsAsTyped)
     };
     for (const Case& c : cases) {
         const EstimateResults r = estimate(c.curve, SingleEntry::fromText(c.total));
-        EXPECT_EQ(text(r.estimatedGpm), c.estimated) << c.why;
+        EXPECT_EQ(shownText(r.estimatedGpm), c.estimated) << c.why;
         EXPECT_EQ(r.overLimit, c.overLimit) << c.why;
     }
 }

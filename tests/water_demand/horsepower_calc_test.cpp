@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numbers.h"
+#include "water_demand/shown_text.h"
 #include "water_demand/brake_horsepower.h"
 
 using namespace zorva;
@@ -80,9 +81,7 @@ TEST(HorsepowerCalc, CalculateWritesEmptiesOrKeeps)
         in.headPsi = NumberEntry::fromText(c.psi);
         in.specificGravity = SingleEntry::fromText(c.sg);
         in.efficiency = SingleEntry::fromText(c.eff);
-        const Shown<float> bhp = calculate(in).brakeHorsepower;
-        const std::string shown = bhp.isKept() ? "kept" : bhp.isEmptied() ? "" : formatFloat(*bhp.value());
-        EXPECT_EQ(shown, c.expected) << c.why;
+        EXPECT_EQ(test::shownText(calculate(in).brakeHorsepower), c.expected) << c.why;
     }
 }
 

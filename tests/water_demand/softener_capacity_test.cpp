@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numbers.h"
+#include "water_demand/shown_text.h"
 #include "water_demand/softener_capacity.h"
 
 using namespace zorva;
@@ -63,7 +64,6 @@ TEST(SoftenerCapacity, CalculateFallsBackOnTheShownBoxes)
          "no total at all: each is the whole part of its own 7.9"},
         {" ", {{{"0", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}}, " ", " ", "kept", "kept", "nothing to go on"},
     };
-    const auto text = [](const Shown<double>& v) { return v.isKept() ? std::string("kept") : formatDouble(*v.value()); };
     for (const Case& c : cases) {
         Inputs in;
         in.sourceHardnessGpg = NumberEntry::fromText(c.hardness);
@@ -72,8 +72,8 @@ TEST(SoftenerCapacity, CalculateFallsBackOnTheShownBoxes)
         in.totalShown = NumberEntry::fromText(c.totalShown);
         in.eachShown = NumberEntry::fromText(c.eachShown);
         const Results r = calculate(in);
-        EXPECT_EQ(text(r.totalGrains), c.total) << c.why;
-        EXPECT_EQ(text(r.grainsEach), c.each) << c.why;
+        EXPECT_EQ(test::shownText(r.totalGrains), c.total) << c.why;
+        EXPECT_EQ(test::shownText(r.grainsEach), c.each) << c.why;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numbers.h"
+#include "water_demand/shown_text.h"
 #include "water_demand/occupancy_usage.h"
 
 using namespace zorva;
@@ -67,13 +68,12 @@ TEST(UsageRates, CalculateTakesEachRowFromItsOwnQuantity)
     in.units[1] = NumberEntry::fromText(" ");       // so is a blank box
     in.units[2] = NumberEntry::fromText("1E307");   // 65 x 1E307 is not finite: kept too
     const Results r = calculate(in);
-    const auto text = [](const Shown<double>& v) { return v.isKept() ? std::string("kept") : formatDouble(*v.value()); };
-    EXPECT_EQ(text(r.rows[8].coldGpd), "350");
-    EXPECT_EQ(text(r.rows[8].hotGpd), "250");
-    EXPECT_EQ(text(r.rows[8].totalGpd), "600");
-    EXPECT_EQ(text(r.rows[10].coldGpd), "7.5");
-    EXPECT_EQ(text(r.rows[10].totalGpd), "9");
-    EXPECT_EQ(text(r.rows[14].totalGpd), "0");      // 0 nursing home beds
+    EXPECT_EQ(test::shownText(r.rows[8].coldGpd), "350");
+    EXPECT_EQ(test::shownText(r.rows[8].hotGpd), "250");
+    EXPECT_EQ(test::shownText(r.rows[8].totalGpd), "600");
+    EXPECT_EQ(test::shownText(r.rows[10].coldGpd), "7.5");
+    EXPECT_EQ(test::shownText(r.rows[10].totalGpd), "9");
+    EXPECT_EQ(test::shownText(r.rows[14].totalGpd), "0");      // 0 nursing home beds
     for (std::size_t row : {0u, 1u, 2u}) {
         EXPECT_TRUE(r.rows[row].coldGpd.isKept()) << row;
         EXPECT_TRUE(r.rows[row].hotGpd.isKept()) << row;
