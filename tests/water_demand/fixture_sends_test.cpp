@@ -65,11 +65,6 @@ protected:
     }
 };
 
-// Skips a test while its target window is still a bare frame.
-#define SKIP_UNLESS_BUILT(window, name)                                                     \
-    if (!(window)->findChild<QWidget*>(QStringLiteral(name)))                               \
-        GTEST_SKIP() << (window)->objectName().toStdString() << " has no " << name << " yet"
-
 TEST_F(FixtureSends, StreetPressureGetsTheTotalDemandEachTime)
 {
     type(w, "Text1(0)", "27");
@@ -80,7 +75,6 @@ TEST_F(FixtureSends, StreetPressureGetsTheTotalDemandEachTime)
     ASSERT_NE(street, nullptr);
     EXPECT_TRUE(street->isVisible());
     EXPECT_TRUE(w->isVisible());
-    SKIP_UNLESS_BUILT(street, "Text5");
     EXPECT_EQ(text(street, "Text5"), "37.1");
     auto before = boxTexts(street);
     type(w, "Text11", "5");
@@ -97,7 +91,6 @@ TEST_F(FixtureSends, BoosterPumpGetsTheTotalDemand)
     auto* booster = find<frmBooster3>();
     ASSERT_NE(booster, nullptr);
     EXPECT_TRUE(booster->isVisible());
-    SKIP_UNLESS_BUILT(booster, "Text4");
     EXPECT_EQ(text(booster, "Text4"), " ");
     type(w, "Text9", "12");
     click(w, "cmdCalculate(4)");
@@ -113,7 +106,6 @@ TEST_F(FixtureSends, ColdHotModeSendsToTheHeaterInItsInstantaneousMode)
     auto* heater = find<frmheater>();
     ASSERT_NE(heater, nullptr);
     EXPECT_TRUE(heater->isVisible());
-    SKIP_UNLESS_BUILT(heater, "Option2");
     for (const auto& [source, target] : kHeaterCopies) EXPECT_EQ(text(heater, target), text(w, source)) << target;
     EXPECT_EQ(text(heater, "Text1"), "1 ea");   // letters travel unchanged
     EXPECT_TRUE(test::control<QRadioButton>(heater, "Option2")->isChecked());
@@ -124,7 +116,6 @@ TEST_F(FixtureSends, ColdHotModeSendsToTheHeaterInItsInstantaneousMode)
 TEST_F(FixtureSends, SupplyDrainageModeReturnsTheHeaterToStorage)
 {
     auto* heater = push<frmheater>();
-    SKIP_UNLESS_BUILT(heater, "Option2");
     CalculatorWindow::selectOption(test::control<QRadioButton>(heater, "Option2"));
     typeSources(kHeaterCopies);
     click(w, "Command7");
@@ -136,7 +127,6 @@ TEST_F(FixtureSends, SupplyDrainageModeReturnsTheHeaterToStorage)
 TEST_F(FixtureSends, KitchenGetsItsQuantitiesAndUserRows)
 {
     auto* kitchen = push<frmkitchen2>();
-    SKIP_UNLESS_BUILT(kitchen, "Text14(2)");
     const QStringList untouched{"Text2", "Text3(0)", "Text7", "Text12(0)", "Text26"};
     for (const QString& b : untouched) setTextOf(test::control<QWidget>(kitchen, b.toLatin1().constData()), "kept");
     typeSources(kKitchenCopies);
