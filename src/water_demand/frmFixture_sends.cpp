@@ -3,26 +3,17 @@
 // and kitchen water heater windows through their receiving functions, each
 // text copied unchanged. Each target is created hidden if needed, written,
 // then shown.
+#include "water_demand/frmFixture.h"
+
+#include <optional>
+
 #include "common/window_registry.h"
 #include "heating_loads/frmheater.h"
 #include "heating_loads/frmkitchen2.h"
 #include "water_demand/Street2.h"
 #include "water_demand/frmBooster3.h"
-#include "water_demand/frmFixture.h"
 
 namespace zorva {
-
-void frmFixture::Command3_Click()
-{
-    push<Street2>()->takeTotalDemand(textOf(Text12));
-    open<Street2>();
-}
-
-void frmFixture::Command4_Click()
-{
-    push<frmBooster3>()->takeTotalDemand(textOf(Text12));
-    open<frmBooster3>();
-}
 
 namespace {
 
@@ -37,6 +28,18 @@ std::optional<frmheater::Mode> heaterMode(const QRadioButton* supplyDrainage, co
 }
 
 }  // namespace
+
+void frmFixture::Command3_Click()
+{
+    push<Street2>()->takeTotalDemand(textOf(Text12));
+    open<Street2>();
+}
+
+void frmFixture::Command4_Click()
+{
+    push<frmBooster3>()->takeTotalDemand(textOf(Text12));
+    open<frmBooster3>();
+}
 
 void frmFixture::Command7_Click()
 {
