@@ -98,4 +98,18 @@ private:
     T value_{};
 };
 
+// The number a box holds once a result is shown in it, for a figure that a
+// later step reads back from that box: the value as the kit writes it (15
+// significant digits) and reads it again, the entry the box held before when
+// the result keeps it, nothing when the box is emptied.
+inline std::optional<double> numberShown(const Shown<double>& result, const NumberEntry& before)
+{
+    switch (result.kind()) {
+    case Shown<double>::Kind::Keep: return before.value();
+    case Shown<double>::Kind::Empty: return std::nullopt;
+    case Shown<double>::Kind::Write: return parseDouble(formatDouble(*result.value()));
+    }
+    return std::nullopt;
+}
+
 }  // namespace zorva

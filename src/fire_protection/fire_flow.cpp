@@ -2,64 +2,108 @@
 
 #include <cmath>
 
+#include "common/numbers.h"
+
 namespace zorva::FireFlow {
 
 namespace {
 
-std::optional<double> checked(double x)
+constexpr int kShownDecimals = 1;
+constexpr double kPercent = 100;
+constexpr double kSquareRoot = 0.5;
+// The N^1.85 relation of a hydrant flow test, and its inverse 1 / 1.85.
+constexpr double kPressureExponent = 1.85;
+constexpr double kFlowExponent = 0.5405;
+// Outlet flow: 26.2 c d^2 pp^0.54.
+constexpr double kOutletFactor = 26.2;
+constexpr double kPitotExponent = 0.54;
+
+// A flow or pressure as the hydrant window shows it: cut to one decimal, or
+// nothing where there is no finite value.
+std::optional<double> tenths(const std::optional<double>& value)
 {
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
+    if (!value) return std::nullopt;
+    return finiteOrNothing(truncateDecimals(*value, kShownDecimals));
 }
 
 std::optional<double> power(double base, double exponent)
 {
     if (base < 0) return std::nullopt;
-    return checked(std::pow(base, exponent));
+    return finiteOrNothing(std::pow(base, exponent));
 }
 
 }  // namespace
 
 std::optional<double> inRackFlow(double p, double k, double n, double overflowPercent)
 {
-    const auto root = power(p, 0.5);
+    const auto root = power(p, kSquareRoot);
     if (!root) return std::nullopt;
-    return checked(*root * k * n * (overflowPercent + 100) / 100);
+    return finiteOrNothing(*root * k * n * (overflowPercent + kPercent) / kPercent);
 }
 
 std::optional<double> flowAtPressure(double ps, double pr, double qt, double pmin)
 {
     if (ps - pr == 0) return std::nullopt;
-    const auto factor = power((ps - pmin) / (ps - pr), 0.5405);
+    const auto factor = power((ps - pmin) / (ps - pr), kFlowExponent);
     if (!factor) return std::nullopt;
-    return checked(qt * *factor);
+    return finiteOrNothing(qt * *factor);
 }
 
 std::optional<double> pressureAtFlow(double ps, double pr, double qt, double qmin)
 {
     if (qt == 0) return std::nullopt;
-    const auto factor = power(qmin / qt, 1.85);
+    const auto factor = power(qmin / qt, kPressureExponent);
     if (!factor) return std::nullopt;
-    return checked(-1 * ((ps - pr) * *factor - ps));
+    return finiteOrNothing(-1 * ((ps - pr) * *factor - ps));
 }
 
-std::optional<double> buttDiameter(const QString& size)
+std::optional<double> buttDiameter(std::string_view size)
 {
     struct Butt {
-        const char* text;
+        std::string_view text;
         double inches;
     };
     static constexpr Butt kButts[] = {{"2-3/8", 2.375}, {"2-1/2", 2.5}, {"2-5/8", 2.625}, {"4", 4}, {"4-1/2", 4.5}};
     for (const Butt& b : kButts)
-        if (size == QLatin1String(b.text)) return b.inches;
+        if (size == b.text) return b.inches;
     return std::nullopt;
 }
 
 std::optional<double> outletFlow(double d, double pp, double c)
 {
-    const auto head = power(pp, 0.54);
+    const auto head = power(pp, kPitotExponent);
     if (!head) return std::nullopt;
-    return checked(((d * d * *head) * 26.2) * c);
+    return finiteOrNothing(((d * d * *head) * kOutletFactor) * c);
+}
+
+InRackResults calculateInRack(const InRackInputs& in)
+{
+    const auto p = in.pressurePsi.value(), n = in.headsFlowing.value(), x = in.overflowPercent.value(),
+               k = in.kFactor.value();
+    if (!p || !n || !x || !k) return {};
+    const auto q = inRackFlow(*p, *k, *n, *x);
+    if (!q) return {};
+    const double shown = truncateDecimals(*q, kShownDecimals);
+    if (!std::isfinite(shown)) return {};
+    return {shown};
+}
+
+HydrantTestResults calculateHydrantTest(const HydrantTestInputs& in)
+{
+    const auto ps = in.staticPsig.value(), pr = in.residualPsig.value(), qt = in.testFlowGpm.value();
+    const auto pmin = in.minimumPsig.value(), qmin = in.minimumFlowGpm.value();
+    HydrantTestResults r;
+    if (ps && pr && qt && pmin) r.flowAtMinimumPressureGpm = tenths(flowAtPressure(*ps, *pr, *qt, *pmin));
+    if (ps && pr && qt && qmin) r.pressureAtMinimumFlowPsig = tenths(pressureAtFlow(*ps, *pr, *qt, *qmin));
+    return r;
+}
+
+OutletResults calculateOutlet(const OutletInputs& in)
+{
+    const auto d = buttDiameter(in.buttSize);
+    const auto pp = in.pitotPsig.value(), c = in.coefficient.value();
+    if (!d || !pp || !c) return {};
+    return {tenths(outletFlow(*d, *pp, *c))};
 }
 
 }  // namespace zorva::FireFlow

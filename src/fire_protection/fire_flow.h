@@ -1,14 +1,18 @@
 // Fire protection flow formulas: in-rack sprinkler demand and the hydrant flow
 // test extrapolation (N^1.85 relation) with the pitot outlet flow.
 //
-// Each function returns the value uncut; nothing where the formula cannot be
-// evaluated (a zero divisor, a negative base under a fractional power, a
-// result that is not finite). Flows in gpm, pressures in psi, sizes in inches.
+// Each formula function returns the value uncut; nothing where the formula
+// cannot be evaluated (a zero divisor, a negative base under a fractional
+// power, a result that is not finite). Flows in gpm, pressures in psi, sizes
+// in inches. The calculate functions take the boxes' entries and give what the
+// windows show.
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
-#include <QString>
+#include "common/entry.h"
 
 namespace zorva::FireFlow {
 
@@ -24,8 +28,56 @@ std::optional<double> flowAtPressure(double ps, double pr, double qt, double pmi
 std::optional<double> pressureAtFlow(double ps, double pr, double qt, double qmin);
 
 // Diameter of a hydrant butt by its exact list text ("2-3/8" .. "4-1/2").
-std::optional<double> buttDiameter(const QString& size);
+std::optional<double> buttDiameter(std::string_view size);
 // Outlet flow from pitot pressure pp: ((d^2 x pp^0.54) x 26.2) x c.
 std::optional<double> outletFlow(double d, double pp, double c);
+
+// ---------------------------------------------------------------- in-rack window
+
+// The in-rack total flow, cut to one decimal. It needs all four numbers and a
+// pressure that is not negative; otherwise the total is kept as it was.
+// Worked example: 25 psi, 4 heads, 20 percent, k 5.4 give 129.6 gpm.
+struct InRackInputs {
+    NumberEntry pressurePsi;
+    NumberEntry headsFlowing;
+    NumberEntry overflowPercent;
+    NumberEntry kFactor;
+};
+struct InRackResults {
+    Shown<double> totalFlowGpm;
+};
+InRackResults calculateInRack(const InRackInputs& in);
+
+// ---------------------------------------------------------------- hydrant flow window
+
+// The two extrapolations of a hydrant flow test, independent of each other and
+// each cut to one decimal; a result whose inputs are missing or that cannot be
+// evaluated is empty. Worked example: static 60, residual 40, test flow 1000,
+// 20 psi required give 1454.4 gpm; 1500 gpm required leaves 17.6 psi.
+struct HydrantTestInputs {
+    NumberEntry staticPsig;
+    NumberEntry residualPsig;
+    NumberEntry testFlowGpm;
+    NumberEntry minimumPsig;
+    NumberEntry minimumFlowGpm;
+};
+struct HydrantTestResults {
+    std::optional<double> flowAtMinimumPressureGpm;
+    std::optional<double> pressureAtMinimumFlowPsig;
+};
+HydrantTestResults calculateHydrantTest(const HydrantTestInputs& in);
+
+// The flow of a hydrant outlet from its pitot pressure, butt size (list text)
+// and coefficient, cut to one decimal; empty for an unlisted butt or a missing
+// number. Worked example: 50 psi, "2-1/2", 0.9 give 1218.6 gpm.
+struct OutletInputs {
+    NumberEntry pitotPsig;
+    std::string buttSize;
+    NumberEntry coefficient;
+};
+struct OutletResults {
+    std::optional<double> flowGpm;
+};
+OutletResults calculateOutlet(const OutletInputs& in);
 
 }  // namespace zorva::FireFlow

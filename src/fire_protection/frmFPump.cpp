@@ -1,14 +1,13 @@
 #include "fire_protection/frmFPump.h"
 
-#include <cmath>
-
-#include "common/help_form.h"
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "common/print_preview_form.h"
 #include "common/window_registry.h"
+#include "fire_protection/fire_pump.h"
 #include "fire_protection/fire_result_page.h"
 #include "fire_protection/frmInRack.h"
 #include "fire_protection/frmStandpipe.h"
+#include "fire_protection/help_texts.h"
 #include "water_demand/frmHorsepower.h"
 
 namespace zorva {
@@ -22,56 +21,9 @@ QStringList items(std::initializer_list<const char*> list)
     return l;
 }
 
-const bool kFiretextRegistered = registerHelpContent(
-    "Firetext",
-    {{
-        helpParagraph("This form determines the flow of a fire protection system and the dynamic head of its fire "
-                      "pump. The flow area totals standpipes, automatic sprinklers and hose streams, alone or "
-                      "together."),
-        helpBullet("Classification:", "The hazard classification; type N/A when only standpipes are figured."),
-        helpBullet("Design Density and Remote Area:",
-                   "From the hydraulically most remote area per NFPA 13; N/A when only standpipes are figured."),
-        helpBullet("Overage Factor:", "The extra sprinkler flow caused by rising pressures toward the water "
-                                      "source; the default 20% is usually acceptable."),
-        helpBullet("In-Rack, Large Drop and ESFR Sprinklers:",
-                   "Enter per NFPA 13; \"Get In-Rack Form\" helps with the in-rack flow."),
-        helpBullet("Hose Streams and Standpipes:",
-                   "Enter if required. The standpipe friction loss from the standpipe form goes into the "
-                   "standpipe friction loss box of the pressure area."),
-        helpBullet("Pressure Available in Street Main:", "From flow tests or the water utility."),
-        helpBullet("\"C\" Value:", "The pipe roughness coefficient, from the pipe maker."),
-        helpBullet("Pressure Drop at Tap:", "2 psi is generally acceptable."),
-        helpBullet("Height of Fire Pump:", "The vertical distance from the tap to the pump."),
-    }});
+const bool kFiretextRegistered = registerHelpContent("Firetext", fire_protection::firetextContent());
 
-const bool kFiretext2Registered = registerHelpContent(
-    "Firetext2",
-    {{
-        helpBullet("Allowance for Pressure Drop in Main:",
-                   "Covers lower summer pressures and future growth; 10 psi is advised when in doubt."),
-        helpBullet("Pipe Size of Fire Service:", "A proposal that can be adjusted later."),
-        helpBullet("Distance From Tapping:", "Measured flat from the main tap to the pump."),
-        helpBullet("Detector Check or Meter:", "From the maker's data, else the default."),
-        helpBullet("Backflow Preventer:", "Enter zero when the preventer sits on the pump discharge and count it "
-                                          "in other known losses."),
-        helpBullet("Highest Outlet, Longest Run, Fittings:",
-                   "The height of the highest sprinkler or hose valve; the longest run and the fittings percent "
-                   "are for sprinklers only."),
-        helpBullet("Minimum Pressure:", "At the most remote sprinkler or the highest or furthest hose valve."),
-        helpBullet("Other Known Losses and Dry Pipe Valve Loss:",
-                   "The dry pipe valve loss is critical when the valve sits at distal or upper parts of the "
-                   "system."),
-        helpBullet("Allowable Friction Loss per 100':",
-                   "An arbitrary rate for sprinkler piping, 2 to 5 psi typical; smaller rates mean larger "
-                   "pipes. Standpipes are figured separately, with the standpipe friction loss."),
-        helpHeading("Results:"),
-        helpParagraph("The suction head at the pump flange, the pressure required by the system, the minimum "
-                      "dynamic head of the pump, and the velocity and friction loss rate in the fire service or "
-                      "other suction piping."),
-    }});
-
-const QString kNA = QStringLiteral("N/A");
-const QString kLowerNA = QStringLiteral("n/a");
+const bool kFiretext2Registered = registerHelpContent("Firetext2", fire_protection::firetext2Content());
 
 }  // namespace
 
@@ -232,98 +184,44 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
 
 void frmFPump::cmdCalculate_Click()
 {
-    // Sprinkler boxes: "N/A" counts as 0 for this click; "n/a" is a typing slip.
-    bool densityNA = false, areaNA = false, areaZero = false, overageNA = false;
-    if (textOf(Combo2_8) == kNA) densityNA = true;
-    if (textOf(Combo2_8) == kLowerNA) message(QStringLiteral("Must use CAPITAL LETTERS (N/A)in sprinkler info. boxes"));
-    if (textOf(Combo2_7) == kNA) areaNA = true;
-    if (textOf(Combo2_7) == kLowerNA) message(QStringLiteral("Must use CAPITAL LETTERS (N/A) in sprinkler info. boxes"));
-    if (textOf(Combo2_7) == QLatin1String("0")) areaZero = true;
-    if (textOf(Combo2_9) == kNA) overageNA = true;
-    if (textOf(Combo2_9) == kLowerNA) message(QStringLiteral("Must use CAPITAL LETTERS (N/A) in sprinkler info. boxes"));
-    if (densityNA) setTextOf(Combo2_8, QStringLiteral("0"));
-    if (areaNA) setTextOf(Combo2_7, QStringLiteral("0"));
-    if (overageNA) setTextOf(Combo2_9, QStringLiteral("0"));
+    using namespace fire_pump;
+    Inputs in;
+    readInputs(in, {{Combo2_8, &Inputs::densityText},      {Combo2_7, &Inputs::areaText},
+                    {Combo2_9, &Inputs::overageText},      {Text21, &Inputs::inRackGpm},
+                    {Text17, &Inputs::largeDropGpm},       {Text2_1, &Inputs::esfrGpm},
+                    {Combo2_10, &Inputs::hoseGpm},         {Combo2_11, &Inputs::standpipeGpm},
+                    {Text24, &Inputs::otherGpm},           {Text3_0, &Inputs::streetPsig},
+                    {Combo4, &Inputs::cValue},             {Text5, &Inputs::tapDropPsi},
+                    {Text6_0, &Inputs::pumpHeightFt},      {Text4, &Inputs::mainAllowancePsi},
+                    {Combo2_6, &Inputs::serviceSizeIn},    {Text7_1, &Inputs::serviceLengthFt},
+                    {Combo2_2, &Inputs::detectorCheckPsi}, {Text9, &Inputs::alarmValvePsi},
+                    {Text28, &Inputs::meterPsi},           {Combo3, &Inputs::backflowPsi},
+                    {Text11, &Inputs::highestOutletFt},    {Text12, &Inputs::longestRunFt},
+                    {Combo2_1, &Inputs::fittingsPercent},  {Combo2_4, &Inputs::minimumPsi},
+                    {Text15, &Inputs::otherLossesPsi},     {Combo2_3, &Inputs::dryValvePsi},
+                    {Combo2_5, &Inputs::allowableRatePsi}, {Text8, &Inputs::standpipePsi},
+                    {Text20, &Inputs::suctionPsiBefore},   {Text19, &Inputs::systemPsiBefore}});
+    in.dryPipe = Option1->isChecked();
+    const Results r = calculate(in);
 
-    const double factor = Option1->isChecked() ? 1.3 : 1;
-
-    // Total flow; a flow entry that is not a number gives no total.
-    std::optional<float> q;
-    stopMode([&] {
-        const double sprinklers = num(Combo2_8) * num(Combo2_7) * (100 + num(Combo2_9)) / 100 * factor;
-        const double total = sprinklers + num(Text21) + num(Text17) + num(Text2_1) + num(Combo2_10) + num(Combo2_11) +
-                             num(Text24);
-        q = finite(static_cast<float>(finite(total)));
-    });
-    if (q)
-        writeSingle(Text1, *q);
-    else
-        setTextOf(Text1, QString());
-
-    calculatePressures(q);
-
-    if (densityNA || areaNA || overageNA) {
-        if (textOf(Combo2_9) == QLatin1String("0")) setTextOf(Combo2_9, kNA);
-        if (textOf(Combo2_8) == QLatin1String("0")) setTextOf(Combo2_8, kNA);
-        if (!areaZero && textOf(Combo2_7) == QLatin1String("0")) setTextOf(Combo2_7, kNA);
-    }
+    for (const std::string& m : r.messages) message(QString::fromStdString(m));
+    for (const auto& [box, text] : {std::pair{Combo2_8, &r.densityText}, std::pair{Combo2_7, &r.areaText},
+                                    std::pair{Combo2_9, &r.overageText}})
+        if (*text) setTextOf(box, QString::fromStdString(**text));
+    showResults(r, {{Text1, &Results::totalFlowGpm},
+                    {Text18, &Results::headPsi},
+                    {Text13, &Results::headFt},
+                    {Text19, &Results::systemPsi},
+                    {Text14, &Results::systemFt},
+                    {Text20, &Results::suctionPsi},
+                    {Text16, &Results::suctionFt},
+                    {Text25, &Results::velocityFps},
+                    {Text26, &Results::frictionFtPer100Ft}});
 }
 
-void frmFPump::calculatePressures(std::optional<float> q)
-{
-    SkipMode steps;
-    constexpr double kFtPerPsi = 2.31;
-    auto cut = [](double x, int n) { return finite(truncateDecimals(finite(x), n)); };
-    // Service friction, psi per foot: ((4.52 x Q^1.85) / C^1.85) / d^4.87.
-    auto friction = [&] {
-        if (!q) throw StepFailure{};
-        const double a = 4.52 * finite(std::pow(static_cast<double>(*q), 1.85));
-        return finite(divide(divide(a, finite(std::pow(num(Combo4), 1.85))), finite(std::pow(num(Combo2_6), 4.87))));
-    };
-    auto sprinklerPiping = [&] { return ((num(Text12) * (100 + num(Combo2_1))) / 100 * num(Combo2_5)) / 100; };
+void frmFPump::takeInRackFlow(const QString& gpm) { setTextOf(Text21, gpm); }
 
-    // Dynamic head: a head that cannot be worked out is left empty.
-    std::optional<double> h;
-    steps([&] {
-        if (!q) throw StepFailure{};
-        const double value = -(num(Text3_0) - num(Combo2_2) - num(Text5) - num(Text4) - num(Text6_0) / kFtPerPsi -
-                               friction() * num(Text7_1) - num(Text9) - num(Text28) - num(Combo3) -
-                               num(Text11) / kFtPerPsi - sprinklerPiping() - num(Combo2_4) - num(Combo2_3) -
-                               num(Text15) - num(Text8));
-        h = finite(value);
-    });
-    if (h) {
-        steps([&] { write(Text18, cut(*h, 1)); });
-        steps([&] { write(Text13, cut(*h * kFtPerPsi, 1)); });
-    } else {
-        setTextOf(Text18, QString());
-        setTextOf(Text13, QString());
-    }
-    steps([&] {
-        const double s = num(Text11) / kFtPerPsi + sprinklerPiping() + num(Combo2_4) + num(Combo2_3) + num(Text15) +
-                         num(Text8);
-        write(Text19, cut(s, 1));
-    });
-    steps([&] { write(Text14, cut(num(Text19) * kFtPerPsi, 1)); });
-    steps([&] {
-        const double ps = num(Text3_0) - num(Combo2_2) - num(Text5) - num(Text6_0) / kFtPerPsi -
-                          friction() * num(Text7_1) - num(Text9) - num(Text28) - num(Combo3);
-        write(Text20, cut(ps, 1));
-    });
-    steps([&] { write(Text16, cut(num(Text20) * kFtPerPsi, 1)); });
-    steps([&] {
-        if (!q) throw StepFailure{};
-        const double d = num(Combo2_6);
-        const double v = divide((static_cast<double>(*q) / 449) * 4 / 3.14, (d / 12) * (d / 12));
-        write(Text25, cut(v, 2));
-    });
-    steps([&] { write(Text26, cut(friction() * kFtPerPsi * 100, 2)); });
-    if (!q) {
-        // No total flow: nothing that depends on it is shown.
-        for (QLineEdit* b : {Text20, Text16, Text25, Text26}) setTextOf(b, QString());
-    }
-}
-
+void frmFPump::takeStandpipeFrictionLoss(const QString& psi) { setTextOf(Text8, psi); }
 
 void frmFPump::cmdClear_Click()
 {

@@ -38,10 +38,14 @@ public:
     void Command6_Click();
     FixedTextRecord record();
 
+    // Sends from the in-rack and standpipe windows: the figure as the sender
+    // shows it goes into its box (in-rack sprinklers, standpipe friction loss);
+    // nothing is recalculated.
+    void takeInRackFlow(const QString& gpm);
+    void takeStandpipeFrictionLoss(const QString& psi);
+
 private:
     DataFileStore store_{this};
-    // The pressure half of Calculate from the total flow (none: not evaluated).
-    void calculatePressures(std::optional<float> q);
     // The print-preview page filled from the window, from its design state.
     PrintPreviewForm* fillPage();
 };

@@ -1,47 +1,16 @@
 #include "fire_protection/frmFireflow.h"
 
-#include <cmath>
-
-#include "common/help_form.h"
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "fire_protection/fire_flow.h"
+#include "fire_protection/help_texts.h"
 
 namespace zorva {
 
 namespace {
 
-const bool kHydranttextRegistered = registerHelpContent(
-    "Hydranttext",
-    {{
-        helpParagraph("This form gives the flow available at a given residual pressure, or the pressure left at a "
-                      "given flow, from a fire hydrant flow test, in place of plotting the test on a hydraulic "
-                      "graph sheet."),
-        helpHeading("Hydrant Flow Test:"),
-        helpBullet("Static Pressure:", "Read at the gauge hydrant before the flow starts, P.S.I.G."),
-        helpBullet("Residual Pressure:", "Read at the gauge hydrant during the flow, P.S.I.G."),
-        helpBullet("Test Flow:", "The flow at the flow hydrant, Gpm. Where only the pitot pressure and butt size "
-                                 "were recorded, use the Flow Calculator below and enter its result here."),
-        helpHeading("Requirements:"),
-        helpParagraph("Enter a minimum residual pressure, a minimum flow, or both."),
-        helpHeading("Results:"),
-        helpParagraph("The flow available at the minimum pressure and the pressure left at the minimum flow."),
-        helpHeading("Flow Calculator:"),
-        helpBullet("Pitot Pressure:", "Read at the flowing outlet of the flow hydrant, P.S.I.G."),
-        helpBullet("Butt Size:", "The outlet size, read at the hydrant, inches."),
-        helpBullet("Coefficient:", "The outlet coefficient; 0.9 is generally acceptable."),
-        helpBullet("Calculated Flow:", "The outlet flow, Gpm."),
-    }});
+const bool kHydranttextRegistered = registerHelpContent("Hydranttext", fire_protection::hydranttextContent());
 
 QString blank() { return QStringLiteral(" "); }
-
-// A result cut to one decimal, or an empty box where it has no value.
-void writeTenths(QWidget* box, const std::optional<double>& value)
-{
-    if (value && std::isfinite(truncateDecimals(*value, 1)))
-        write(box, truncateDecimals(*value, 1));
-    else
-        setTextOf(box, QString());
-}
 
 }  // namespace
 
@@ -122,31 +91,26 @@ frmFireflow::frmFireflow() : CalculatorWindow(kName)
     onClick(SaveAs, [this] { SaveAs_Click(); });
 }
 
-// Calculate: the two extrapolations are independent; a result whose inputs are
-// missing or that cannot be evaluated is left empty rather than shown as 0.
 void frmFireflow::cmdCalculate_Click()
 {
-    const auto ps = valueOf(Text1);
-    const auto pr = valueOf(Text2);
-    const auto qt = valueOf(Text3[0]);
-    const auto pmin = valueOf(Text4);
-    const auto qmin = valueOf(Text12);
-    std::optional<double> q, p;
-    if (ps && pr && qt && pmin) q = FireFlow::flowAtPressure(*ps, *pr, *qt, *pmin);
-    if (ps && pr && qt && qmin) p = FireFlow::pressureAtFlow(*ps, *pr, *qt, *qmin);
-    writeTenths(Text5, q);
-    writeTenths(Text13, p);
+    using namespace FireFlow;
+    HydrantTestInputs in;
+    readInputs(in, {{Text1, &HydrantTestInputs::staticPsig},
+                    {Text2, &HydrantTestInputs::residualPsig},
+                    {Text3[0], &HydrantTestInputs::testFlowGpm},
+                    {Text4, &HydrantTestInputs::minimumPsig},
+                    {Text12, &HydrantTestInputs::minimumFlowGpm}});
+    showResults(calculateHydrantTest(in), {{Text5, &HydrantTestResults::flowAtMinimumPressureGpm},
+                                           {Text13, &HydrantTestResults::pressureAtMinimumFlowPsig}});
 }
 
-// Calculate Hydrant Flow: an unlisted butt size or a missing input gives no flow.
 void frmFireflow::Command1_Click()
 {
-    const auto d = FireFlow::buttDiameter(textOf(Combo1));
-    const auto pp = valueOf(Text9);
-    const auto c = valueOf(Text11);
-    std::optional<double> q;
-    if (d && pp && c) q = FireFlow::outletFlow(*d, *pp, *c);
-    writeTenths(Text10, q);
+    using namespace FireFlow;
+    OutletInputs in;
+    readInputs(in, {{Text9, &OutletInputs::pitotPsig}, {Combo1, &OutletInputs::buttSize},
+                    {Text11, &OutletInputs::coefficient}});
+    showResults(calculateOutlet(in), {{Text10, &OutletResults::flowGpm}});
 }
 
 void frmFireflow::cmdClear_Click()

@@ -1,6 +1,6 @@
 #include "fire_protection/frmInRack.h"
 
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "common/window_registry.h"
 #include "fire_protection/fire_flow.h"
 #include "fire_protection/frmFPump.h"
@@ -37,19 +37,15 @@ frmInRack::frmInRack() : CalculatorWindow(kName)
     onClick(Command3_1, [this] { Command3_Click(); });
 }
 
-// Calculate: four numbers and a pressure that is not negative, or the total
-// flow stays as it was.
 void frmInRack::Command1_Click()
 {
-    stopMode([&] {
-        const double p = num(Text6_4);
-        const double n = num(Text6_5);
-        const double x = num(Combo2_10);
-        const double k = num(Text1);
-        const auto q = FireFlow::inRackFlow(p, k, n, x);
-        if (!q) throw StepFailure{};
-        write(Label33_2, truncateDecimals(*q, 1));
-    });
+    using namespace FireFlow;
+    InRackInputs in;
+    readInputs(in, {{Text6_4, &InRackInputs::pressurePsi},
+                    {Text6_5, &InRackInputs::headsFlowing},
+                    {Combo2_10, &InRackInputs::overflowPercent},
+                    {Text1, &InRackInputs::kFactor}});
+    showResults(calculateInRack(in), {{Label33_2, &InRackResults::totalFlowGpm}});
 }
 
 void frmInRack::Command2_Click()
@@ -62,10 +58,6 @@ void frmInRack::Command2_Click()
 
 // The total flow as shown goes into the fire pump's in-rack box; the fire pump
 // window is created hidden when it is not loaded and is not recalculated.
-void frmInRack::Command3_Click()
-{
-    QWidget* pump = push<frmFPump>();
-    if (auto* target = pump->findChild<QWidget*>(QStringLiteral("Text21"))) setTextOf(target, textOf(Label33_2));
-}
+void frmInRack::Command3_Click() { push<frmFPump>()->takeInRackFlow(textOf(Label33_2)); }
 
 }  // namespace zorva

@@ -1,35 +1,16 @@
 #include "fire_protection/frmStandpipe.h"
 
-#include <cmath>
-
 #include "common/binding.h"
-#include "common/hazen_williams.h"
-#include "common/help_form.h"
-#include "common/numbers.h"
 #include "common/window_registry.h"
 #include "fire_protection/frmFPump.h"
+#include "fire_protection/help_texts.h"
+#include "fire_protection/standpipe_friction.h"
 
 namespace zorva {
 
 namespace {
 
-const bool kStandtextRegistered = registerHelpContent(
-    "Standtext",
-    {{
-        helpParagraph("This form determines the total friction loss for the longest run of standpipe piping. The "
-                      "loss can be entered into the standpipe friction loss box of the Fire Pump form with the "
-                      "command bar on the right of this form, \"Add Friction Loss to Firepump Form\"."),
-        helpBullet("Standpipe Flow Input:",
-                   "For each section enter the flow, the actual length and the proposed pipe diameter (from tables "
-                   "or experience), adding the flows of the hose valves section by section in accordance with "
-                   "NFPA 14, then push Calculate. If the friction loss of a section looks high, increase that "
-                   "section by one pipe size and recalculate; 5 to 10 feet of friction loss per 100 feet of pipe "
-                   "is usually taken as the most allowed."),
-        helpBullet("Allowance for Fittings:", "The additional friction loss due to fittings, in percent."),
-        helpBullet("\"C\" Value of Piping:",
-                   "The pipe wall roughness coefficient of the standpipe piping; the pipe manufacturer gives the "
-                   "exact value."),
-    }});
+const bool kStandtextRegistered = registerHelpContent("Standtext", fire_protection::standtextContent());
 
 struct SectionNames {
     const char *flow, *length, *diameter, *loss;
@@ -122,50 +103,16 @@ frmStandpipe::frmStandpipe() : CalculatorWindow(kName)
     onClick(SaveAS, [this] { SaveAs_Click(); });
 }
 
-// Calculate: each section on its own. A section that cannot be worked out (a
-// blank or non-numeric box, C = 0, a negative flow or diameter) shows no loss.
-// The total is the sum of the sections' three-decimal losses; a section whose
-// flow, length and diameter are each blank or 0 is unused and adds nothing,
-// while a section with inputs but no loss leaves the total empty (so the push
-// into the fire pump never carries a total that is too low). No section with
-// a loss, no total.
 void frmStandpipe::Command1_Click()
 {
-    const auto f = valueOf(Combo1);
-    const auto c = valueOf(Combo2);
-    const auto blankOrZero = [](const QWidget* box) {
-        const auto v = entryOf(box).blankAsZero();
-        return v && *v == 0;
-    };
-    double total = 0;
-    bool anySection = false;
-    bool everySectionKnown = true;
-    for (const Section& s : sections) {
-        std::optional<double> loss;
-        const auto q = valueOf(s.flow);
-        const auto l = valueOf(s.length);
-        const auto d = valueOf(s.diameter);
-        if (f && c && q && l && d) {
-            if (auto perFoot = HazenWilliamsFriction::psiPerFootOfRatio(*q, *c, *d,
-                                                                       HazenWilliamsFriction::kStandpipePsiPerFoot)) {
-                const double value = *perFoot * *l * (*f + 100) / 100;
-                if (std::isfinite(value)) loss = truncateDecimals(value, 3);
-            }
-        }
-        if (loss && std::isfinite(*loss)) {
-            write(s.loss, *loss);
-            total += *loss;
-            anySection = true;
-        } else {
-            setTextOf(s.loss, QString());
-            if (!(blankOrZero(s.flow) && blankOrZero(s.length) && blankOrZero(s.diameter)))
-                everySectionKnown = false;
-        }
-    }
-    if (anySection && everySectionKnown && std::isfinite(total))
-        write(Text64, total);
-    else
-        setTextOf(Text64, QString());
+    using namespace standpipe_friction;
+    Inputs in;
+    readInputs(in, {{Combo1, &Inputs::fittingsPercent}, {Combo2, &Inputs::cValue}});
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        in.sections[i] = {entryOf(sections[i].flow), entryOf(sections[i].length), entryOf(sections[i].diameter)};
+    const Results r = calculate(in);
+    for (std::size_t i = 0; i < sections.size(); ++i) zorva::show(sections[i].loss, r.lossPsi[i]);
+    zorva::show(Text64, r.totalPsi);
 }
 
 void frmStandpipe::Command2_Click()
@@ -178,11 +125,7 @@ void frmStandpipe::Command2_Click()
 
 // The total as shown goes into the fire pump's standpipe friction box; the fire
 // pump window is created hidden when it is not loaded and is not recalculated.
-void frmStandpipe::Command3_Click()
-{
-    QWidget* pump = push<frmFPump>();
-    if (auto* target = pump->findChild<QWidget*>(QStringLiteral("Text8"))) setTextOf(target, textOf(Text64));
-}
+void frmStandpipe::Command3_Click() { push<frmFPump>()->takeStandpipeFrictionLoss(textOf(Text64)); }
 
 FixedTextRecord frmStandpipe::record()
 {

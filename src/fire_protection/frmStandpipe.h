@@ -8,6 +8,7 @@
 
 #include "common/calculator_window.h"
 #include "common/data_file_store.h"
+#include "fire_protection/standpipe_friction.h"
 
 namespace zorva {
 
@@ -15,7 +16,7 @@ class frmStandpipe : public CalculatorWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "frmStandpipe";
-    static constexpr int kSections = 12;
+    static constexpr int kSections = standpipe_friction::kSections;
     frmStandpipe();
 
     // One row of the section grid.

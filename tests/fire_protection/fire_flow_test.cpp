@@ -49,11 +49,44 @@ TEST(HydrantOutletFlow, ButtSizesAtFiftyPsi)
         double shown;
     } cases[] = {{"2-3/8", 1099.8}, {"2-1/2", 1218.6}, {"2-5/8", 1343.5}, {"4", 3119.6}, {"4-1/2", 3948.3}};
     for (const Case& c : cases) {
-        const auto d = FireFlow::buttDiameter(QString::fromLatin1(c.butt));
+        const auto d = FireFlow::buttDiameter(c.butt);
         ASSERT_TRUE(d) << c.butt;
         EXPECT_DOUBLE_EQ(truncateDecimals(*FireFlow::outletFlow(*d, 50, 0.9), 1), c.shown) << c.butt;
     }
     for (const char* other : {"2.5", "4 ", " 4", "2-3/8\"", ""})
-        EXPECT_FALSE(FireFlow::buttDiameter(QString::fromLatin1(other))) << other;
+        EXPECT_FALSE(FireFlow::buttDiameter(other)) << other;
     EXPECT_FALSE(FireFlow::outletFlow(2.5, -5, 0.9));
+}
+
+TEST(FireFlowWindows, CalculateFromEntries)
+{
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    const NumberEntry blank = NumberEntry::blank(), text = NumberEntry::notANumber();
+
+    // In-rack: 27 gpm a head at 25 psi with k 5.4, 4 heads, 20 percent.
+    EXPECT_EQ(FireFlow::calculateInRack({n(25), n(4), n(20), n(5.4)}).totalFlowGpm.value(), 129.6);
+    EXPECT_EQ(FireFlow::calculateInRack({n(7), n(2), n(10), n(5.6)}).totalFlowGpm.value(), 32.5)
+        << "32.5957 cut, not rounded";
+    for (const FireFlow::InRackInputs& in : {FireFlow::InRackInputs{n(-4), n(4), n(20), n(5.4)},
+                                             FireFlow::InRackInputs{text, n(4), n(20), n(5.4)},
+                                             FireFlow::InRackInputs{n(25), blank, n(20), n(5.4)}})
+        EXPECT_TRUE(FireFlow::calculateInRack(in).totalFlowGpm.isKept()) << "the total stays as it was";
+
+    // Hydrant test: Ps 60, Pr 40, Qt 1000; 1454.48 gpm at 20 psi, 17.655 psi at 1500 gpm.
+    FireFlow::HydrantTestInputs test{n(60), n(40), n(1000), n(20), n(1500)};
+    auto r = FireFlow::calculateHydrantTest(test);
+    EXPECT_EQ(r.flowAtMinimumPressureGpm, 1454.4);
+    EXPECT_EQ(r.pressureAtMinimumFlowPsig, 17.6);
+    test.minimumFlowGpm = blank;  // each result on its own
+    r = FireFlow::calculateHydrantTest(test);
+    EXPECT_EQ(r.flowAtMinimumPressureGpm, 1454.4);
+    EXPECT_FALSE(r.pressureAtMinimumFlowPsig);
+    test.residualPsig = n(60);  // Ps = Pr
+    EXPECT_FALSE(FireFlow::calculateHydrantTest(test).flowAtMinimumPressureGpm);
+
+    // Outlet: 0.9 x 26.2 x 2.5^2 x 50^0.54 = 1218.6.
+    EXPECT_EQ(FireFlow::calculateOutlet({n(50), "2-1/2", n(0.9)}).flowGpm, 1218.6);
+    EXPECT_FALSE(FireFlow::calculateOutlet({n(50), "2.5", n(0.9)}).flowGpm) << "not a listed butt";
+    EXPECT_FALSE(FireFlow::calculateOutlet({n(50), "2-1/2", text}).flowGpm);
+    EXPECT_FALSE(FireFlow::calculateOutlet({n(1e300), "4-1/2", n(1e300)}).flowGpm) << "overflow";
 }

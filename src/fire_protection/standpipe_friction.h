@@ -1,0 +1,48 @@
+// Friction loss of the longest standpipe run, section by section, by
+// Hazen-Williams on the ratio Q / C with a fittings allowance:
+//   loss = (((4.52 (Q / C)^1.85) / d^4.86) L (F + 100)) / 100  psi,
+// cut to three decimals, with Q the section's flow in gpm, C the
+// Hazen-Williams coefficient, d the diameter in inches as typed, L the length
+// in feet and F the fittings allowance in percent. The total is the sum of the
+// sections' three-decimal losses.
+//
+// Worked example: C 120, F 50; 500 gpm over 100 ft of 4 inch:
+// 0.0751168 psi/ft x 100 x 1.5 = 11.2675 -> 11.267 psi; 250 gpm over 50 ft of
+// 2.5 inch: 15.3436 -> 15.343 psi; total 26.61 psi.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "common/entry.h"
+
+namespace zorva::standpipe_friction {
+
+inline constexpr int kSections = 12;
+
+struct Section {
+    NumberEntry flowGpm;
+    NumberEntry lengthFt;
+    NumberEntry diameterIn;
+};
+
+struct Inputs {
+    std::array<Section, kSections> sections;
+    NumberEntry fittingsPercent;  // F
+    NumberEntry cValue;           // C
+};
+
+// A section that cannot be worked out (a blank or non-numeric box, C = 0, a
+// negative flow or diameter) has no loss. A section whose flow, length and
+// diameter are each blank or 0 is unused and adds nothing to the total, while
+// a section with inputs but no loss leaves the total empty, so that the push
+// into the fire pump never carries a total that is too low. No section with a
+// loss, no total.
+struct Results {
+    std::array<std::optional<double>, kSections> lossPsi;
+    std::optional<double> totalPsi;
+};
+
+Results calculate(const Inputs& in);
+
+}  // namespace zorva::standpipe_friction
