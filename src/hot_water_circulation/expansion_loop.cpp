@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "hot_water_circulation/result_values.h"
 
 namespace zorva::expansion_loop {
 
 namespace {
-using hot_water::finiteOrNothing;
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kLoopLengthShare = 0.4;
 constexpr double kLoopWidthShare = 0.2;
@@ -41,6 +39,30 @@ std::optional<Loop> loopFor(const PipeMaterial& m, double expansionIn, double pi
     if (!std::isfinite(developed)) return std::nullopt;
     return Loop{developed, truncateDecimals(kLoopLengthShare * developed, 1),
                 truncateDecimals(kLoopWidthShare * developed, 1)};
+}
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const PipeMaterial* material = findMaterial(in.material);
+    const auto length = in.lengthFt.value(), rise = in.riseF.value(), size = in.sizeIn.value();
+    if (material && length && rise) r.expansionIn = expansionIn(*material, *rise, *length);
+
+    if (r.expansionIn && *r.expansionIn > kMaxExpansionIn) {
+        if (const auto longest = longestSectionFt(*material, *rise))
+            r.warning = std::string("Expansion exceeds recommended 1-1/2 inches maximum. Recommend reducing maximum "
+                                    "length of section to") +
+                        (*longest >= 0 ? " " : "") + formatDouble(*longest) + " feet.";
+    }
+
+    std::optional<Loop> loop;
+    if (r.expansionIn && size) loop = loopFor(*material, *r.expansionIn, *size);
+    if (loop) {
+        r.developedFt = loop->developedFt;
+        r.loopLengthFt = loop->lengthFt;
+        r.loopWidthFt = loop->widthFt;
+    }
+    return r;
 }
 
 }  // namespace zorva::expansion_loop

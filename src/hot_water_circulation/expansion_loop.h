@@ -16,7 +16,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "common/entry.h"
 
 namespace zorva::expansion_loop {
 
@@ -56,5 +59,32 @@ struct Loop {
 };
 // Nothing when dL D is negative or a result is not finite.
 std::optional<Loop> loopFor(const PipeMaterial& m, double expansionIn, double pipeSizeIn);
+
+// ---------------------------------------------------------------- the window
+
+inline constexpr const char* kWarningCaption = "Expansion Warning";
+
+struct Inputs {
+    NumberEntry lengthFt;  // L
+    NumberEntry riseF;     // dT
+    std::string material;  // a name of the material list
+    NumberEntry sizeIn;    // D
+};
+
+// Each result needs the inputs it comes from: without a number (or a material
+// of the list) it has no value, and its box is emptied rather than showing a 0
+// that no input supports. An expansion above 1-1/2 inches brings a warning
+// naming the longest section within it (worked example at 200 ft: 1.881
+// inches, "... length of section to 159 feet."); the warning is advice only,
+// the results follow it.
+struct Results {
+    std::optional<std::string> warning;
+    std::optional<double> expansionIn;
+    std::optional<double> developedFt;
+    std::optional<double> loopLengthFt;
+    std::optional<double> loopWidthFt;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::expansion_loop

@@ -1,5 +1,6 @@
 #include "hot_water_circulation/expansion_tank.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -44,6 +45,44 @@ std::optional<TankSize> size(float prechargePsig, float staticPsig, float maximu
     const TankSize s{truncateDecimals(tank, kDecimals), truncateDecimals(acceptance, kDecimals)};
     if (!std::isfinite(s.tankGallons) || !std::isfinite(s.acceptanceGallons)) return std::nullopt;
     return s;
+}
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const auto precharge = in.prechargePsig.value(), staticP = in.staticPsig.value(),
+               maximum = in.maximumPsig.value();
+    if (!precharge || !staticP || !maximum) return r;
+    if (*precharge >= *maximum) {
+        r.message = kPrechargeMessage;
+        return r;
+    }
+    if (*staticP >= *maximum) {
+        r.message = kStaticMessage;
+        return r;
+    }
+    const auto cold = in.coldF.value();
+    if (!cold) return r;
+    if (std::find(kColdInletF.begin(), kColdInletF.end(), *cold) == kColdInletF.end()) {
+        r.message = kTemperatureMessage;
+        return r;
+    }
+    const auto hot = in.hotF.value();
+    if (!hot) return r;
+    const auto e = netExpansion(*cold, *hot);
+    if (!e) {
+        r.message = kTemperatureMessage;
+        return r;
+    }
+    const auto storage = in.storageGallons.value(), piping = in.pipingGallons.value();
+    if (!storage || !piping) return r;
+    const double expansion = *storage * *e + *piping * *e;
+    if (!std::isfinite(expansion)) return r;
+    const auto tank = size(*precharge, *staticP, *maximum, expansion);
+    if (!tank) return r;
+    r.tankGallons = tank->tankGallons;
+    r.acceptanceGallons = tank->acceptanceGallons;
+    return r;
 }
 
 }  // namespace zorva::expansion_tank

@@ -17,6 +17,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
+
+#include "common/entry.h"
 
 namespace zorva::expansion_tank {
 
@@ -51,5 +54,39 @@ struct TankSize {
 
 // Nothing when a result is not finite (absurd volumes, equal pressures).
 std::optional<TankSize> size(float prechargePsig, float staticPsig, float maximumPsig, double expansionGallons);
+
+// ---------------------------------------------------------------- the window
+
+// The messages of a pressure that is not below the maximum (the second with
+// its "Tand" as the window has always shown it) and of a temperature that the
+// expansion table does not hold.
+inline constexpr const char* kPrechargeMessage =
+    "Tank precharge pressure or system static pressure may not be equal to or greater than system maximum pressure";
+inline constexpr const char* kStaticMessage =
+    "Tand precharge pressure or system static pressure may not be equal to or greater than system maximum pressure";
+inline constexpr const char* kTemperatureMessage =
+    "Please use values found in COLD WATER INLET and HOT WATER STORAGE drop down boxes only!";
+
+struct Inputs {
+    SingleEntry prechargePsig;  // P0
+    SingleEntry staticPsig;     // Ps
+    SingleEntry maximumPsig;    // Pm
+    NumberEntry coldF;
+    NumberEntry hotF;
+    NumberEntry storageGallons;  // Vstor
+    NumberEntry pipingGallons;   // Vpipe
+};
+
+// Calculate ends at the first input that is no number (in the order precharge,
+// static, maximum, cold, hot, storage, piping), at either pressure message or
+// at a temperature outside the table; the two volumes change only when both
+// are found, and are kept as they were otherwise.
+struct Results {
+    std::optional<std::string> message;
+    Shown<double> tankGallons;
+    Shown<double> acceptanceGallons;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::expansion_tank

@@ -1,59 +1,17 @@
 #include "hot_water_circulation/frmExpand.h"
 
-#include <QPainter>
-
-#include "common/help_form.h"
-#include "common/numbers.h"
-#include "hot_water_circulation/result_values.h"
+#include "common/binding.h"
 #include "hot_water_circulation/expansion_loop.h"
+#include "hot_water_circulation/help_texts.h"
+#include "hot_water_circulation/pictures.h"
 
 namespace zorva {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-const QString kWarningCaption = QStringLiteral("Expansion Warning");
 
-const bool kLintextRegistered = registerHelpContent(
-    "Lintext",
-    {{
-        helpParagraph("This form determines the dimensions of an expansion loop for a given pipe size, pipe "
-                      "material, pipe length and maximum change in temperature."),
-        helpHeading("Project Input:"),
-        helpBullet("Length of Pipe Section:", "The length of the pipe section whose expansion the loop must take up."),
-        helpBullet("Maximum Temp. Rise:", "The largest temperature difference that the pipe will see."),
-        helpBullet("Material of Pipe:", "The type of pipe."),
-        helpBullet("Predominate Pipe Size:", "The size of the pipe that forms the loop."),
-        helpHeading("Results:"),
-        helpBullet("Amount of Linear Expansion or Contraction:",
-                   "The linear expansion that the pipe section produces under these conditions."),
-        helpBullet("Developed Length:", "The total length of pipe in the loop."),
-        helpBullet("Length and Width:",
-                   "The minimum length and width that form the loop; the length is twice the width."),
-    }});
+const bool kLintextRegistered = registerHelpContent("Lintext", hot_water::lintextContent());
 
-// A U-shaped expansion loop between two runs of pipe.
-QPixmap loopPicture()
-{
-    QPixmap pm(120, 140);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(0, 0, 0), 6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    p.drawPolyline(QPolygon({{0, 130}, {30, 130}, {30, 10}, {90, 10}, {90, 130}, {120, 130}}));
-    return pm;
-}
-
-QPixmap thermometerPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(13, 2, 6, 20);
-    p.setBrush(QColor(255, 0, 0));
-    p.drawEllipse(10, 20, 12, 10);
-    p.fillRect(14, 10, 5, 12, QColor(255, 0, 0));
-    return pm;
-}
 }  // namespace
 
 frmExpand::frmExpand() : CalculatorWindow(kName)
@@ -99,7 +57,7 @@ frmExpand::frmExpand() : CalculatorWindow(kName)
     Text9 = box("Text9", {4200, 720, 855, 285}, kBlank, Frame3);
     label("Label16", {5160, 780, 615, 255}, QStringLiteral("Feet"), Frame3);
     Image1 = label("Image1", {360, 1320, 1800, 2025}, QString(), Frame3);
-    Image1->setPixmap(loopPicture());
+    Image1->setPixmap(hot_water::loopPicture());
     Image1->setScaledContents(true);
     Text7 = box("Text7", {2280, 2160, 855, 285}, kBlank, Frame3);
     label("Label17", {3240, 2220, 615, 255}, QStringLiteral("Feet"), Frame3);
@@ -117,7 +75,7 @@ frmExpand::frmExpand() : CalculatorWindow(kName)
     SaveAs = button("SaveAs", {6120, 3240, 1215, 375}, QStringLiteral("SaveAs"));
     cmdCalculate = calculateButton("cmdCalculate", {6120, 4200, 1215, 375}, QStringLiteral("Calculate"));
     Image2 = label("Image2", {6480, 4920, 480, 480}, QString());
-    Image2->setPixmap(thermometerPicture());
+    Image2->setPixmap(hot_water::thermometerPicture());
     Image2->setScaledContents(true);
 
     onClick(cmdCalculate, [this] { cmdCalculate_Click(); });
@@ -126,38 +84,18 @@ frmExpand::frmExpand() : CalculatorWindow(kName)
     onClick(SaveAs, [this] { SaveAs_Click(); });
 }
 
-// Each result needs the inputs it comes from: without a number (or a material
-// of the list) the box is emptied rather than showing a 0 that no input
-// supports. The warning is advice only; the results follow it.
 void frmExpand::cmdCalculate_Click()
 {
-    namespace E = expansion_loop;
-    const E::PipeMaterial* material = E::findMaterial(textOf(Combo1).toStdString());
-    const auto length = valueOf(Text1);
-    const auto rise = valueOf(Combo3);
-    const auto size = valueOf(Combo2);
-
-    std::optional<double> expansion;
-    if (material && length && rise) expansion = E::expansionIn(*material, *rise, *length);
-
-    if (expansion && *expansion > E::kMaxExpansionIn) {
-        if (const auto longest = E::longestSectionFt(*material, *rise)) {
-            const QString n = QString::fromStdString(formatDouble(*longest));
-            message(QStringLiteral("Expansion exceeds recommended 1-1/2 inches maximum. Recommend reducing maximum "
-                                   "length of section to") +
-                        (*longest >= 0 ? kBlank : QString()) + n + QStringLiteral(" feet."),
-                    kWarningCaption);
-        }
-    }
-
-    std::optional<E::Loop> loop;
-    if (expansion && size) loop = E::loopFor(*material, *expansion, *size);
-
-    const auto show = hot_water::writeOrEmpty;
-    show(Text8, expansion);
-    show(Text9, loop ? std::optional(loop->developedFt) : std::nullopt);
-    show(Text7, loop ? std::optional(loop->lengthFt) : std::nullopt);
-    show(Text6, loop ? std::optional(loop->widthFt) : std::nullopt);
+    using namespace expansion_loop;
+    Inputs in;
+    readInputs(in, {{Text1, &Inputs::lengthFt}, {Combo3, &Inputs::riseF}, {Combo1, &Inputs::material},
+                    {Combo2, &Inputs::sizeIn}});
+    const Results r = calculate(in);
+    if (r.warning) message(QString::fromStdString(*r.warning), QString::fromLatin1(kWarningCaption));
+    showResults(r, {{Text8, &Results::expansionIn},
+                    {Text9, &Results::developedFt},
+                    {Text7, &Results::loopLengthFt},
+                    {Text6, &Results::loopWidthFt}});
 }
 
 void frmExpand::cmdClear_Click()

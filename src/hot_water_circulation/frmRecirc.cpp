@@ -1,14 +1,10 @@
 #include "hot_water_circulation/frmRecirc.h"
 
-#include <QPainter>
-
 #include "common/binding.h"
-#include "common/help_form.h"
-#include "common/numbers.h"
-#include "hot_water_circulation/result_values.h"
-#include "common/pipe_velocity.h"
 #include "common/window_registry.h"
 #include "hot_water_circulation/frmcircuit.h"
+#include "hot_water_circulation/help_texts.h"
+#include "hot_water_circulation/pictures.h"
 #include "hot_water_circulation/recirc_pump.h"
 
 namespace zorva {
@@ -17,39 +13,9 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
 
-const bool kRecirctextRegistered = registerHelpContent(
-    "Recirctext",
-    {{
-        helpParagraph("This form determines the flow and total head of an in-line hot water recirculating pump, "
-                      "for simple single returns and, through the complex return form, for returns whose "
-                      "branches combine on the way back to the heater."),
-        helpHeading("Supply Piping:"),
-        helpBullet("Lengths:", "Enter the length of hot water supply pipe of each diameter. 25 percent more heat "
-                               "loss, and so more flow, is added for non-circulating branches."),
-        helpHeading("Return Piping (Simplex):"),
-        helpBullet("Complex returns:", "For a complex return leave the simplex return boxes at zero and open the "
-                                       "complex return form with its button."),
-        helpBullet("Allowance for Fittings:", "The extra friction of the fittings, in percent."),
-        helpBullet("\"C\" Value of Piping:", "The roughness coefficient of the pipe, from the pipe maker."),
-        helpHeading("Input Variables:"),
-        helpBullet("Ambient Air Temperature:", "The temperature of the air around the piping. The losses are based "
-                                               "on standard preformed fiberglass insulation of 1 inch."),
-        helpBullet("Allowable Temperature Drop:", "The largest temperature drop allowed through the supply piping."),
-    }});
+const bool kRecirctextRegistered = registerHelpContent("Recirctext", hot_water::recirctextContent());
 
-const bool kRecirctext2Registered = registerHelpContent(
-    "Recirctext2",
-    {{
-        helpHeading("Results:"),
-        helpBullet("System Heat Loss:", "The heat loss of the supply piping, with 25 percent added."),
-        helpBullet("Minimum Flow Required:", "The flow that keeps the minimum hot water temperature."),
-        helpBullet("Minimum Head Required:", "The head at the minimum flow, mixing valves included."),
-        helpBullet("Vel. at Reqd. Flow:", "The velocity in the return pipe at the minimum flow."),
-        helpBullet("Piping Friction Loss Rate:",
-                   "The friction rate of the return; it should not exceed 10 feet of head per 100 feet."),
-        helpBullet("Selected Flow:", "Type a flow into its box before pressing \"Calculate\" to see its head, "
-                                     "velocity and friction rate; the rate should not exceed 10 feet per 100 feet."),
-    }});
+const bool kRecirctext2Registered = registerHelpContent("Recirctext2", hot_water::recirctext2Content());
 
 // The nine supply sizes: length box, size caption.
 struct SupplyRow {
@@ -68,24 +34,6 @@ constexpr std::array<SupplyRow, 9> kSupplyRows = {{
     {"txtH(0)", "lblPreH(6)", "3\""},
     {"txtI(1)", "lblPreI(7)", "4\""},
 }};
-
-QPixmap pumpPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QColor(0, 0, 0));
-    p.fillRect(0, 13, 32, 6, QColor(255, 0, 0));
-    p.setBrush(QColor(0, 0, 160));
-    p.drawEllipse(9, 7, 14, 18);
-    return pm;
-}
-
-std::optional<double> cut(std::optional<double> v, int decimals)
-{
-    if (!v) return std::nullopt;
-    return truncateDecimals(*v, decimals);
-}
 }  // namespace
 
 frmRecirc::frmRecirc() : CalculatorWindow(kName)
@@ -145,7 +93,7 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
     label("Label15", {3720, 1860, 615, 255}, QStringLiteral("PSI"), Return);
     Command1 = button("Command1", {4440, 240, 735, 1095}, QStringLiteral("Go to Complex Return  Form"), Return);
     Picture2 = label("Picture2", {4560, 1560, 480, 480}, QString(), Return);
-    Picture2->setPixmap(pumpPicture());
+    Picture2->setPixmap(hot_water::pumpPicture());
     Picture2->setScaledContents(true);
 
     Input = frameBox("Input", {3000, 4200, 5295, 1680}, QStringLiteral("Input Variables"));
@@ -223,7 +171,7 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
     Label21->setWordWrap(true);
     cmdCalculate_4 = calculateButton("cmdCalculate(4)", {8400, 6240, 1215, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {8760, 7080, 480, 480}, QString());
-    Image1->setPixmap(pumpPicture());
+    Image1->setPixmap(hot_water::pumpPicture());
     Image1->setScaledContents(true);
 
     onClick(cmdCalculate_4, [this] { cmdCalculate_Click(); });
@@ -238,73 +186,31 @@ std::array<QLineEdit*, 9> frmRecirc::supplyLengths() const
     return {txtA, txtB, txtC, txtD, txtE, txtF, txtG, txtH[0], txtI[1]};
 }
 
-// Each result needs every input it comes from; one that cannot be worked out
-// is an empty text, never a 0 that no input supports. A blank supply length
-// is no pipe of that size, and a blank fittings allowance no allowance; text
-// that is not a number in either is no value, and what depends on it has none.
 void frmRecirc::cmdCalculate_Click()
 {
-    namespace R = recirc_pump;
-    std::array<double, 9> lengths{};
-    bool lengthsKnown = true;
+    using namespace recirc_pump;
+    Inputs in;
     const auto boxes = supplyLengths();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const auto length = entryOf(boxes[i]).blankAsZero();
-        if (length)
-            lengths[i] = *length;
-        else
-            lengthsKnown = false;
-    }
-    const auto size = valueOf(Combo1);
-    const auto returnLength = valueOf(Text9);
-    const auto fittings = entryOf(Combo2).blankAsZero();
-    const auto cValue = valueOf(Combo3);
-    const auto ambient = valueOf(cboM[2]);
-    const auto hot = valueOf(cboN[3]);
-    const auto drop = valueOf(cboO[4]);
-    const auto valvePsi = valueOf(Combo4);
-    const auto insulation = R::insulationColumn(textOf(Combo5).toStdString());
-
-    std::optional<double> heatLoss;
-    if (lengthsKnown && insulation && hot && ambient) heatLoss = R::heatLossBtuh(lengths, *insulation, *hot, *ambient);
-    std::optional<double> minimumFlow;
-    if (heatLoss && drop) minimumFlow = R::minimumFlowGpm(*heatLoss, *drop);
-
-    const auto show = hot_water::writeOrEmpty;
-    show(lblS[3], cut(heatLoss, 1));
-    show(lblT[4], cut(minimumFlow, 2));
-
-    std::optional<double> bore;
-    if (size) bore = R::returnBoreIn(*size);
-    const auto headAt = [&](std::optional<double> flow) -> std::optional<double> {
-        if (!flow || !returnLength || !cValue || !bore || !valvePsi || !fittings) return std::nullopt;
-        return R::headFt(*flow, *returnLength, *cValue, *bore, *fittings, *valvePsi);
-    };
-    const auto velocityAt = [&](std::optional<double> flow) -> std::optional<double> {
-        if (!flow || !bore) return std::nullopt;
-        return cut(pipeVelocityFps(*flow, *bore, VelocityGrouping::Scaled576), 2);
-    };
-    const auto rateFor = [&](std::optional<double> head) -> std::optional<double> {
-        if (!head || !valvePsi || !returnLength) return std::nullopt;
-        return R::frictionRatePer100Ft(*head, R::valveHeadFt(*valvePsi), *returnLength);
-    };
-
-    const auto head = headAt(minimumFlow);
-    show(lblT[5], cut(head, 2));
-    show(Text10, velocityAt(valueOf(lblT[4])));  // from the flow as shown
-    show(Text11, rateFor(head));
-
-    // No selected flow (blank or 0) shows 0 at it; a selected flow that is not a
-    // number gives no figure at all.
-    const auto selected = entryOf(Text6).blankAsZero();
-    if (selected && *selected == 0) {
-        for (QLineEdit* b : {Text7, Text12, Text13}) setTextOf(b, kZero);
-        return;
-    }
-    const auto selectedHead = headAt(selected);
-    show(Text7, cut(selectedHead, 2));
-    show(Text12, velocityAt(selected));
-    show(Text13, rateFor(selectedHead));
+    for (std::size_t i = 0; i < boxes.size(); ++i) in.supplyLengthsFt[i] = entryOf(boxes[i]);
+    readInputs(in, {{Combo5, &Inputs::insulation},
+                    {cboM[2], &Inputs::ambientF},
+                    {cboN[3], &Inputs::hotF},
+                    {cboO[4], &Inputs::dropF},
+                    {Combo1, &Inputs::returnSizeIn},
+                    {Text9, &Inputs::returnLengthFt},
+                    {Combo2, &Inputs::fittingsPercent},
+                    {Combo3, &Inputs::cValue},
+                    {Combo4, &Inputs::valvePsi},
+                    {Text6, &Inputs::selectedGpm},
+                    {lblT[4], &Inputs::minimumFlowBefore}});
+    showResults(calculate(in), {{lblS[3], &Results::heatLossBtuh},
+                                {lblT[4], &Results::minimumFlowGpm},
+                                {lblT[5], &Results::headAtMinimumFt},
+                                {Text10, &Results::velocityAtMinimumFps},
+                                {Text11, &Results::rateAtMinimumPer100Ft},
+                                {Text7, &Results::headAtSelectedFt},
+                                {Text12, &Results::velocityAtSelectedFps},
+                                {Text13, &Results::rateAtSelectedPer100Ft}});
 }
 
 void frmRecirc::cmdClear_Click()

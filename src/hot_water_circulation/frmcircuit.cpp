@@ -1,11 +1,8 @@
 #include "hot_water_circulation/frmcircuit.h"
 
-#include <QPainter>
-
 #include "common/binding.h"
-#include "common/help_form.h"
-#include "common/numbers.h"
-#include "hot_water_circulation/result_values.h"
+#include "hot_water_circulation/help_texts.h"
+#include "hot_water_circulation/pictures.h"
 #include "hot_water_circulation/return_circuit.h"
 
 namespace zorva {
@@ -14,25 +11,7 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
 
-const bool kComplextextRegistered = registerHelpContent(
-    "Complextext",
-    {{
-        helpParagraph("This form finds the dynamic head of a hot water circulating pump for a complex return "
-                      "system. Pick the most distant return branch as the primary branch and treat all other "
-                      "return lines as its branches."),
-        helpParagraph("First work out the flow of each sub-branch by itself, with one-half gpm as the least flow. "
-                      "Then enter the lengths, flows and proposed sizes of the primary return line and push "
-                      "\"Calculate\". Where a section's friction rate looks high, go up one pipe size and repeat "
-                      "until the rates lie within 5 to 10 feet per hundred feet of run."),
-        helpBullet("Allowance for Fittings:", "The extra friction loss of the fittings, in percent."),
-        helpBullet("C Value of Piping:", "The roughness coefficient of the pipe wall, from the pipe maker."),
-        helpBullet("Other Friction Losses:",
-                   "Losses along the circulating loop; where a mixing valve serves the circuit, its pressure loss "
-                   "in psi from the maker's data. THE PRESSURE DROP OF THE MIXING VALVE IS CRITICAL FOR CHOOSING "
-                   "THE PUMP."),
-        helpBullet("Total Friction Loss:", "The sum over all sections of the primary return line: the least "
-                                           "dynamic head for the circulating pump."),
-    }});
+const bool kComplextextRegistered = registerHelpContent("Complextext", hot_water::complextextContent());
 
 QString lengthName(int k)
 {
@@ -43,19 +22,6 @@ QString lengthName(int k)
 }
 QString flowName(int k) { return QStringLiteral("Text%1").arg(k <= 12 ? 12 + k : 14 + k); }
 
-QPixmap circuitPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(255, 0, 0), 3));
-    p.drawLine(2, 6, 30, 6);
-    p.drawLine(8, 6, 8, 26);
-    p.drawLine(22, 6, 22, 26);
-    p.setPen(QPen(QColor(0, 0, 255), 3));
-    p.drawLine(2, 26, 30, 26);
-    return pm;
-}
 }  // namespace
 
 frmcircuit::frmcircuit() : CalculatorWindow(kName)
@@ -133,7 +99,7 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
     SaveAs = button("SaveAs", {10140, 3240, 1215, 375}, QStringLiteral("SaveAs"));
     Command2 = calculateButton("Command2", {10140, 7920, 1215, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {10500, 7200, 480, 480}, QString());
-    Image1->setPixmap(circuitPicture());
+    Image1->setPixmap(hot_water::circuitPicture());
     Image1->setScaledContents(true);
 
     onClick(Command2, [this] { Command2_Click(); });
@@ -142,51 +108,17 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
     onClick(SaveAs, [this] { SaveAs_Click(); });
 }
 
-// A section without a number for its length, flow or size (or with no C-factor
-// or fittings allowance) has no friction and no rate: its boxes are emptied
-// rather than showing a figure that no input supports. A section whose three
-// boxes are each blank or 0 is unused and adds nothing to the total; a section
-// with inputs that cannot be worked out (a size of 0 beside a length and flow,
-// a blank flow beside a length) leaves the total without a figure, since the
-// pump head would otherwise come out too low.
 void frmcircuit::Command2_Click()
 {
-    namespace R = return_circuit;
-    const auto c = valueOf(Combo16);
-    const auto fittings = valueOf(Combo15);
-    const auto valve = valueOf(Combo17);
-    const auto blankOrZero = [](const QWidget* box) {
-        const auto v = entryOf(box).blankAsZero();
-        return v && *v == 0;
-    };
-
-    std::array<std::optional<double>, kSections> friction{};
-    std::array<std::optional<double>, kSections> rate{};
-    bool everySectionKnown = true;
-    for (int i = 0; i < kSections; ++i) {
-        const auto length = valueOf(sectionLength[i]);
-        const auto flow = valueOf(sectionFlow[i]);
-        const auto size = valueOf(sectionSize[i]);
-        if (length && flow && size && c && fittings) {
-            friction[i] = R::sectionFrictionFt(*length, *flow, R::boreIn(*size), *c, *fittings);
-            if (friction[i]) rate[i] = R::frictionRatePer100Ft(*friction[i], *length);
-        }
-        const bool unused =
-            blankOrZero(sectionLength[i]) && blankOrZero(sectionFlow[i]) && blankOrZero(sectionSize[i]);
-        if (!friction[i] && !unused) everySectionKnown = false;
-    }
-    std::optional<double> total;
-    if (valve && c && fittings && everySectionKnown) {
-        double sum = 0;
-        for (const auto& f : friction)
-            if (f) sum += *f;  // an unused section adds nothing
-        total = hot_water::finiteOrNothing(sum + R::valveHeadFt(*valve));
-    }
-
-    const auto show = hot_water::writeOrEmpty;
-    for (int i = 0; i < kSections; ++i) show(sectionFriction[i], friction[i]);
-    for (int i = 0; i < kSections; ++i) show(sectionRate[i], rate[i]);
-    show(Text58, total);
+    using namespace return_circuit;
+    Inputs in;
+    readInputs(in, {{Combo16, &Inputs::cValue}, {Combo15, &Inputs::fittingsPercent}, {Combo17, &Inputs::valvePsi}});
+    for (int i = 0; i < kSections; ++i)
+        in.sections[i] = {entryOf(sectionLength[i]), entryOf(sectionFlow[i]), entryOf(sectionSize[i])};
+    const Results r = calculate(in);
+    for (int i = 0; i < kSections; ++i) zorva::show(sectionFriction[i], r.frictionFt[i]);
+    for (int i = 0; i < kSections; ++i) zorva::show(sectionRate[i], r.ratePer100Ft[i]);
+    zorva::show(Text58, r.totalFt);
 }
 
 void frmcircuit::Command1_Click()

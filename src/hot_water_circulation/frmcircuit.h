@@ -7,6 +7,7 @@
 
 #include "common/calculator_window.h"
 #include "common/data_file_store.h"
+#include "hot_water_circulation/return_circuit.h"
 
 namespace zorva {
 
@@ -15,7 +16,7 @@ class frmcircuit : public CalculatorWindow {
 public:
     static constexpr const char* kName = "frmcircuit";
     static constexpr int kRecordLength = 700;
-    static constexpr int kSections = 14;
+    static constexpr int kSections = return_circuit::kSections;
     frmcircuit();
 
     QGroupBox* Frame4;

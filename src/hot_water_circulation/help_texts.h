@@ -6,5 +6,10 @@
 namespace zorva::hot_water {
 
 HelpContent mixtextContent();
+HelpContent recirctextContent();
+HelpContent recirctext2Content();
+HelpContent complextextContent();
+HelpContent lintextContent();
+HelpContent thertextContent();
 
 }  // namespace zorva::hot_water

@@ -4,21 +4,27 @@
 
 #include "common/hazen_williams.h"
 #include "common/numbers.h"
-#include "hot_water_circulation/result_values.h"
+#include "common/pipe_velocity.h"
 
 namespace zorva::recirc_pump {
 
 namespace {
-using hot_water::finiteOrNothing;
 constexpr double kRatedDifferenceF = 70.0;
 constexpr double kNonCirculatingAllowance = 1.25;
 constexpr double kFeetPerPsi = UnitConstants::kFeetOfWaterPerPsi;
 constexpr auto kHw = HazenWilliamsFriction::kRecirculationHeadFeet;
+constexpr int kHeatLossDecimals = 1;
+constexpr int kShownDecimals = 2;
 
-// Type L copper bores of the return sizes: nominal, inside, inches.
-constexpr std::array<std::array<double, 2>, 6> kReturnBores = {{
-    {0.5, 0.545}, {0.75, 0.785}, {1, 1.025}, {1.25, 1.265}, {1.5, 1.505}, {2, 1.985},
-}};
+// A figure as its box shows it: emptied without a value, cut to n decimals,
+// kept where the cut is not finite.
+Shown<double> cut(const std::optional<double>& v, int decimals)
+{
+    if (!v) return Shown<double>::empty();
+    const double t = truncateDecimals(*v, decimals);
+    if (!std::isfinite(t)) return Shown<double>::keep();
+    return t;
+}
 }  // namespace
 
 std::optional<std::size_t> insulationColumn(std::string_view text)
@@ -43,13 +49,6 @@ std::optional<double> minimumFlowGpm(double heatLossBtuh, double dropF)
     return finiteOrNothing(heatLossBtuh / divisor);
 }
 
-double returnBoreIn(double size)
-{
-    for (const auto& row : kReturnBores)
-        if (row[0] == size) return row[1];
-    return size;
-}
-
 std::optional<double> headFt(double flowGpm, double lengthFt, double cValue, double boreIn, double fittingsPercent,
                              double valvePsi)
 {
@@ -72,7 +71,63 @@ double valveHeadFt(double valvePsi) { return kFeetPerPsi * valvePsi; }
 std::optional<double> frictionRatePer100Ft(double headFt, double valveHeadFt, double lengthFt)
 {
     if (lengthFt == 0) return std::nullopt;
-    return finiteOrNothing(std::floor(((headFt - valveHeadFt) / lengthFt) * 10000) / 100);
+    return finiteOrNothing(truncatePercent((headFt - valveHeadFt) / lengthFt));
+}
+
+Results calculate(const Inputs& in)
+{
+    std::array<double, 9> lengths{};
+    bool lengthsKnown = true;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (const auto length = in.supplyLengthsFt[i].blankAsZero())
+            lengths[i] = *length;
+        else
+            lengthsKnown = false;
+    }
+    const auto insulation = insulationColumn(in.insulation);
+    const auto hot = in.hotF.value(), ambient = in.ambientF.value(), drop = in.dropF.value();
+    const auto returnLength = in.returnLengthFt.value(), cValue = in.cValue.value(), valvePsi = in.valvePsi.value();
+    const auto fittings = in.fittingsPercent.blankAsZero();
+    std::optional<double> bore;
+    if (const auto size = in.returnSizeIn.value()) bore = returnBoreIn(*size);
+
+    std::optional<double> heatLoss;
+    if (lengthsKnown && insulation && hot && ambient) heatLoss = heatLossBtuh(lengths, *insulation, *hot, *ambient);
+    std::optional<double> minimumFlow;
+    if (heatLoss && drop) minimumFlow = minimumFlowGpm(*heatLoss, *drop);
+
+    const auto headAt = [&](const std::optional<double>& flow) -> std::optional<double> {
+        if (!flow || !returnLength || !cValue || !bore || !valvePsi || !fittings) return std::nullopt;
+        return headFt(*flow, *returnLength, *cValue, *bore, *fittings, *valvePsi);
+    };
+    const auto velocityAt = [&](const std::optional<double>& flow) -> Shown<double> {
+        if (!flow || !bore) return Shown<double>::empty();
+        return cut(pipeVelocityFps(*flow, *bore, VelocityGrouping::Scaled576), kShownDecimals);
+    };
+    const auto rateFor = [&](const std::optional<double>& head) -> std::optional<double> {
+        if (!head || !valvePsi || !returnLength) return std::nullopt;
+        return frictionRatePer100Ft(*head, valveHeadFt(*valvePsi), *returnLength);
+    };
+
+    Results r;
+    r.heatLossBtuh = cut(heatLoss, kHeatLossDecimals);
+    r.minimumFlowGpm = cut(minimumFlow, kShownDecimals);
+    const auto head = headAt(minimumFlow);
+    r.headAtMinimumFt = cut(head, kShownDecimals);
+    r.velocityAtMinimumFps = velocityAt(numberShown(r.minimumFlowGpm, in.minimumFlowBefore));
+    r.rateAtMinimumPer100Ft = rateFor(head);
+
+    const auto selected = in.selectedGpm.blankAsZero();
+    if (selected && *selected == 0) {
+        r.headAtSelectedFt = r.velocityAtSelectedFps = 0.0;
+        r.rateAtSelectedPer100Ft = 0.0;
+        return r;
+    }
+    const auto selectedHead = headAt(selected);
+    r.headAtSelectedFt = cut(selectedHead, kShownDecimals);
+    r.velocityAtSelectedFps = velocityAt(selected);
+    r.rateAtSelectedPer100Ft = rateFor(selectedHead);
+    return r;
 }
 
 }  // namespace zorva::recirc_pump

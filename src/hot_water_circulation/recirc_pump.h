@@ -10,12 +10,22 @@
 //
 // Head across the return, feet: Hazen-Williams over the return length L with a
 // fittings allowance, plus the mixing valve loss in psi times 2.31:
-//   h = ((((L g^1.85) / (C^1.85 d^4.87)) x 0.002083) x 100^1.85) x (fit + 100) / 100 + 2.31 psi.
+//   h = ((((L g^1.85) / (C^1.85 d^4.87)) x 0.002083) x 100^1.85) x (fit + 100) / 100 + 2.31 psi,
+// with d the return's bore (a listed size's type L copper bore). Velocity in
+// the return v = ((g x 576) / 449) / (3.14 d^2) ft/s; friction rate of pipe and
+// fittings r = floor(((h - 2.31 psi) / L) x 10000) / 100 feet per 100 ft. The
+// worked example's return, 250 ft of 3/4 inch, 50 percent, C 140, valve 5 psi,
+// at the minimum flow 1.389 gpm (shown 1.38): h = 14.05 ft, v = 0.91 ft/s from
+// the shown flow, r = 1.00; at a selected 2 gpm: 16.46 ft, 1.32 ft/s, 1.96.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "common/entry.h"
+#include "hot_water_circulation/return_bores.h"
 
 namespace zorva::recirc_pump {
 
@@ -47,7 +57,7 @@ std::optional<double> minimumFlowGpm(double heatLossBtuh, double dropF);
 
 // The return's inside diameter: a type L copper list size matched as a number,
 // any other number taken as the bore itself.
-double returnBoreIn(double size);
+using hot_water::returnBoreIn;
 
 // Head in feet at a flow; nothing for a negative flow, a zero C or bore, or a
 // result that is not finite.
@@ -58,5 +68,43 @@ double valveHeadFt(double valvePsi);
 // Friction rate of pipe and fittings, feet per 100 ft, cut to two decimals;
 // nothing for no length.
 std::optional<double> frictionRatePer100Ft(double headFt, double valveHeadFt, double lengthFt);
+
+// ---------------------------------------------------------------- the window
+
+struct Inputs {
+    // Feet of supply pipe of each size, 1/2 to 4 inch: a blank box is no pipe
+    // of that size; text that is not a number gives no heat loss.
+    std::array<NumberEntry, 9> supplyLengthsFt;
+    std::string insulation;  // "0", "1/2", "3/4", "1", compared exactly
+    NumberEntry ambientF;
+    NumberEntry hotF;
+    NumberEntry dropF;
+    NumberEntry returnSizeIn;
+    NumberEntry returnLengthFt;
+    NumberEntry fittingsPercent;  // blank: no allowance
+    NumberEntry cValue;
+    NumberEntry valvePsi;
+    NumberEntry selectedGpm;  // blank or 0: no flow selected
+    // The minimum flow box as it stands before Calculate: the velocity at the
+    // minimum flow is figured from the flow as that box shows it.
+    NumberEntry minimumFlowBefore;
+};
+
+// Each result needs every input it comes from; one that cannot be worked out
+// is emptied, never a 0 that no input supports. Q is cut to one decimal, the
+// flow, heads and velocities to two; a cut value that is not finite keeps its
+// box. With no flow selected the three figures at the selected flow are 0.
+struct Results {
+    Shown<double> heatLossBtuh;
+    Shown<double> minimumFlowGpm;
+    Shown<double> headAtMinimumFt;
+    Shown<double> velocityAtMinimumFps;
+    std::optional<double> rateAtMinimumPer100Ft;
+    Shown<double> headAtSelectedFt;
+    Shown<double> velocityAtSelectedFps;
+    std::optional<double> rateAtSelectedPer100Ft;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::recirc_pump

@@ -5,24 +5,14 @@
 
 #include "common/hazen_williams.h"
 #include "common/numbers.h"
-#include "hot_water_circulation/result_values.h"
+#include "common/section_run.h"
+#include "hot_water_circulation/return_bores.h"
 
 namespace zorva::return_circuit {
 
 namespace {
-using hot_water::finiteOrNothing;
 constexpr auto kHw = HazenWilliamsFriction::kRecirculationHeadFeet;
-constexpr std::array<std::array<double, 2>, 6> kBores = {{
-    {0.5, 0.545}, {0.75, 0.785}, {1, 1.025}, {1.25, 1.265}, {1.5, 1.505}, {2, 1.985},
-}};
 }  // namespace
-
-double boreIn(double size)
-{
-    for (const auto& row : kBores)
-        if (row[0] == size) return row[1];
-    return size;
-}
 
 std::optional<double> sectionFrictionFt(double lengthFt, double flowGpm, double boreIn, double cValue,
                                         double fittingsPercent)
@@ -52,6 +42,25 @@ std::optional<double> frictionRatePer100Ft(double frictionFt, double lengthFt)
 double valveHeadFt(double valvePsi)
 {
     return std::floor((valvePsi * UnitConstants::kFeetOfWaterPerPsi) * 100) / 100;
+}
+
+Results calculate(const Inputs& in)
+{
+    Results r;
+    const auto c = in.cValue.value(), fittings = in.fittingsPercent.value(), valve = in.valvePsi.value();
+    SectionRun run;
+    for (std::size_t i = 0; i < in.sections.size(); ++i) {
+        const Section& s = in.sections[i];
+        const auto length = s.lengthFt.value(), flow = s.flowGpm.value(), size = s.sizeIn.value();
+        if (length && flow && size && c && fittings) {
+            r.frictionFt[i] = sectionFrictionFt(*length, *flow, hot_water::returnBoreIn(*size), *c, *fittings);
+            if (r.frictionFt[i]) r.ratePer100Ft[i] = frictionRatePer100Ft(*r.frictionFt[i], *length);
+        }
+        run.add(r.frictionFt[i], {s.lengthFt, s.flowGpm, s.sizeIn});
+    }
+    const auto sum = run.sum();
+    if (valve && c && fittings && sum) r.totalFt = finiteOrNothing(*sum + valveHeadFt(*valve));
+    return r;
 }
 
 }  // namespace zorva::return_circuit

@@ -9,13 +9,13 @@
 // hf = 1.96, r = 1.9.
 #pragma once
 
+#include <array>
 #include <optional>
+
+#include "common/entry.h"
 
 namespace zorva::return_circuit {
 
-// A listed nominal size (0.5 to 2) takes its type L bore; any other number is
-// the bore itself.
-double boreIn(double size);
 // Nothing when an operation cannot be evaluated: C or the bore not above 0, a
 // negative flow, a result that is not finite.
 std::optional<double> sectionFrictionFt(double lengthFt, double flowGpm, double boreIn, double cValue,
@@ -23,5 +23,38 @@ std::optional<double> sectionFrictionFt(double lengthFt, double flowGpm, double 
 // A length of 0 counts as 1 foot.
 std::optional<double> frictionRatePer100Ft(double frictionFt, double lengthFt);
 double valveHeadFt(double valvePsi);
+
+// ---------------------------------------------------------------- the window
+
+inline constexpr int kSections = 14;
+
+struct Section {
+    NumberEntry lengthFt;
+    NumberEntry flowGpm;
+    NumberEntry sizeIn;  // a listed nominal size takes its type L bore
+};
+
+struct Inputs {
+    std::array<Section, kSections> sections;
+    NumberEntry cValue;
+    NumberEntry fittingsPercent;
+    NumberEntry valvePsi;
+};
+
+// A section without a number for its length, flow or size (or with no C or
+// fittings allowance) has no friction and no rate: its boxes are emptied
+// rather than showing a figure that no input supports. A section whose three
+// boxes are each blank or 0 is unused and adds nothing to the total; a section
+// with inputs that cannot be worked out (a size of 0 beside a length and flow,
+// a blank flow beside a length) leaves the total without a figure, since the
+// pump head would otherwise come out too low. With every section unused the
+// total is the valve's head alone.
+struct Results {
+    std::array<std::optional<double>, kSections> frictionFt;
+    std::array<std::optional<double>, kSections> ratePer100Ft;
+    std::optional<double> totalFt;
+};
+
+Results calculate(const Inputs& in);
 
 }  // namespace zorva::return_circuit

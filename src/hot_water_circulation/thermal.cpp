@@ -1,13 +1,12 @@
 #include "hot_water_circulation/thermal.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <algorithm>
 
-#include "common/help_form.h"
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "common/window_registry.h"
 #include "hot_water_circulation/expansion_tank.h"
+#include "hot_water_circulation/help_texts.h"
+#include "hot_water_circulation/pictures.h"
 #include "water_sizing/Volume.h"
 
 namespace zorva {
@@ -16,32 +15,7 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 const QString kZero = QStringLiteral("0");
 
-const bool kThertextRegistered = registerHelpContent(
-    "Thertext",
-    {{
-        helpParagraph("This form determines the minimum tank volume and the minimum acceptance volume of an "
-                      "expansion tank on a domestic hot water system."),
-        helpHeading("Project Input:"),
-        helpBullet("Tank Pre-charged Pressure:",
-                   "The initial 55 psig is the pressure usually set at the factory; it may be changed. When the "
-                   "precharge equals the static pressure of the system the tank volume is the smallest."),
-        helpBullet("System Static Pressure:", "The expected static pressure of the hot water system."),
-        helpBullet("Maximum System Pressure:", "The highest pressure allowed in the hot water system."),
-        helpBullet("Cold Water Inlet Temperature:",
-                   "The lowest expected temperature of the cold water entering the water heater."),
-        helpBullet("Hot Water Storage Temperature:", "The temperature at which the hot water is stored."),
-        helpBullet("Volume of Storage Tanks:",
-                   "The volume of stored hot water. With duplex, triplex or quadraplex storage tanks only a part "
-                   "of the total may be counted, since after the first warm-up only the entering cold water "
-                   "expands."),
-        helpBullet("Volume of Piping System:",
-                   "For very small systems, an estimate of the water held in the hot water piping. \"Calculate "
-                   "Pipe Volume\" opens a window that works it out from the length of each pipe size."),
-        helpHeading("Results:"),
-        helpBullet("Minimum Tank Volume:", "The smallest tank size for the system."),
-        helpBullet("Minimum Acceptance Volume:",
-                   "The volumetric expansion of the system; the tank chosen must accept at least this much."),
-    }});
+const bool kThertextRegistered = registerHelpContent("Thertext", hot_water::thertextContent());
 
 QStringList steps(int from, int to, int by)
 {
@@ -57,27 +31,6 @@ QStringList temperatures(auto const& values)
     return list;
 }
 
-QPixmap tankPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QColor(0, 0, 0));
-    p.setBrush(QColor(0, 128, 192));
-    p.drawRoundedRect(8, 4, 16, 24, 6, 6);
-    p.drawLine(16, 28, 16, 31);
-    return pm;
-}
-
-QPixmap pipesPicture()
-{
-    QPixmap pm(24, 16);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.fillRect(0, 3, 24, 4, QColor(0, 0, 160));
-    p.fillRect(0, 10, 24, 3, QColor(160, 0, 0));
-    return pm;
-}
 }  // namespace
 
 thermal::thermal() : CalculatorWindow(kName)
@@ -144,7 +97,7 @@ thermal::thermal() : CalculatorWindow(kName)
     Label13 = label("Label13", {240, 360, 2295, 255}, QStringLiteral("Calculate Pipe Volume"), Frame5);
     Command1 = button("Command1", {2760, 240, 975, 495}, QString(), Frame5);
     Picture2 = label("Picture2", {3000, 330, 495, 315}, QString(), Frame5);
-    Picture2->setPixmap(pipesPicture());
+    Picture2->setPixmap(hot_water::pipesPicture());
     Picture2->setScaledContents(true);
     Picture2->setCursor(Qt::PointingHandCursor);
     Picture2->installEventFilter(this);
@@ -158,7 +111,7 @@ thermal::thermal() : CalculatorWindow(kName)
     SaveAs = button("SaveAs", {5100, 3240, 1215, 375}, QStringLiteral("SaveAs"));
     cmdCalculate = calculateButton("cmdCalculate", {5100, 4080, 1215, 375}, QStringLiteral("Calculate"));
     Image1 = label("Image1", {5460, 4800, 480, 480}, QString());
-    Image1->setPixmap(tankPicture());
+    Image1->setPixmap(hot_water::tankPicture());
     Image1->setScaledContents(true);
 
     onClick(cmdCalculate, [this] { cmdCalculate_Click(); });
@@ -177,43 +130,20 @@ bool thermal::eventFilter(QObject* watched, QEvent* event)
     return CalculatorWindow::eventFilter(watched, event);
 }
 
-// Ends at the first input that is no number, at either pressure message or at
-// a temperature outside the table; the results change only when both are found.
 void thermal::cmdCalculate_Click()
 {
-    namespace T = expansion_tank;
-    stopMode([&] {
-        const float precharge = numSingle(Combo1[0]);
-        const float staticP = numSingle(Combo1[1]);
-        const float maximum = numSingle(Combo1[2]);
-        if (precharge >= maximum) {
-            message(QStringLiteral("Tank precharge pressure or system static pressure may not be equal to or "
-                                   "greater than system maximum pressure"));
-            return;
-        }
-        if (staticP >= maximum) {
-            message(QStringLiteral("Tand precharge pressure or system static pressure may not be equal to or "
-                                   "greater than system maximum pressure"));
-            return;
-        }
-        const QString temperatureMessage = QStringLiteral(
-            "Please use values found in COLD WATER INLET and HOT WATER STORAGE drop down boxes only!");
-        const double cold = num(Combo4);
-        if (std::find(T::kColdInletF.begin(), T::kColdInletF.end(), cold) == T::kColdInletF.end()) {
-            message(temperatureMessage);
-            return;
-        }
-        const auto e = T::netExpansion(cold, num(Combo5[0]));
-        if (!e) {
-            message(temperatureMessage);
-            return;
-        }
-        const double expansion = finite(num(Text3[0]) * *e + num(Text4) * *e);
-        const auto tank = T::size(precharge, staticP, maximum, expansion);
-        if (!tank) return;
-        write(Text1, tank->tankGallons);
-        write(Text2, tank->acceptanceGallons);
-    });
+    using namespace expansion_tank;
+    Inputs in;
+    readInputs(in, {{Combo1[0], &Inputs::prechargePsig},
+                    {Combo1[1], &Inputs::staticPsig},
+                    {Combo1[2], &Inputs::maximumPsig},
+                    {Combo4, &Inputs::coldF},
+                    {Combo5[0], &Inputs::hotF},
+                    {Text3[0], &Inputs::storageGallons},
+                    {Text4, &Inputs::pipingGallons}});
+    const Results r = calculate(in);
+    if (r.message) message(QString::fromStdString(*r.message));
+    showResults(r, {{Text1, &Results::tankGallons}, {Text2, &Results::acceptanceGallons}});
 }
 
 void thermal::cmdClear_Click()

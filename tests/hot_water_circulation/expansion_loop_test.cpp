@@ -176,3 +176,41 @@ TEST_F(ExpandWindow, HelpPage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExpansionLoopEngine, ResultsAndWarning)
+{
+    using namespace expansion_loop;
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    struct Case {
+        Inputs in;
+        std::optional<double> expansion, developed, length, width;
+        std::optional<std::string> warning;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{n(100), n(80), "Copper", n(1)}, 0.94, 7.1, 2.8, 1.4, std::nullopt,
+         "worked example: 0.9408 -> 0.94, 7.4 sqrt(0.94) = 7.17"},
+        {{n(200), n(80), "Copper", n(1)}, 1.881, 10.1, 4, 2,
+         "Expansion exceeds recommended 1-1/2 inches maximum. Recommend reducing maximum length of section to 159 "
+         "feet.",
+         "1.5 / 0.009408 = 159.4"},
+        {{n(100), n(80), "copper", n(1)}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+         "not a material of the list"},
+        {{n(100), n(80), "Copper", NumberEntry::blank()}, 0.94, std::nullopt, std::nullopt, std::nullopt,
+         std::nullopt, "no size: the growth, but no loop"},
+        {{n(-100), n(80), "Copper", n(1)}, -0.941, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+         "a negative growth has no root"},
+    };
+    for (const Case& c : cases) {
+        const Results r = calculate(c.in);
+        EXPECT_EQ(r.expansionIn, c.expansion) << c.why;
+        EXPECT_EQ(r.developedFt, c.developed) << c.why;
+        EXPECT_EQ(r.loopLengthFt, c.length) << c.why;
+        EXPECT_EQ(r.loopWidthFt, c.width) << c.why;
+        EXPECT_EQ(r.warning, c.warning) << c.why;
+    }
+}
+
+}  // namespace

@@ -213,3 +213,45 @@ TEST_F(ThermalWindow, HelpPage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExpansionTankEngine, SizesAndWhereCalculateEnds)
+{
+    using namespace expansion_tank;
+    const auto f = [](float v) { return SingleEntry::number(v); };
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    struct Case {
+        Inputs in;
+        std::optional<double> tank, acceptance;  // nothing: kept
+        std::optional<std::string> message;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{f(40), f(55), f(125), n(40), n(140), n(200), n(20)}, 8.3, 5.1, std::nullopt,
+         "worked example: Vs 6.586, Vt 8.392, A 5.106"},
+        {{f(55), f(55), f(125), n(40), n(120), n(100), n(0)}, 1.9, 1, std::nullopt, "static = precharge: 139.7 / 70"},
+        {{f(125), f(55), f(125), n(40), n(140), n(200), n(20)}, std::nullopt, std::nullopt, expansion_tank::kPrechargeMessage,
+         "precharge not below the maximum"},
+        {{f(40), f(130), f(125), n(40), n(140), n(200), n(20)}, std::nullopt, std::nullopt, expansion_tank::kStaticMessage,
+         "static above the maximum"},
+        {{f(40), f(55), f(125), n(45), n(140), n(200), n(20)}, std::nullopt, std::nullopt, expansion_tank::kTemperatureMessage,
+         "cold 45 is not a column"},
+        {{f(40), f(55), f(125), n(40), n(100), n(200), n(20)}, std::nullopt, std::nullopt, expansion_tank::kTemperatureMessage,
+         "hot 100 is not a row"},
+        {{SingleEntry::notANumber(), f(55), f(125), n(45), n(140), n(200), n(20)}, std::nullopt, std::nullopt,
+         std::nullopt, "a precharge that is no number ends it before any message"},
+        {{f(40), f(55), f(125), n(40), n(140), NumberEntry::blank(), n(20)}, std::nullopt, std::nullopt,
+         std::nullopt, "a blank storage volume ends it silently"},
+    };
+    for (const Case& c : cases) {
+        const Results r = calculate(c.in);
+        EXPECT_EQ(r.tankGallons.value(), c.tank) << c.why;
+        EXPECT_EQ(r.tankGallons.isKept(), !c.tank) << c.why;
+        EXPECT_EQ(r.acceptanceGallons.value(), c.acceptance) << c.why;
+        EXPECT_EQ(r.message, c.message) << c.why;
+    }
+    EXPECT_EQ(QString::fromLatin1(expansion_tank::kStaticMessage), kStaticMessage) << "Tand, as always shown";
+}
+
+}  // namespace

@@ -279,3 +279,66 @@ TEST_F(RecircWindow, OtherButtons)
 }
 
 }  // namespace
+
+namespace {
+
+recirc_pump::Inputs workedRecirc()
+{
+    using recirc_pump::Inputs;
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    Inputs in;
+    const double feet[9] = {200, 150, 100, 80, 60, 40, 0, 0, 0};
+    for (std::size_t i = 0; i < 9; ++i) in.supplyLengthsFt[i] = n(feet[i]);
+    in.insulation = "1";
+    in.ambientF = n(70);
+    in.hotF = n(140);
+    in.dropF = n(10);
+    in.returnSizeIn = n(0.75);
+    in.returnLengthFt = n(250);
+    in.fittingsPercent = n(50);
+    in.cValue = n(140);
+    in.valvePsi = n(5);
+    in.selectedGpm = n(2);
+    return in;
+}
+
+TEST(RecircPumpEngine, WorkedExampleAndWhatFollowsTheShownFlow)
+{
+    using namespace recirc_pump;
+    // Sum 5556 BTUH/ft x 70/70 x 1.25 = 6945; 6945 / 5000 = 1.389 gpm shown 1.38.
+    Results r = calculate(workedRecirc());
+    EXPECT_EQ(r.heatLossBtuh.value(), 6945);
+    EXPECT_EQ(r.minimumFlowGpm.value(), 1.38);
+    EXPECT_EQ(r.headAtMinimumFt.value(), 14.05) << "11.55 of it valve head";
+    EXPECT_EQ(r.velocityAtMinimumFps.value(), 0.91) << "1.38 x 576 / 449 / (3.14 x 0.785^2) = 0.915";
+    EXPECT_EQ(r.rateAtMinimumPer100Ft, 1) << "1.0009 cut";
+    EXPECT_EQ(r.headAtSelectedFt.value(), 16.46);
+    EXPECT_EQ(r.velocityAtSelectedFps.value(), 1.32);
+    EXPECT_EQ(r.rateAtSelectedPer100Ft, 1.96);
+
+    // No minimum flow (no drop): the velocity there is emptied, not read from
+    // what the box held; no flow selected shows 0 at it.
+    Inputs in = workedRecirc();
+    in.dropF = NumberEntry::number(0);
+    in.minimumFlowBefore = NumberEntry::number(1.38);
+    in.selectedGpm = NumberEntry::blank();
+    r = calculate(in);
+    EXPECT_TRUE(r.minimumFlowGpm.isEmptied());
+    EXPECT_TRUE(r.velocityAtMinimumFps.isEmptied());
+    EXPECT_EQ(r.heatLossBtuh.value(), 6945);
+    EXPECT_EQ(r.headAtSelectedFt.value(), 0.0);
+    EXPECT_EQ(r.velocityAtSelectedFps.value(), 0.0);
+    EXPECT_EQ(r.rateAtSelectedPer100Ft, 0.0);
+
+    // A minimum flow too large to cut keeps its box, and the velocity follows
+    // the flow the box still shows.
+    in = workedRecirc();
+    in.supplyLengthsFt[0] = NumberEntry::number(2.5e305);  // Q 2.16e306 BTUH, flow 4.3e306 gpm
+    in.dropF = NumberEntry::number(1e-3);
+    in.minimumFlowBefore = NumberEntry::number(1.38);
+    r = calculate(in);
+    EXPECT_TRUE(r.minimumFlowGpm.isKept());
+    EXPECT_EQ(r.velocityAtMinimumFps.value(), 0.91) << "from the 1.38 still shown";
+}
+
+}  // namespace

@@ -181,3 +181,52 @@ TEST_F(CircuitWindow, HelpPage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReturnCircuitEngine, SectionsAndTotal)
+{
+    using namespace return_circuit;
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    const NumberEntry blank = NumberEntry::blank();
+    const auto inputs = [&](Section third) {
+        Inputs in;
+        for (Section& s : in.sections) s = {n(0), n(0), n(0)};
+        in.sections[0] = {n(100), n(2), n(0.75)};
+        in.sections[1] = {n(50), n(1), n(0.5)};
+        in.sections[2] = third;
+        in.cValue = n(140);
+        in.fittingsPercent = n(50);
+        in.valvePsi = n(5);
+        return in;
+    };
+    struct Case {
+        Section third;
+        std::optional<double> friction, rate;
+        const char* total;  // as the window writes it
+        const char* why;
+    };
+    const Case cases[] = {
+        {{n(0), n(0), n(0)}, std::nullopt, std::nullopt, "15.12", "worked: 1.96 + 1.61 + 11.55 valve head"},
+        {{blank, blank, n(0)}, std::nullopt, std::nullopt, "15.12", "blank and 0: unused"},
+        {{n(100), n(2), n(0.5)}, 11.61, 11.6, "26.73", "1/2 inch takes the 0.545 bore: + 11.61"},
+        {{n(100), n(2), n(0)}, std::nullopt, std::nullopt, "", "a size of 0 beside a length and flow"},
+        {{n(100), NumberEntry::notANumber(), n(0.75)}, std::nullopt, std::nullopt, "", "flow not a number"},
+        {{n(0), n(2), n(0.5)}, 0, 0, "15.12", "no length, no friction; a length of 0 rates over 1 foot"},
+    };
+    for (const Case& c : cases) {
+        const Results r = calculate(inputs(c.third));
+        EXPECT_EQ(r.frictionFt[0], 1.96) << c.why;
+        EXPECT_EQ(r.ratePer100Ft[0], 1.9) << c.why;
+        EXPECT_EQ(r.frictionFt[1], 1.61) << c.why;
+        EXPECT_EQ(r.frictionFt[2], c.friction) << c.why;
+        EXPECT_EQ(r.ratePer100Ft[2], c.rate) << c.why;
+        EXPECT_EQ(r.totalFt ? formatDouble(*r.totalFt) : "", c.total) << c.why;
+    }
+    Inputs noValve = inputs({n(0), n(0), n(0)});
+    noValve.valvePsi = blank;
+    EXPECT_FALSE(calculate(noValve).totalFt) << "no valve loss, no head";
+    EXPECT_EQ(calculate(noValve).frictionFt[0], 1.96) << "the sections do not need it";
+}
+
+}  // namespace
