@@ -1,11 +1,10 @@
 #include "water_sizing/frmPSizer.h"
 
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
-
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "common/window_registry.h"
+#include "water_sizing/help_texts.h"
+#include "water_sizing/pictures.h"
+#include "water_sizing/water_pipe_sizer.h"
 
 namespace zorva {
 
@@ -13,6 +12,8 @@ using water_sizing::FixtureAdder;
 using water_sizing::FlushType;
 
 namespace {
+
+const bool kSzrtextRegistered = registerHelpContent("Szrtext", water_sizing::szrtextContent());
 
 // Outer widths of the window with the adder panel closed and open, and what the
 // single fixed border takes of them (two edges of 30 twips): the client areas
@@ -42,22 +43,6 @@ const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
 const QColor kColdWaterFace{128, 255, 255};
 const QColor kHotWaterFace{255, 128, 128};
-
-// The window's picture: a blue dashed line above a red dashed line on a cyan
-// ground inside a dark red border, 32 x 32 pixels.
-QPixmap pipeSizerPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(0, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(128, 0, 0), 2));
-    p.drawRect(1, 1, 30, 30);
-    p.setPen(QPen(kBlue, 2, Qt::DashLine));
-    p.drawLine(5, 11, 27, 11);
-    p.setPen(QPen(kRed, 2, Qt::DashLine));
-    p.drawLine(5, 21, 27, 21);
-    return pm;
-}
 
 const QStringList kGridTitles{QStringLiteral("Section"), QStringLiteral("New S.F.U."),
                               QStringLiteral("Total S.F.U"), QStringLiteral("Diameter"),
@@ -123,9 +108,9 @@ frmPSizer::frmPSizer()
     Command1 = calculateButton("Command1", standardButton(6000), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {5160, 5280, 540, 540}, QString());
-    Image1->setPixmap(pipeSizerPicture());
+    Image1->setPixmap(water_sizing::pipeSizerPicture());
     Image1->setScaledContents(true);
-    setWindowIcon(QIcon(pipeSizerPicture()));
+    setWindowIcon(QIcon(water_sizing::pipeSizerPicture()));
 
     // The adder panel.
     Option4 = option("Option4", {6240, 240, 1575, 255}, QStringLiteral("COLD WATER"), true);
@@ -182,59 +167,42 @@ frmPSizer::frmPSizer()
 
 void frmPSizer::Command1_Click()
 {
-    // Friction check: the text must be the number 2, 3, 4 or 5.
-    const auto friction = valueOf(Combo1);
-    const auto column = friction ? water_sizing::frictionColumn(*friction) : std::nullopt;
-    if (!column) {
-        message(QString::fromLatin1(kFrictionMessage));
-        return;
-    }
-    // Additional units: blank adds nothing; anything else must be a number.
-    const QString additionalUnits = textOf(Text5);
-    const NewLoad added = readNewLoad(*this, Text5, QString::fromLatin1(kAdditionalUnitsBox));
-    if (added.refused) return;
+    using namespace water_pipe_sizer;
+    Inputs in;
+    readInputs(in, {{Combo1, &Inputs::frictionPsiPer100Ft},
+                    {Text1, &Inputs::sectionNumber},
+                    {Text5, &Inputs::additionalSfu},
+                    {Text5, &Inputs::additionalSfuText},
+                    {Text2, &Inputs::runningTotalSfu}});
+    in.flush = Option1->isChecked() ? FlushType::FlushValves : FlushType::FlushTanksOrHotWater;
     const QString counterText = textOf(Text3[0]);
 
-    // Total: the running total plus the new units (a blank box adds nothing).
-    // Without a running total the new units, as typed, are the total.
-    QString totalText;
-    std::optional<double> total;
-    if (const auto running = valueOf(Text2)) {
-        total = *running + added.value.value_or(0.0);
-        totalText = QString::fromStdString(formatDouble(*total));
-    } else {
-        totalText = additionalUnits;
-        total = added.value;
+    const Results r = calculate(in);
+    switch (r.stop) {
+    case Stop::FrictionNotInTable: message(QString::fromLatin1(kFrictionMessage)); return;
+    case Stop::AdditionalUnitsNotANumber: message(enterNumberMessage(QString::fromLatin1(kAdditionalUnitsBox))); return;
+    case Stop::OverLimit: message(QString::fromLatin1(kLimitMessage)); return;
+    case Stop::None: break;
     }
 
-    const FlushType flush = Option1->isChecked() ? FlushType::FlushValves : FlushType::FlushTanksOrHotWater;
-    const auto size = total ? water_sizing::sizeForTotal(flush, *column, *total) : std::nullopt;
-    if (!size) {
-        message(QString::fromLatin1(kLimitMessage));
-        return;
-    }
-    const float percent = water_sizing::percentLoaded(*total, size->capacitySfu);
-
-    SkipMode steps;
-    steps([&] { write(Text1, num(Text1) + 1); });   // a section number that is no number stays as it is
-    setTextOf(Text6, totalText);
-    setTextOf(Text4, QString::fromLatin1(size->written.data(), size->written.size()));
+    const QString total = QString::fromStdString(r.totalText);
+    showResults(r, {{Text1, &Results::sectionNumber}});
+    setTextOf(Text6, total);
+    setTextOf(Text4, QString::fromLatin1(r.sizeWritten.data(), r.sizeWritten.size()));
     setTextOf(Text5, QString());
-    setTextOf(Text2, totalText);
-    steps([&] { writeSingle(Text7, percent); });
+    setTextOf(Text2, total);
+    showResults(r, {{Text7, &Results::percentLoaded}});
 
-    tabulation_.append(counterText, {additionalUnits, textOf(Text6), textOf(Text4), textOf(Text7)});
+    tabulation_.append(counterText, {QString::fromStdString(in.additionalSfuText), textOf(Text6), textOf(Text4),
+                                     textOf(Text7)});
 }
 
 // ---------------------------------------------------------------- adder panel
 
 void frmPSizer::FixtureButton_Click(const FixtureAdder& fixture)
 {
-    const auto sfu = water_sizing::fixtureAdderSfu(fixture, Option3->isChecked());
-    if (!sfu) return;   // no load on this water: nothing changes
-    if (textOf(Text5).isEmpty()) setTextOf(Text5, QStringLiteral("0"));
-    SkipMode steps;
-    steps([&] { write(Text5, num(Text5) + *sfu); });
+    const water_pipe_sizer::AdderInputs in{textOf(Text5).toStdString(), Option3->isChecked()};
+    zorva::show(Text5, water_pipe_sizer::addFixture(fixture, in));
 }
 
 void frmPSizer::Command8_Click()

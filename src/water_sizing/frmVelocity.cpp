@@ -1,12 +1,13 @@
 #include "water_sizing/frmVelocity.h"
 
-#include "common/hazen_williams.h"
-#include "common/numbers.h"
-#include "common/pipe_bores.h"
+#include "common/binding.h"
+#include "water_sizing/help_texts.h"
 
 namespace zorva {
 
 namespace {
+const bool kVelocitytextRegistered = registerHelpContent("velocitytext", water_sizing::velocitytextContent());
+
 const QString kFlowMissing = QStringLiteral("You must enter a value for flow!");
 const QString kPipeNotAvailable = QStringLiteral("Pipe not available in this size. Select another pipe size!");
 const QString kCannotIncrease = QStringLiteral("Can't increase size!");
@@ -26,31 +27,16 @@ const QColor kYellow{255, 255, 0};
 const QColor kRed{255, 0, 0};
 const QColor kResultGrey{224, 224, 224};
 
-std::string stdText(const QWidget* control) { return textOf(control).toStdString(); }
-
-// The friction rate per 100 ft as shown, or a failed step.
-double frictionRate(double flowGpm, double cFactor, double boreIn)
+// The inputs of the three buttons, in the precision each reads them.
+template <typename Real>
+void readCalculation(const frmVelocity& w, velocity::Inputs<Real>& in)
 {
-    const auto psiPerFoot =
-        HazenWilliamsFriction::psiPerFoot(flowGpm, cFactor, boreIn, HazenWilliamsFriction::kPsiPerFoot);
-    if (!psiPerFoot) throw StepFailure{};
-    return finite(velocity::frictionPsiPer100Ft(*psiPerFoot));
-}
-
-double velocityOrFail(double flowGpm, double boreIn)
-{
-    const auto v = velocity::velocityFps(flowGpm, boreIn);
-    if (!v) throw StepFailure{};
-    return *v;
-}
-
-// A result written in the precision it is held in.
-void writeIn(QWidget* box, double value) { write(box, value); }
-void writeIn(QWidget* box, float value) { writeSingle(box, value); }
-
-void meter(BarMeter* m, double value)
-{
-    if (!m->setValue(value)) throw StepFailure{};
+    using In = velocity::Inputs<Real>;
+    readInputs(in, {{w.Text1, &In::flowText},
+                    {w.Text1, &In::flowGpm},
+                    {w.Combo2, &In::cFactor},
+                    {w.Combo3, &In::pipeType},
+                    {w.Combo1, &In::nominalSize}});
 }
 }  // namespace
 
@@ -132,13 +118,6 @@ frmVelocity::frmVelocity() : CalculatorWindow(kName)
     Text1->setFocus();
 }
 
-bool frmVelocity::flowIsBlank()
-{
-    if (textOf(Text1) != QStringLiteral(" ")) return false;
-    message(kFlowMissing);
-    return true;
-}
-
 void frmVelocity::applyBands(const velocity::VelocityBandLayout& layout)
 {
     Text2->setGeometry(twipsRect(kGreenLeftTw, kBandTopTw, layout.greenWidthTw, kBandHeightTw));
@@ -146,65 +125,54 @@ void frmVelocity::applyBands(const velocity::VelocityBandLayout& layout)
     Text4->setGeometry(twipsRect(layout.redLeftTw, kBandTopTw, layout.redWidthTw, kBandHeightTw));
 }
 
-// "Calculate", in double precision. Up to the bore the handler has no mode (a
-// flow or C factor that is not a number ends it silently); from the friction
-// rate on, the first failure ends it with the pipe message.
+// "Calculate", in double precision.
 void frmVelocity::Command1_Click()
 {
-    if (flowIsBlank()) return;
-    const double flowGpm = num(Text1);
-    const double cFactor = num(Combo2);
-    // A size the pipe type does not come in has no bore: 0, on which the
-    // friction step fails with the pipe message; no figure comes from it.
-    const double boreIn =
-        PipeInsideDiameterTable::insideDiameterIn(stdText(Combo3), stdText(Combo1)).value_or(0.0);
-    showResults(flowGpm, cFactor, boreIn);
+    velocity::Inputs<double> in;
+    readCalculation(*this, in);
+    showCalculation(velocity::calculate(in));
 }
 
-void frmVelocity::Command2_Click() { stepSize(true); }
-void frmVelocity::Command3_Click() { stepSize(false); }
+void frmVelocity::Command2_Click() { stepSize(velocity::SizeButton::Up); }
+void frmVelocity::Command3_Click() { stepSize(velocity::SizeButton::Down); }
 
 void frmVelocity::Option1_Click() { applyBands(velocity::kUnsoftenedBands); }
 void frmVelocity::Option2_Click() { applyBands(velocity::kSoftenedBands); }
 
-// "Up Size" / "Dn Size": the bands of the selected water option, one rung on the
-// ladder (a limit message at either end), then the calculation with the flow, C
-// factor and bore in single precision. The bands and the size stay even when
-// the calculation fails.
-void frmVelocity::stepSize(bool up)
+// "Up Size" / "Dn Size": the bands and the size stay even when the calculation
+// that follows fails.
+void frmVelocity::stepSize(velocity::SizeButton button)
 {
-    if (flowIsBlank()) return;
-    applyBands(Option1->isChecked() ? velocity::kUnsoftenedBands : velocity::kSoftenedBands);
-    const std::string size = stdText(Combo1);
-    const velocity::SizeStep step = up ? velocity::sizeUp(size) : velocity::sizeDown(size);
-    if (step.atLimit)
-        message(up ? kCannotIncrease : kCannotDecrease);
-    else if (step.size != size)
-        setTextOf(Combo1, QString::fromStdString(step.size));
-    const float flowGpm = numSingle(Text1);
-    const float cFactor = numSingle(Combo2);
-    const float boreIn =   // no bore: the pipe message, as for Calculate
-        PipeInsideDiameterTable::insideDiameterInSingle(stdText(Combo3), stdText(Combo1)).value_or(0.0f);
-    showResults(flowGpm, cFactor, boreIn);
+    velocity::SizeStepInputs in{.calculation = {}, .softenedWater = !Option1->isChecked(), .button = button};
+    readCalculation(*this, in.calculation);
+    const velocity::SizeStepResults r = velocity::stepSize(in);
+    if (r.flowMissing) {
+        message(kFlowMissing);
+        return;
+    }
+    applyBands(r.bands);
+    if (r.size.atLimit)
+        message(button == velocity::SizeButton::Up ? kCannotIncrease : kCannotDecrease);
+    else if (r.size.size != in.calculation.nominalSize)
+        setTextOf(Combo1, QString::fromStdString(r.size.size));
+    showCalculation(r.calculation);
 }
 
-// The friction rate, always formed in double from the inputs as given; the
-// velocity and the feet of water held in the inputs' precision (Real is double
-// for "Calculate", float for the size buttons). Stop mode with the pipe message.
+// The three boxes, then the two meters; a meter that refuses its value ends
+// with the pipe message, as a failing step does.
 template <typename Real>
-void frmVelocity::showResults(Real flowGpm, Real cFactor, Real boreIn)
+void frmVelocity::showCalculation(const velocity::Results<Real>& r)
 {
-    const bool done = stopMode([&] {
-        const double psiPer100Ft = frictionRate(flowGpm, cFactor, boreIn);
-        const Real feetPer100Ft = finite(static_cast<Real>(velocity::frictionFeetPer100Ft(psiPer100Ft)));
-        const Real velocityFps = finite(static_cast<Real>(velocityOrFail(flowGpm, boreIn)));
-        writeIn(Text8, velocityFps);
-        write(Text9, psiPer100Ft);
-        writeIn(Text10, feetPer100Ft);
-        meter(PB1, velocityFps);
-        meter(PB2, psiPer100Ft);
-    });
-    if (!done) message(kPipeNotAvailable);
+    if (r.message == velocity::Message::FlowMissing) {
+        message(kFlowMissing);
+        return;
+    }
+    using R = velocity::Results<Real>;
+    showResults(r, {{Text8, &R::velocityFps}, {Text9, &R::frictionPsiPer100Ft}, {Text10, &R::frictionFeetPer100Ft}});
+    bool metersTook = true;
+    if (const auto v = r.velocityFps.value())
+        metersTook = PB1->setValue(*v) && PB2->setValue(*r.frictionPsiPer100Ft.value());
+    if (r.message == velocity::Message::PipeNotAvailable || !metersTook) message(kPipeNotAvailable);
 }
 
 }  // namespace zorva

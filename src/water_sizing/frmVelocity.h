@@ -65,11 +65,10 @@ public:
     void Option2_Click();
 
 private:
-    bool flowIsBlank();
     void applyBands(const velocity::VelocityBandLayout& layout);
-    void stepSize(bool up);
+    void stepSize(velocity::SizeButton button);
     template <typename Real>
-    void showResults(Real flowGpm, Real cFactor, Real boreIn);
+    void showCalculation(const velocity::Results<Real>& r);
 };
 
 }  // namespace zorva

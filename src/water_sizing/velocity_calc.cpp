@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/hazen_williams.h"
 #include "common/numbers.h"
+#include "common/pipe_bores.h"
 
 namespace zorva::velocity {
 
@@ -35,7 +37,7 @@ SizeStep sizeDown(std::string_view size)
 std::optional<double> velocityFps(double flowGpm, double insideDiameterIn)
 {
     const double cfs = flowGpm / kGpmPerCfs;
-    const double areaSqFt = insideDiameterIn * insideDiameterIn * kPi / kSquareInchesTimesFour;
+    const double areaSqFt = insideDiameterIn * insideDiameterIn * UnitConstants::kPi / kSquareInchesTimesFour;
     if (areaSqFt == 0.0) return std::nullopt;
     const double v = cfs / areaSqFt;
     if (!std::isfinite(v)) return std::nullopt;
@@ -43,5 +45,73 @@ std::optional<double> velocityFps(double flowGpm, double insideDiameterIn)
 }
 
 double frictionPsiPer100Ft(double psiPerFoot) { return truncateScaled(psiPerFoot, 3, 2); }
+
+namespace {
+
+// The bore of the type and size in the calculation's precision, 0 where the
+// table has none (on which the friction step fails).
+double boreIn(const Inputs<double>& in)
+{
+    return PipeInsideDiameterTable::insideDiameterIn(in.pipeType, in.nominalSize).value_or(0.0);
+}
+float boreIn(const Inputs<float>& in)
+{
+    return PipeInsideDiameterTable::insideDiameterInSingle(in.pipeType, in.nominalSize).value_or(0.0f);
+}
+
+template <typename Real>
+Results<Real> calculateIn(const Inputs<Real>& in)
+{
+    Results<Real> r;
+    if (in.flowText == " ") {
+        r.message = Message::FlowMissing;
+        return r;
+    }
+    const auto q = in.flowGpm.value();
+    const auto c = in.cFactor.value();
+    if (!q || !c) return r;
+    const Real d = boreIn(in);
+
+    // From here the first step that cannot be evaluated gives the pipe message.
+    r.message = Message::PipeNotAvailable;
+    const auto psiPerFoot =
+        HazenWilliamsFriction::psiPerFoot(*q, *c, d, HazenWilliamsFriction::kPsiPerFoot);
+    if (!psiPerFoot) return r;
+    const auto psi = finiteOrNothing(frictionPsiPer100Ft(*psiPerFoot));
+    if (!psi) return r;
+    const auto feet = finiteOrNothing(static_cast<Real>(frictionFeetPer100Ft(*psi)));
+    if (!feet) return r;
+    const auto v = velocityFps(*q, d);
+    if (!v) return r;
+    const auto velocity = finiteOrNothing(static_cast<Real>(*v));
+    if (!velocity) return r;
+
+    r.message = Message::None;
+    r.velocityFps = *velocity;
+    r.frictionPsiPer100Ft = *psi;
+    r.frictionFeetPer100Ft = *feet;
+    return r;
+}
+
+}  // namespace
+
+Results<double> calculate(const Inputs<double>& in) { return calculateIn(in); }
+
+Results<float> calculate(const Inputs<float>& in) { return calculateIn(in); }
+
+SizeStepResults stepSize(const SizeStepInputs& in)
+{
+    SizeStepResults r;
+    if (in.calculation.flowText == " ") {
+        r.flowMissing = true;
+        return r;
+    }
+    r.bands = in.softenedWater ? kSoftenedBands : kUnsoftenedBands;
+    r.size = in.button == SizeButton::Up ? sizeUp(in.calculation.nominalSize) : sizeDown(in.calculation.nominalSize);
+    Inputs<float> atNewSize = in.calculation;
+    atNewSize.nominalSize = r.size.size;
+    r.calculation = calculate(atNewSize);
+    return r;
+}
 
 }  // namespace zorva::velocity

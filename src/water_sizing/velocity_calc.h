@@ -1,13 +1,16 @@
 // Engineering of the velocity and friction loss calculator: the size ladder that
 // "Up Size" and "Dn Size" walk, the water velocity in a pipe, the friction loss
-// rate as the calculator shows it, and the layouts of the velocity meter's
-// coloured bands. No widgets here.
+// rate as the calculator shows it, the layouts of the velocity meter's coloured
+// bands, and the calculation of the three buttons. No widgets here.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/entry.h"
+#include "common/numbers.h"
 
 namespace zorva::velocity {
 
@@ -28,12 +31,11 @@ struct SizeStep {
 SizeStep sizeUp(std::string_view size);
 SizeStep sizeDown(std::string_view size);
 
-// gpm per cubic foot per second as this calculator has it (448, not 449).
+// gpm per cubic foot per second as this calculator has it (448, not the 449 of
+// the unit constants).
 inline constexpr double kGpmPerCfs = 448.0;
-inline constexpr double kPi = 3.14;
 // Square inches per square foot times 4: area in sq ft = pi d^2 / 576, d in inches.
 inline constexpr double kSquareInchesTimesFour = 576.0;
-inline constexpr double kFeetOfWaterPerPsi = 2.31;
 
 // Water velocity in feet per second, not cut:
 //   v = (Q / 448) / (d^2 * 3.14 / 576),  Q in gpm, d the inside diameter in inches.
@@ -48,7 +50,7 @@ double frictionPsiPer100Ft(double psiPerFoot);
 
 // The same rate in feet of water per 100 ft: p * 2.31, not cut further.
 // Example: 65.849 psi gives 152.11119 ft.
-inline double frictionFeetPer100Ft(double psiPer100Ft) { return psiPer100Ft * kFeetOfWaterPerPsi; }
+inline double frictionFeetPer100Ft(double psiPer100Ft) { return psiPer100Ft * UnitConstants::kFeetOfWaterPerPsi; }
 
 // The velocity meter's bands: the green box's width, the yellow box's left, and
 // the red box's left and width, in twips within the results frame. The boxes
@@ -62,5 +64,64 @@ struct VelocityBandLayout {
 };
 inline constexpr VelocityBandLayout kUnsoftenedBands{1725, 2520, 2760, 1560};
 inline constexpr VelocityBandLayout kSoftenedBands{1180, 2000, 2120, 2200};
+
+// ---------------------------------------------------------------- the calculation
+
+// "Calculate" works in double precision (Real = double); "Up Size" and "Dn Size"
+// read the flow, the C factor and the bore in single precision (Real = float).
+// For a flow Q in gpm, a C factor, and the bore d in inches of the pipe type and
+// nominal size (PipeInsideDiameterTable; 0 where the table has none):
+//   p = the friction loss rate in psi per 100 ft, always formed in double
+//       (frictionPsiPer100Ft of the Hazen-Williams loss 4.52 Q^1.85 / (C^1.85 d^4.87));
+//   f = p x 2.31 feet of water per 100 ft, held in Real;
+//   v = the velocity in ft/s (velocityFps), held in Real.
+// Worked example: Q 10, C 140, 1/2 in L_Copper (d 0.545) give v 13.7854775967225,
+// p 65.849 and f 152.11119 in double; 13.78548, 65.849 and 152.1112 in single.
+template <typename Real>
+struct Inputs {
+    std::string flowText;     // the flow box as typed: one blank alone is no flow entered
+    Entry<Real> flowGpm;      // Q
+    Entry<Real> cFactor;      // C
+    std::string pipeType;     // the column of the bore table ("L_Copper", ...)
+    std::string nominalSize;  // the row of the bore table ("1/2", ...)
+};
+
+enum class Message {
+    None,
+    FlowMissing,       // "You must enter a value for flow!": nothing changes
+    PipeNotAvailable,  // no bore, or a step that cannot be evaluated: results kept
+};
+
+// The three results are all written, or all kept: with the flow message, with
+// the pipe message, and silently where the flow or the C factor is text that is
+// no number. The meters take the velocity and p.
+template <typename Real>
+struct Results {
+    Message message = Message::None;
+    Shown<Real> velocityFps;
+    Shown<double> frictionPsiPer100Ft;
+    Shown<Real> frictionFeetPer100Ft;
+};
+
+Results<double> calculate(const Inputs<double>& in);
+Results<float> calculate(const Inputs<float>& in);
+
+// "Up Size" and "Dn Size": the velocity bands of the water chosen, one press on
+// the size ladder, then the single-precision calculation at the size reached
+// (the same size at either end of the ladder). With no flow entered nothing of
+// this happens: flowMissing, and the bands and the size stay as they are.
+enum class SizeButton { Up, Down };
+struct SizeStepInputs {
+    Inputs<float> calculation;
+    bool softenedWater = false;
+    SizeButton button = SizeButton::Up;
+};
+struct SizeStepResults {
+    bool flowMissing = false;
+    VelocityBandLayout bands{};
+    SizeStep size;
+    Results<float> calculation;
+};
+SizeStepResults stepSize(const SizeStepInputs& in);
 
 }  // namespace zorva::velocity

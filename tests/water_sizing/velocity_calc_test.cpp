@@ -174,4 +174,109 @@ TEST(VelocityBands, LayoutsOfBothWaterOptions)
     EXPECT_EQ(kSoftenedBands.redLeftTw + kSoftenedBands.redWidthTw, 4320);
 }
 
+// ---------------------------------------------------------------- the calculation
+
+template <typename Real>
+Inputs<Real> velocityInputs(const char* flow, const char* c, const char* type, const char* size)
+{
+    return {flow, Entry<Real>::fromText(flow), Entry<Real>::fromText(c), type, size};
+}
+
+template <typename Real>
+std::string shownText(const Shown<Real>& s)
+{
+    if (s.isKept()) return "kept";
+    if constexpr (std::is_same_v<Real, float>)
+        return formatFloat(*s.value());
+    else
+        return formatDouble(*s.value());
+}
+
+TEST(VelocityCalculation, CalculateInDoublePrecision)
+{
+    struct Case {
+        const char *flow, *c, *type, *size;
+        Message message;
+        const char *velocity, *psi, *feet;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"10", "140", "L_Copper", "1/2", Message::None, "13.7854775967225", "65.849", "152.11119", "worked example"},
+        {"1", "140", "K_Copper", "1/4", Message::None, "4.40164631353562", "15.713", "36.29703", "type K bore 0.305"},
+        {"1", "140", "CPVC", "1/4", Message::None, "4.12661273183826", "13.428", "31.01868", "CPVC reads type L"},
+        {"50", "120", "40_Steel", "1-1/2", Message::None, "7.89828996405716", "8.8", "20.328", "schedule 40 steel"},
+        {"100", "100", "40_Steel", "2", Message::None, "9.58371451200112", "13.165", "30.41115", "schedule 40 steel"},
+        {"0", "140", "L_Copper", "1/2", Message::None, "0", "0", "0", "no flow with a bore"},
+        {"1", "140", "M_Copper", "1/4", Message::PipeNotAvailable, "kept", "kept", "kept", "no type M bore"},
+        {"10", "140", "L_Copper", "5", Message::None, "0.172292186010951", "0.001", "0.00231",
+         "by hand on the 4.875 bore: (10 / 448) / (4.875^2 x 3.14 / 576); w = 0.0000147 psi/ft"},
+        {"10", "0", "L_Copper", "1/2", Message::PipeNotAvailable, "kept", "kept", "kept", "C of 0"},
+        {"-10", "140", "L_Copper", "1/2", Message::PipeNotAvailable, "kept", "kept", "kept", "negative flow"},
+        {" ", "140", "L_Copper", "1/2", Message::FlowMissing, "kept", "kept", "kept", "one blank: no flow entered"},
+        {"", "140", "L_Copper", "1/2", Message::None, "kept", "kept", "kept", "empty: no number, no message"},
+        {"ten", "140", "L_Copper", "1/2", Message::None, "kept", "kept", "kept", "letters: no number, no message"},
+        {"10", "  ", "L_Copper", "1/2", Message::None, "kept", "kept", "kept", "a C factor that is no number"},
+    };
+    for (const Case& c : cases) {
+        const Results<double> r = calculate(velocityInputs<double>(c.flow, c.c, c.type, c.size));
+        EXPECT_EQ(r.message, c.message) << c.why;
+        EXPECT_EQ(shownText(r.velocityFps), c.velocity) << c.why;
+        EXPECT_EQ(shownText(r.frictionPsiPer100Ft), c.psi) << c.why;
+        EXPECT_EQ(shownText(r.frictionFeetPer100Ft), c.feet) << c.why;
+    }
+}
+
+TEST(VelocityCalculation, SizeButtonsStepThenCalculateInSinglePrecision)
+{
+    struct Case {
+        const char* size;
+        SizeButton button;
+        const char* type;
+        bool limit;
+        const char* after;
+        Message message;
+        const char *velocity, *psi, *feet;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"3/8", SizeButton::Up, "L_Copper", false, "1/2", Message::None, "13.78548", "65.849", "152.1112",
+         "the worked example reached by Up Size"},
+        {"12", SizeButton::Up, "L_Copper", true, "12", Message::None, "0.03061425", "0", "0",
+         "the top rung: the limit, then 12 in again; by hand on the 11.565 bore, w below 0.00001 psi/ft"},
+        {"3/4", SizeButton::Down, "M_Copper", false, "5/8", Message::PipeNotAvailable, "kept", "kept", "kept",
+         "5/8 has no type M bore"},
+        {"1/4", SizeButton::Down, "M_Copper", true, "1/4", Message::PipeNotAvailable, "kept", "kept", "kept",
+         "the bottom rung, then no bore"},
+        {"1/8", SizeButton::Up, "40_Steel", false, "1/8", Message::None, "56.58617", "2050.727", "4737.179",
+         "not a rung: unchanged; by hand on the 0.269 bore in single precision"},
+    };
+    for (const Case& c : cases) {
+        const SizeStepResults r = stepSize({velocityInputs<float>("10", "140", c.type, c.size), false, c.button});
+        EXPECT_FALSE(r.flowMissing) << c.why;
+        EXPECT_EQ(r.size.atLimit, c.limit) << c.why;
+        EXPECT_EQ(r.size.size, c.after) << c.why;
+        EXPECT_EQ(r.calculation.message, c.message) << c.why;
+        EXPECT_EQ(shownText(r.calculation.velocityFps), c.velocity) << c.why;
+        EXPECT_EQ(shownText(r.calculation.frictionPsiPer100Ft), c.psi) << c.why;
+        EXPECT_EQ(shownText(r.calculation.frictionFeetPer100Ft), c.feet) << c.why;
+    }
+}
+
+TEST(VelocityCalculation, SizeButtonsTakeTheBandsOfTheWaterChosen)
+{
+    const auto in = velocityInputs<float>("10", "140", "L_Copper", "1/2");
+    const SizeStepResults softened = stepSize({in, true, SizeButton::Up});
+    EXPECT_EQ(softened.bands.greenWidthTw, kSoftenedBands.greenWidthTw);
+    EXPECT_EQ(softened.bands.redLeftTw, kSoftenedBands.redLeftTw);
+    const SizeStepResults unsoftened = stepSize({in, false, SizeButton::Down});
+    EXPECT_EQ(unsoftened.bands.greenWidthTw, kUnsoftenedBands.greenWidthTw);
+    EXPECT_EQ(unsoftened.bands.redLeftTw, kUnsoftenedBands.redLeftTw);
+
+    // No flow entered: nothing moves and nothing is calculated.
+    const SizeStepResults none = stepSize({velocityInputs<float>(" ", "140", "L_Copper", "12"), true, SizeButton::Up});
+    EXPECT_TRUE(none.flowMissing);
+    EXPECT_FALSE(none.size.atLimit);
+    EXPECT_TRUE(none.calculation.velocityFps.isKept());
+}
+
 }  // namespace
