@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "water_sizing/pipe_volume_tables.h"
 
 namespace zorva {
@@ -162,13 +162,14 @@ std::array<QLineEdit*, 10> Volume::lengthBoxes() const
     return {txtA, txtB, txtC, txtD, txtE, txtF, txtG, txtH_0, txtI_1, Text1};
 }
 
-// Volume calculation: ends silently at the first length box without a number.
+// Volume calculation: the result stays as it was when a length box holds no number.
 void Volume::Command1_Click()
 {
-    std::array<double, 10> lengthsFt{};
+    using namespace pipe_volume;
+    VolumeInputs in;
     const auto boxes = lengthBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) lengthsFt[i] = num(boxes[i]);
-    write(Label2, pipe_volume::pipingVolumeGallons(lengthsFt));
+    for (std::size_t i = 0; i < boxes.size(); ++i) in.lengthsFt[i] = entryOf(boxes[i]);
+    showResults(calculateVolume(in), {{Label2, &VolumeResults::gallons}});
 }
 
 void Volume::Command2_Click()
@@ -179,15 +180,13 @@ void Volume::Command2_Click()
 
 void Volume::Command9_Click() { setTextOf(Text4, textOf(Label2)); }
 
-// Purge time, stop mode: both results or neither.
+// Purge time: both results or neither.
 void Volume::Command4_Click()
 {
-    const float volumeGal = numSingle(Text4);
-    const float flowGpm = numSingle(Text5);
-    const auto purge = pipe_volume::purgeTime(volumeGal, flowGpm);
-    if (!purge) throw StepFailure{};
-    writeSingle(Text6, purge->seconds);
-    writeSingle(Text11, purge->minutes);
+    using namespace pipe_volume;
+    PurgeInputs in;
+    readInputs(in, {{Text4, &PurgeInputs::volumeGal}, {Text5, &PurgeInputs::flowGpm}});
+    showResults(calculatePurgeTime(in), {{Text6, &PurgeResults::seconds}, {Text11, &PurgeResults::minutes}});
 }
 
 void Volume::Command5_Click()
@@ -195,15 +194,15 @@ void Volume::Command5_Click()
     for (QLineEdit* b : {Text4, Text5, Text6, Text11}) setTextOf(b, kBlank);
 }
 
-// Maximum branch length, stop mode.
+// Maximum branch length.
 void Volume::Command6_Click()
 {
-    const float seconds = numSingle(Text7);
-    const float flowGpm = numSingle(Text8);
-    const float diameterIn = numSingle(Combo1);
-    const auto length = pipe_volume::maxBranchLengthFt(seconds, flowGpm, diameterIn);
-    if (!length) throw StepFailure{};
-    writeSingle(Text9, *length);
+    using namespace pipe_volume;
+    BranchInputs in;
+    readInputs(in, {{Text7, &BranchInputs::purgeSeconds},
+                    {Text8, &BranchInputs::flowGpm},
+                    {Combo1, &BranchInputs::insideDiameterIn}});
+    showResults(calculateBranchLength(in), {{Text9, &BranchResults::lengthFt}});
 }
 
 void Volume::Command7_Click()

@@ -52,4 +52,33 @@ std::optional<float> maxBranchLengthFt(float purgeSeconds, float flowGpm, float 
     return cutToHundredthsSingle(flowTimesSecondsTimesFour / gallonsPerFootTimesFour / kSecondsPerMinute);
 }
 
+VolumeResults calculateVolume(const VolumeInputs& in)
+{
+    std::array<double, 10> lengthsFt{};
+    for (std::size_t i = 0; i < lengthsFt.size(); ++i) {
+        const auto length = in.lengthsFt[i].value();
+        if (!length) return {};
+        lengthsFt[i] = *length;
+    }
+    if (const auto gallons = finiteOrNothing(pipingVolumeGallons(lengthsFt))) return {*gallons};
+    return {};
+}
+
+PurgeResults calculatePurgeTime(const PurgeInputs& in)
+{
+    const auto v = in.volumeGal.value(), q = in.flowGpm.value();
+    if (!v || !q) return {};
+    const auto purge = purgeTime(*v, *q);
+    if (!purge) return {};
+    return {purge->seconds, purge->minutes};
+}
+
+BranchResults calculateBranchLength(const BranchInputs& in)
+{
+    const auto t = in.purgeSeconds.value(), q = in.flowGpm.value(), d = in.insideDiameterIn.value();
+    if (!t || !q || !d) return {};
+    if (const auto length = maxBranchLengthFt(*t, *q, *d)) return {*length};
+    return {};
+}
+
 }  // namespace zorva::pipe_volume

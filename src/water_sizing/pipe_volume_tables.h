@@ -1,10 +1,14 @@
 // Engineering of the piping volume calculator: the water held by type L copper
 // piping, how long a fixture runs to purge a volume, and the longest branch a
-// fixture purges within an allowable time. No widgets here.
+// fixture purges within an allowable time; the calculation of each of the
+// window's three "Calculate" buttons. No widgets here.
 #pragma once
 
 #include <array>
 #include <optional>
+
+#include "common/entry.h"
+#include "common/numbers.h"
 
 namespace zorva::pipe_volume {
 
@@ -46,8 +50,8 @@ struct PurgeTime {
 };
 std::optional<PurgeTime> purgeTime(float volumeGal, float flowGpm);
 
-// 3.14 * 7.48: pi times gallons per cubic foot.
-inline constexpr double kPiTimesGallonsPerCubicFoot = 23.4872;
+// 3.14 * 7.48 = 23.4872: pi times gallons per cubic foot.
+inline constexpr double kPiTimesGallonsPerCubicFoot = UnitConstants::kPi * UnitConstants::kGallonsPerCubicFoot;
 
 // Longest branch (feet) of inside diameter d (inches) that a fixture flow Q (gpm)
 // purges within T seconds; inputs in single precision, formed in double in this
@@ -56,5 +60,44 @@ inline constexpr double kPiTimesGallonsPerCubicFoot = 23.4872;
 // Example: T = 10 s, Q = 2 gpm, d = 0.785 in gives 13.26 ft. Nothing for d = 0 or
 // a result that single precision cannot hold.
 std::optional<float> maxBranchLengthFt(float purgeSeconds, float flowGpm, float insideDiameterIn);
+
+// ---------------------------------------------------------------- the three calculators
+
+// Volume: the ten lengths in the order of the factor table. The gallons are
+// kept (the result as it was) when a length is not a number (blank included)
+// or the sum cannot be held. Worked example: 100 ft of 3/4 in alone gives 2.51.
+struct VolumeInputs {
+    std::array<NumberEntry, 10> lengthsFt;
+};
+struct VolumeResults {
+    Shown<double> gallons;
+};
+VolumeResults calculateVolume(const VolumeInputs& in);
+
+// Purge time: both results, or both kept when V or Q is not a number, Q is 0
+// or a result cannot be held in single precision. Worked example: V 1, Q 0.7
+// give 85.71 s and 1.42 min.
+struct PurgeInputs {
+    SingleEntry volumeGal;  // V
+    SingleEntry flowGpm;    // Q
+};
+struct PurgeResults {
+    Shown<float> seconds;
+    Shown<float> minutes;
+};
+PurgeResults calculatePurgeTime(const PurgeInputs& in);
+
+// Longest branch: kept when an input is not a number, d is 0 or the length
+// cannot be held in single precision. Worked example: T 10 s, Q 2 gpm,
+// d 0.785 in give 13.26 ft.
+struct BranchInputs {
+    SingleEntry purgeSeconds;      // T
+    SingleEntry flowGpm;           // Q
+    SingleEntry insideDiameterIn;  // d
+};
+struct BranchResults {
+    Shown<float> lengthFt;
+};
+BranchResults calculateBranchLength(const BranchInputs& in);
 
 }  // namespace zorva::pipe_volume
