@@ -1,54 +1,14 @@
 #include "sanitary/frmSump.h"
 
-#include "common/help_form.h"
+#include "sanitary/help_texts.h"
 #include "sanitary/pump_result_pages.h"
 
 namespace zorva {
 
 namespace {
 
-const bool kSumptextRegistered = registerHelpContent(
-    "Sumptext",
-    {
-        {
-            helpParagraph("This form sizes a sump pump and the minimum working volume of its sump basin from "
-                          "the peak flow into the sump."),
-            helpHeading("Input:"),
-            helpBullet("Peak Flow to Sump:", "The peak flow into the sump in gallons per minute."),
-            helpBullet("Minimum Pump Run Time:",
-                       "The shortest time the pump should run in one cycle, in minutes. It should be no less "
-                       "than 1-1/2 minutes."),
-            helpBullet("Static Lift to Discharge Point:",
-                       "The height in feet from the pump to the point of discharge."),
-            helpBullet("Size of Discharge Pipe:", "The size of the pump's discharge pipe in inches."),
-            helpBullet("'C' Factor of Discharge Pipe:",
-                       "The Hazen-Williams 'C' factor of the discharge pipe. If unsure, use the default of 100."),
-            helpBullet("Length of Discharge Pipe:", "The developed length of the discharge pipe in feet."),
-            helpBullet("Allowance for Fittings:",
-                       "The percentage added to the pipe's friction loss for its fittings and valves."),
-        },
-        {
-            helpHeading("Results:"),
-            helpBullet("Sump Pump Flow:",
-                       "To keep the basin as small as possible, the pump flow is exactly twice the maximum "
-                       "incoming flow. On a duplex system both pumps are sized for this flow."),
-            helpBullet("Minimum Basin Working Volume:",
-                       "The working volume of the basin between pump on and pump off, in gallons and cubic "
-                       "feet."),
-            helpBullet("Total Dynamic Head:",
-                       "The static lift plus the friction loss of the discharge pipe and its fittings, in feet."),
-            helpBullet("Pump Discharge Velocity:",
-                       "The velocity in the discharge pipe at the pump's flow. It should be 2 to 3 feet per "
-                       "second to move entrained solids."),
-            helpBullet("Friction Loss Rate:",
-                       "The friction loss of the discharge pipe alone in feet of head per 100 feet. It should be "
-                       "no more than 5 to 10 feet per hundred feet of run; if it is greater, use a larger "
-                       "discharge pipe."),
-            helpBullet("Pump Run Times and Cycles:",
-                       "How long the pump runs at maximum and at minimum flow to the sump, and the most times "
-                       "per hour that it will start."),
-        },
-    });
+const bool kSumptextRegistered = registerHelpContent("Sumptext", sanitary::sumptextContent());
+
 const PumpBasinLayout kSumpLayout{
     .title = "  Sump Pump and Basin",
     .titleLabel = {2040, 120, 3375, 375},

@@ -1,45 +1,19 @@
 #include "sanitary/frmsanSizer.h"
 
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
 #include <algorithm>
 
-#include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/window_registry.h"
 #include "sanitary/drain_size_tables.h"
 #include "sanitary/frmGreasetrap.h"
+#include "sanitary/help_texts.h"
+#include "sanitary/pictures.h"
 
 namespace zorva {
 
 namespace {
 
-const bool kSantextRegistered = registerHelpContent(
-    "Santext",
-    {{
-        helpParagraph("The \u201cBuilding Sanitary Drain Pipe Sizing\u201d form determines the minimum required "
-                      "diameter of a building drain for a given drainage fixture unit load and slope. It serves "
-                      "the International, BOCA, Standard and Uniform model plumbing codes only."),
-        helpParagraph("The form has a tabulation form that automatically records and displays the inputs and "
-                      "totals for each section; it is opened with the \u201cShow Tabulation Form\u201d command "
-                      "bar. DO NOT CLOSE THIS FORM, ONCE VIEWED , UNTIL FINISHED. Otherwise, results will be "
-                      "lost. Minimize the form instead."),
-        helpHeading("Design Parameters:"),
-        helpBullet("Plumbing Code:", "Select the model plumbing code under which the building drain is sized."),
-        helpBullet("Slope:", "Select the slope of the building drain in inches per foot."),
-        helpHeading("Fixture Unit Input:"),
-        helpBullet("Pipe Section No.:", "The number of the pipe section being sized; it is assigned automatically."),
-        helpBullet("Additional Fixture Units:",
-                   "The additional (or new) drainage fixture unit load on the drain at this section; it is added "
-                   "automatically to the previous load."),
-        helpHeading("Results:"),
-        helpBullet("Total Fixture Units on Section:",
-                   "The total number of drainage fixture units on the pipe section as entered so far."),
-        helpBullet("Required Pipe Size:",
-                   "The minimum building drain diameter, in inches, for the total fixture units, the plumbing "
-                   "code and the slope."),
-    }});
+const bool kSantextRegistered = registerHelpContent("Santext", sanitary::santextContent());
 
 // The standard buttons' column.
 constexpr int kButtonLeftTw = 4800;
@@ -58,22 +32,6 @@ void makeResultBox(QLineEdit* box)
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     setBoxBackground(box, kInactiveBorderGrey);
-}
-
-// The window's picture: a drain line falling left to right into a manhole,
-// 32 x 32 pixels.
-QPixmap drainPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(128, 64, 0), 4));
-    p.drawLine(3, 8, 22, 18);
-    p.setPen(QPen(QColor(64, 64, 64), 2));
-    p.drawRect(21, 14, 8, 15);
-    p.setPen(QPen(QColor(128, 0, 0), 2));
-    p.drawRect(1, 1, 30, 30);
-    return pm;
 }
 
 // A one-line label whose text is wider in the host's font than in the
@@ -172,7 +130,7 @@ frmsanSizer::frmsanSizer() : CalculatorWindow(kName)
         fitOnOneLine(l);
 
     Image1 = label("Image1", {5160, 5400, 540, 540}, QString());
-    Image1->setPixmap(drainPicture());
+    Image1->setPixmap(sanitary::drainPicture());
     Image1->setScaledContents(true);
 
     onClick(Command1, [this] { Command1_Click(); });

@@ -1,11 +1,9 @@
 #include "sanitary/pump_basin_window.h"
 
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
 #include <algorithm>
 
 #include "common/numbers.h"
+#include "sanitary/pictures.h"
 #include "sanitary/pump_result_pages.h"
 
 namespace zorva {
@@ -28,25 +26,6 @@ const QColor kRed{255, 0, 0};
 const QColor kBlue{0, 0, 255};
 
 const QString kBlank = QStringLiteral(" ");
-
-// The window's picture: a pump in a basin lifting into a discharge pipe,
-// 32 x 32 pixels.
-QPixmap pumpPicture()
-{
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 255));
-    QPainter p(&pm);
-    p.fillRect(4, 18, 24, 12, QColor(128, 160, 255));        // water in the basin
-    p.setPen(QPen(QColor(64, 64, 64), 2));
-    p.drawLine(3, 10, 3, 30);                                 // basin walls and floor
-    p.drawLine(28, 10, 28, 30);
-    p.drawLine(3, 30, 28, 30);
-    p.fillRect(10, 22, 8, 7, QColor(192, 0, 0));              // the pump
-    p.setPen(QPen(QColor(0, 0, 0), 2));
-    p.drawLine(14, 22, 14, 5);                                // discharge riser
-    p.drawLine(14, 5, 31, 5);
-    return pm;
-}
 
 Twips inputBox(const PumpBasinLayout& l, int row, int height = kBoxHeightTw)
 {
@@ -207,7 +186,7 @@ PumpBasinWindow::PumpBasinWindow(const char* name, const PumpBasinLayout& l, con
     Command1 = calculateButton("Command1", at(8), QStringLiteral("Calculate"));
 
     Image1 = label("Image1", {7320, l.imageTop, 540, 540}, QString());
-    Image1->setPixmap(pumpPicture());
+    Image1->setPixmap(sanitary::pumpPicture());
     Image1->setScaledContents(true);
 
     onClick(Command1, [this] { Command1_Click(); });
