@@ -40,7 +40,7 @@ const PumpBasinLayout kLiftLayout{
 }  // namespace
 
 frmLift::frmLift()
-    : PumpBasinWindow(kName, kLiftLayout, "Sewgtext", FrictionRateRule::FromHead, liftResultPage())
+    : PumpBasinWindow(kName, kLiftLayout, "Sewgtext", pump_basin::FrictionRateRule::FromHead, liftResultPage())
 {
     Label28 = label("Label28", {5160, 840, 495, 375}, QStringLiteral("Pump Label"), Frame3);
     Text19 = box("Text19", {5760, 960, 975, 285}, QStringLiteral(" "), Frame3);

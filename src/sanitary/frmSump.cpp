@@ -40,7 +40,7 @@ const PumpBasinLayout kSumpLayout{
 }  // namespace
 
 frmSump::frmSump()
-    : PumpBasinWindow(kName, kSumpLayout, "Sumptext", FrictionRateRule::Per100Feet, sumpResultPage())
+    : PumpBasinWindow(kName, kSumpLayout, "Sumptext", pump_basin::FrictionRateRule::Per100Feet, sumpResultPage())
 {
     Label26 = label("Label26", {5160, 1080, 495, 375}, QStringLiteral("Pump Label"), Frame3);
     Text18 = box("Text18", {5760, 1200, 975, 285}, QStringLiteral(" "), Frame3);

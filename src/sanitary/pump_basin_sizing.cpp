@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/hazen_williams.h"
 #include "common/numbers.h"
 #include "common/pipe_velocity.h"
 
-namespace zorva {
+namespace zorva::pump_basin {
 
 namespace {
 
@@ -24,13 +25,10 @@ constexpr double kRunTimeAtMaxInflowFactor = 2.0;
 constexpr double kMinutesPerHour = 60.0;
 constexpr double kRunTimesPerCycle = 4.0;
 
-// Hazen-Williams, head over the pipe's length in feet.
-constexpr double kHeadCoefficient = 0.00208;
-constexpr double kFlowExponent = 1.85;
-constexpr double kHeadDiameterExponent = 4.87;
-// Hazen-Williams, feet per 100 feet of pipe.
-constexpr double kRateCoefficient = 0.2083;
-constexpr double kRateDiameterExponent = 4.8655;
+// Hazen-Williams: head over the pipe's length in feet, and feet per 100 feet
+// of pipe, each evaluated here in the sizers' own grouping.
+constexpr HazenWilliamsFriction::Constants kHead = HazenWilliamsFriction::kPumpHeadFeet;
+constexpr HazenWilliamsFriction::Constants kRate = HazenWilliamsFriction::kFeetPer100Ft;
 
 constexpr double kPercent = 100.0;
 
@@ -68,8 +66,6 @@ std::optional<double> step(F&& f)
     }
 }
 
-std::optional<double> number(const std::string& text) { return parseDouble(text); }
-
 }  // namespace
 
 double roundHalfToEven(double x)
@@ -81,9 +77,9 @@ double roundHalfToEven(double x)
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
-std::optional<int> peakInflowWholeGpm(std::string_view text)
+std::optional<int> peakInflowWholeGpm(const NumberEntry& peakInflowGpm)
 {
-    const auto value = parseDouble(text);
+    const auto value = peakInflowGpm.value();
     if (!value) return std::nullopt;
     const double whole = roundHalfToEven(*value);
     if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
@@ -91,9 +87,9 @@ std::optional<int> peakInflowWholeGpm(std::string_view text)
     return static_cast<int>(whole);
 }
 
-std::optional<std::string> peakInflowFromDfu(std::string_view dfuText)
+std::optional<std::string> peakInflowFromDfu(const NumberEntry& dfuEntry)
 {
-    const auto dfu = parseDouble(dfuText);
+    const auto dfu = dfuEntry.value();
     if (!dfu) return std::nullopt;
     if (*dfu < kFirstDfuAboveBase) return formatDouble(kBasePeakInflowGpm);
     const double gpm = kBasePeakInflowGpm + kGpmPerDfuAboveBase * (*dfu - kBaseDfu);
@@ -101,20 +97,28 @@ std::optional<std::string> peakInflowFromDfu(std::string_view dfuText)
     return formatDouble(gpm);
 }
 
-PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule)
+Results calculate(const Inputs& in)
 {
     using namespace UnitConstants;
-    const auto t = number(in.runTimeMin);
-    const auto S = number(in.staticLiftFt);
-    const auto d = number(in.pipeSizeIn);
-    const auto C = number(in.hazenWilliamsC);
-    const auto L = number(in.pipeLengthFt);
-    const auto F = number(in.fittingsPercent);
+    const auto t = in.runTimeMin.value();
+    const auto S = in.staticLiftFt.value();
+    const auto d = in.pipeSizeIn.value();
+    const auto C = in.hazenWilliamsC.value();
+    const auto L = in.pipeLengthFt.value();
+    const auto F = in.fittingsPercent.value();
 
-    PumpBasinResult r;
+    Results r;
+    // The peak inflow from the DFU is read back as the box shows it, written
+    // to 15 significant digits.
+    NumberEntry peak = in.peakInflowGpm;
+    if (const auto fromDfu = peakInflowFromDfu(in.dfu)) {
+        peak = NumberEntry::fromText(*fromDfu);
+        r.peakInflowGpm = peak.value();
+    }
+
     // P, a 16-bit whole number: empty for a text that is no such number.
     std::optional<double> P;
-    const auto wholePeak = peakInflowWholeGpm(in.peakInflowGpm);
+    const auto wholePeak = peakInflowWholeGpm(peak);
     if (wholePeak) P = *wholePeak;
 
     // Qp, a 16-bit whole number: empty without a peak inflow, or when twice P
@@ -131,16 +135,17 @@ PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule
     r.basinCubicFeet = step([&] { return std::floor(need(r.basinGallons) / kGallonsPerCubicFoot); });
 
     r.totalDynamicHeadFt = step([&] {
-        const double a = kHeadCoefficient * need(L);
-        const double h = quotient(power(quotient(kPercent, need(C)), kFlowExponent) * power(need(Qp), kFlowExponent),
-                                  power(need(d), kHeadDiameterExponent));
+        const double a = kHead.coefficient * need(L);
+        const double h =
+            quotient(power(quotient(kPercent, need(C)), kHead.flowExponent) * power(need(Qp), kHead.flowExponent),
+                     power(need(d), kHead.diameterExponent));
         const double m = ((kPercent + need(F)) / kPercent) * h;
         const double f = checked((a * (kPercent * m)) / kPercent);
         return need(S) + std::floor(f);
     });
 
     r.runTimeAtMaxInflowMin = step([&] { return kRunTimeAtMaxInflowFactor * need(t); });
-    r.runTimeAtMinInflow = in.runTimeMin;
+    r.runTimeAtMinInflow = in.runTimeText;
     r.cyclesPerHour = step([&] { return quotient(kMinutesPerHour, kRunTimesPerCycle * need(t)); });
 
     // ((4 x (Qp / 449)) / 3.14) / (d / 12)^2, the nominal size as the diameter.
@@ -150,7 +155,7 @@ PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule
         return truncateDecimals(need(pipeVelocityFps(need(Qp), need(d), VelocityGrouping::FlowInCfsFirst)), 1);
     });
 
-    switch (rule) {
+    switch (in.rule) {
     case FrictionRateRule::FromHead: {
         r.frictionRate = step([&] {
             const double rate = quotient(need(r.totalDynamicHeadFt) - need(S), need(L));
@@ -161,8 +166,8 @@ PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule
     case FrictionRateRule::Per100Feet: {
         r.frictionRate = step([&] {
             const double rate =
-                quotient(kRateCoefficient * power(quotient(kPercent * need(Qp), need(C)), kFlowExponent),
-                         power(need(d), kRateDiameterExponent));
+                quotient(kRate.coefficient * power(quotient(kPercent * need(Qp), need(C)), kRate.flowExponent),
+                         power(need(d), kRate.diameterExponent));
             return truncateDecimals(rate, 2);
         });
         break;
@@ -171,4 +176,4 @@ PumpBasinResult sizePumpAndBasin(const PumpBasinInput& in, FrictionRateRule rule
     return r;
 }
 
-}  // namespace zorva
+}  // namespace zorva::pump_basin

@@ -26,20 +26,10 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
-namespace zorva {
+#include "common/entry.h"
 
-// The texts of the input boxes, as typed.
-struct PumpBasinInput {
-    std::string peakInflowGpm;     // P, read as a 16-bit whole number
-    std::string runTimeMin;        // t
-    std::string staticLiftFt;      // S
-    std::string pipeSizeIn;        // d, the nominal size
-    std::string hazenWilliamsC;    // C
-    std::string pipeLengthFt;      // L
-    std::string fittingsPercent;   // F
-};
+namespace zorva::pump_basin {
 
 // How the friction loss rate is formed.
 enum class FrictionRateRule {
@@ -51,9 +41,23 @@ enum class FrictionRateRule {
     Per100Feet,
 };
 
+struct Inputs {
+    FrictionRateRule rule = FrictionRateRule::FromHead;
+    NumberEntry dfu;               // the lift station's DFU; blank on the sump pump
+    NumberEntry peakInflowGpm;     // P, read as a 16-bit whole number
+    NumberEntry runTimeMin;        // t
+    std::string runTimeText;       // t as typed
+    NumberEntry staticLiftFt;      // S
+    NumberEntry pipeSizeIn;        // d, the nominal size
+    NumberEntry hazenWilliamsC;    // C
+    NumberEntry pipeLengthFt;      // L
+    NumberEntry fittingsPercent;   // F
+};
+
 // The results, one per result box. Empty where the step could not be
 // evaluated, or needs a quantity that is empty.
-struct PumpBasinResult {
+struct Results {
+    Shown<double> peakInflowGpm;                 // from the DFU; kept without one
     std::optional<double> pumpFlowGpm;           // Qp
     std::optional<double> basinGallons;          // G, not truncated
     std::optional<double> totalDynamicHeadFt;    // H
@@ -66,12 +70,15 @@ struct PumpBasinResult {
     std::optional<double> frictionRate;          // feet of head per 100 feet
 };
 
-PumpBasinResult sizePumpAndBasin(const PumpBasinInput& input, FrictionRateRule rule);
+// The lift station first turns a DFU that is a number into a peak inflow
+// (peakInflowFromDfu), which the peak inflow box then holds and the sizing
+// reads as P.
+Results calculate(const Inputs& in);
 
-// The peak inflow P as the calculation reads it: the text's number rounded to a
-// whole number, half to even; nothing for a text that holds no number or whose
-// whole number lies outside -32768..32767.
-std::optional<int> peakInflowWholeGpm(std::string_view text);
+// The peak inflow P as the calculation reads it: the number rounded to a
+// whole number, half to even; nothing for a blank or text that is no number,
+// or a whole number outside -32768..32767.
+std::optional<int> peakInflowWholeGpm(const NumberEntry& peakInflowGpm);
 
 // Round half to even (123.5 -> 124, 286.5 -> 286).
 double roundHalfToEven(double x);
@@ -79,8 +86,8 @@ double roundHalfToEven(double x);
 // The lift station's conversion of drainage fixture units into a peak inflow:
 // 42 gpm below 257 DFU, 42 + 0.163 (DFU - 256) gpm from 257 DFU on, not
 // truncated (300 DFU -> 49.172). Returns the new text of the peak inflow box, or nothing
-// when the DFU box holds no number (blank, empty, letters): the peak inflow the
-// engineer entered then stands.
-std::optional<std::string> peakInflowFromDfu(std::string_view dfuText);
+// when the DFU is blank or no number: the peak inflow the engineer entered
+// then stands.
+std::optional<std::string> peakInflowFromDfu(const NumberEntry& dfu);
 
-}  // namespace zorva
+}  // namespace zorva::pump_basin

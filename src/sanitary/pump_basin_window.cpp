@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "sanitary/pictures.h"
 #include "sanitary/pump_result_pages.h"
 
@@ -57,7 +57,7 @@ void PumpBasinWindow::fitOnOneLine(QLabel* label)
 }
 
 PumpBasinWindow::PumpBasinWindow(const char* name, const PumpBasinLayout& l, const char* helpPage,
-                                 FrictionRateRule rule, const PageDesign& page)
+                                 pump_basin::FrictionRateRule rule, const PageDesign& page)
     : CalculatorWindow(name), layout_(l), rule_(rule), page_(page)
 {
     // Title strip.
@@ -217,31 +217,31 @@ void PumpBasinWindow::finishLayout(QLabel* pumpLabelCaption, QLineEdit* pumpLabe
 
 void PumpBasinWindow::Command1_Click()
 {
-    // The lift station first turns its drainage fixture units into a peak inflow;
-    // a DFU box that holds no number leaves the engineer's peak inflow alone.
-    if (dfu_)
-        if (const auto peak = peakInflowFromDfu(textOf(dfu_).toStdString()))
-            setTextOf(Text1, QString::fromStdString(*peak));
+    using namespace pump_basin;
+    Inputs in;
+    in.rule = rule_;
+    // The lift station first turns its drainage fixture units into a peak
+    // inflow; without a DFU the engineer's peak inflow stands.
+    if (dfu_) readInputs(in, {{dfu_, &Inputs::dfu}});
+    readInputs(in, {{Text1, &Inputs::peakInflowGpm},
+                    {Text2, &Inputs::runTimeMin},
+                    {Text2, &Inputs::runTimeText},
+                    {Text3[0], &Inputs::staticLiftFt},
+                    {Combo3, &Inputs::pipeSizeIn},
+                    {Combo1, &Inputs::hazenWilliamsC},
+                    {Text9, &Inputs::pipeLengthFt},
+                    {Combo2, &Inputs::fittingsPercent}});
+    const Results r = calculate(in);
 
-    const PumpBasinInput input{textOf(Text1).toStdString(),  textOf(Text2).toStdString(),
-                               textOf(Text3[0]).toStdString(), textOf(Combo3).toStdString(),
-                               textOf(Combo1).toStdString(),  textOf(Text9).toStdString(),
-                               textOf(Combo2).toStdString()};
-    const PumpBasinResult r = sizePumpAndBasin(input, rule_);
-
-    const auto show = [](QLineEdit* box, const std::optional<double>& value) {
-        setTextOf(box, value ? QString::fromStdString(formatDouble(*value)) : QString());
-    };
-    show(Text10, r.pumpFlowGpm);
-    show(Text11, r.basinGallons);
-    show(Text12, r.totalDynamicHeadFt);
-    show(Text13, r.pumpFlowCfs);
-    show(Text14, r.basinCubicFeet);
-    show(Text4, r.runTimeAtMaxInflowMin);
+    showResults(r, {{Text1, &Results::peakInflowGpm},
+                    {Text10, &Results::pumpFlowGpm},
+                    {Text11, &Results::basinGallons},
+                    {Text12, &Results::totalDynamicHeadFt},
+                    {Text13, &Results::pumpFlowCfs},
+                    {Text14, &Results::basinCubicFeet},
+                    {Text4, &Results::runTimeAtMaxInflowMin}});
     setTextOf(Text5, QString::fromStdString(r.runTimeAtMinInflow));
-    show(Text15, r.cyclesPerHour);
-    show(Text16, r.velocityFps);
-    show(Text17, r.frictionRate);
+    showResults(r, {{Text15, &Results::cyclesPerHour}, {Text16, &Results::velocityFps}, {Text17, &Results::frictionRate}});
 }
 
 // ---------------------------------------------------------------- Clear
@@ -253,9 +253,36 @@ void PumpBasinWindow::cmdClear_Click()
 
 // ---------------------------------------------------------------- print-preview page
 
+// The page's copy map: each page box takes the text of one control, in this
+// order, on a page in its design state.
 PrintPreviewForm* PumpBasinWindow::fillPage()
 {
-    return fillPumpResultPage(page_, this, pumpLabel_->objectName().toLatin1().constData());
+    PrintPreviewForm* page = startFill(page_);
+    const std::pair<const char*, const QWidget*> copies[] = {
+        {"Text6", Text6},        // date
+        {"Text8", Text8},        // project number
+        {"Text7", Text7},        // project name
+        {"Text1", Text1},        // peak inflow, gpm
+        {"Text2", Text2},        // minimum pump run time
+        {"Text3(0)", Text3[0]},  // static lift
+        {"Text4", Combo3},       // discharge pipe size
+        {"Text5", Combo1},       // 'C' factor
+        {"Text9", Text9},        // discharge pipe length
+        {"Text10", Combo2},      // fittings allowance
+        {"Text21", Text10},      // pump flow, gpm
+        {"Text20", Text11},      // basin volume, gallons
+        {"Text19", Text12},      // total dynamic head
+        {"Text16", Text16},      // discharge velocity
+        {"Text17", Text17},      // friction loss rate
+        {"Text13", Text13},      // pump flow, cfs
+        {"Text14", Text14},      // basin volume, cubic feet
+        {"Text12", Text4},       // run time at maximum inflow
+        {"Text11", Text5},       // run time at minimum inflow
+        {"Text15", Text15},      // maximum cycles per hour
+        {"Text18", pumpLabel_},  // pump label
+    };
+    for (const auto& [pageBox, control] : copies) page->setText(pageBox, textOf(control));
+    return page;
 }
 
 void PumpBasinWindow::Command3_Click() { fillPage()->showPage(); }

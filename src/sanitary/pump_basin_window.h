@@ -133,7 +133,7 @@ public:
 
 protected:
     PumpBasinWindow(const char* name, const PumpBasinLayout& layout, const char* helpPage,
-                    FrictionRateRule rule, const PageDesign& page);
+                    pump_basin::FrictionRateRule rule, const PageDesign& page);
 
     // Called by the window's constructor once its own controls are in place: the
     // pump label, its caption and, on the lift station, the DFU box.
@@ -151,7 +151,7 @@ protected:
 private:
     PrintPreviewForm* fillPage();
 
-    FrictionRateRule rule_;
+    pump_basin::FrictionRateRule rule_;
     const PageDesign& page_;
     QLabel* pumpLabelCaption_ = nullptr;
     QLineEdit* pumpLabel_ = nullptr;

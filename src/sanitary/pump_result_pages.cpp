@@ -1,7 +1,5 @@
 #include "sanitary/pump_result_pages.h"
 
-#include <array>
-
 namespace zorva {
 
 namespace {
@@ -109,42 +107,6 @@ PageDesign pumpResultPage(const PageVariant& v)
     };
 }
 
-// The copy map: page box and calculator control, in the order of the fill.
-struct Copy {
-    const char* pageBox;
-    const char* control;
-};
-constexpr std::array<Copy, 20> kCopies{{
-    {"Text6", "Text6"},       // date
-    {"Text8", "Text8"},       // project number
-    {"Text7", "Text7"},       // project name
-    {"Text1", "Text1"},       // peak inflow, gpm
-    {"Text2", "Text2"},       // minimum pump run time
-    {"Text3(0)", "Text3(0)"}, // static lift
-    {"Text4", "Combo3"},      // discharge pipe size
-    {"Text5", "Combo1"},      // 'C' factor
-    {"Text9", "Text9"},       // discharge pipe length
-    {"Text10", "Combo2"},     // fittings allowance
-    {"Text21", "Text10"},     // pump flow, gpm
-    {"Text20", "Text11"},     // basin volume, gallons
-    {"Text19", "Text12"},     // total dynamic head
-    {"Text16", "Text16"},     // discharge velocity
-    {"Text17", "Text17"},     // friction loss rate
-    {"Text13", "Text13"},     // pump flow, cfs
-    {"Text14", "Text14"},     // basin volume, cubic feet
-    {"Text12", "Text4"},      // run time at maximum inflow
-    {"Text11", "Text5"},      // run time at minimum inflow
-    {"Text15", "Text15"},     // maximum cycles per hour
-}};
-constexpr const char* kPumpLabelPageBox = "Text18";
-
-QString controlText(const QWidget* calculator, const char* name)
-{
-    const auto* c = calculator->findChild<QWidget*>(QString::fromLatin1(name));
-    Q_ASSERT_X(c, "fillPumpResultPage", name);
-    return textOf(c);
-}
-
 }  // namespace
 
 const PageDesign& liftResultPage()
@@ -158,14 +120,6 @@ const PageDesign& sumpResultPage()
 {
     static const PageDesign page = pumpResultPage(
         {"SumpResult", "Sump Pump and Basin Print Preview", "Sump Pump and Basin Form", 5895, 5280, 4080, 120});
-    return page;
-}
-
-PrintPreviewForm* fillPumpResultPage(const PageDesign& design, const QWidget* calculator, const char* pumpLabelBox)
-{
-    PrintPreviewForm* page = startFill(design);
-    for (const Copy& c : kCopies) page->setText(c.pageBox, controlText(calculator, c.control));
-    page->setText(kPumpLabelPageBox, controlText(calculator, pumpLabelBox));
     return page;
 }
 

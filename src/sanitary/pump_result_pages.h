@@ -8,12 +8,8 @@
 
 namespace zorva {
 
+// The calculators fill the 21 boxes from their controls (PumpBasinWindow).
 const PageDesign& liftResultPage();
 const PageDesign& sumpResultPage();
-
-// Copies the calculator's 21 controls into the page, unchanged and in the
-// order of the copy map, on a page in its design state. The two calculators
-// name their controls alike but for the pump label box, which is given.
-PrintPreviewForm* fillPumpResultPage(const PageDesign& page, const QWidget* calculator, const char* pumpLabelBox);
 
 }  // namespace zorva

@@ -7,17 +7,39 @@
 #include "sanitary/pump_basin_sizing.h"
 
 using namespace zorva;
+using namespace zorva::pump_basin;
 
 namespace {
 
+// The seven input boxes as typed.
+struct PumpBasinInput {
+    std::string peakInflowGpm, runTimeMin, staticLiftFt, pipeSizeIn, hazenWilliamsC, pipeLengthFt, fittingsPercent;
+};
+
+// The engine on the boxes as typed, with the window's rule; no DFU.
+Results sizePumpAndBasin(const PumpBasinInput& typed, FrictionRateRule rule)
+{
+    Inputs in;
+    in.rule = rule;
+    in.peakInflowGpm = NumberEntry::fromText(typed.peakInflowGpm);
+    in.runTimeMin = NumberEntry::fromText(typed.runTimeMin);
+    in.runTimeText = typed.runTimeMin;
+    in.staticLiftFt = NumberEntry::fromText(typed.staticLiftFt);
+    in.pipeSizeIn = NumberEntry::fromText(typed.pipeSizeIn);
+    in.hazenWilliamsC = NumberEntry::fromText(typed.hazenWilliamsC);
+    in.pipeLengthFt = NumberEntry::fromText(typed.pipeLengthFt);
+    in.fittingsPercent = NumberEntry::fromText(typed.fittingsPercent);
+    return calculate(in);
+}
+
 // The results as the windows show them, in the order of the result boxes.
-struct Shown {
+struct ShownTexts {
     std::string text10, text13, text11, text14, text12, text4, text5, text15, text16, text17;
 };
 
 std::string shown(const std::optional<double>& q) { return q ? formatDouble(*q) : std::string(); }
 
-Shown show(const PumpBasinResult& r)
+ShownTexts show(const Results& r)
 {
     return {shown(r.pumpFlowGpm),    shown(r.pumpFlowCfs),   shown(r.basinGallons), shown(r.basinCubicFeet),
             shown(r.totalDynamicHeadFt), shown(r.runTimeAtMaxInflowMin), r.runTimeAtMinInflow,
@@ -35,7 +57,7 @@ TEST(PumpBasinSizing, WorkedExampleInBothWindows)
     // N 6, v 10.2; rate 53 from head ((63 - 10) / 100 = 0.53), 35.81 per 100 ft.
     for (auto [rule, rate] : {std::pair{FrictionRateRule::FromHead, "53"},
                               std::pair{FrictionRateRule::Per100Feet, "35.81"}}) {
-        const Shown s = show(sizePumpAndBasin(workedExample(), rule));
+        const ShownTexts s = show(sizePumpAndBasin(workedExample(), rule));
         EXPECT_EQ(s.text10, "100");
         EXPECT_EQ(s.text13, "0.22");
         EXPECT_EQ(s.text11, "250");
@@ -54,10 +76,10 @@ TEST(PumpBasinSizing, ThreeHundredDfuThroughTheRule)
     // 300 DFU gives 42 + 0.163 x 44 = 49.172, read as P = 49, Qp 98; by hand
     // G 245, V floor(245 / 7.48) = 32, f 7.66 so H 17, cfs floor(21.8) / 100,
     // v 4.45 cut to 4.4, rate 100 floor(1000 x 7 / 150) / 1000 = 4.6.
-    const auto peak = peakInflowFromDfu("300");
+    const auto peak = peakInflowFromDfu(NumberEntry::fromText("300"));
     ASSERT_TRUE(peak);
     EXPECT_EQ(*peak, "49.172");
-    const Shown s = show(sizePumpAndBasin({*peak, "2.5", "10", "3.0", "120", "150", "50"},
+    const ShownTexts s = show(sizePumpAndBasin({*peak, "2.5", "10", "3.0", "120", "150", "50"},
                                           FrictionRateRule::FromHead));
     EXPECT_EQ(s.text10, "98");
     EXPECT_EQ(s.text11, "245");
@@ -89,7 +111,39 @@ TEST(PumpBasinSizing, PeakInflowRuleAtItsThresholds)
         {"   ", std::nullopt, "blanks only"},
         {"abc", std::nullopt, "letters are no DFU: no 42 gpm from a typo"},
     };
-    for (const auto& c : cases) EXPECT_EQ(peakInflowFromDfu(c.dfu), c.peak) << c.dfu << ": " << c.why;
+    for (const auto& c : cases) EXPECT_EQ(peakInflowFromDfu(NumberEntry::fromText(c.dfu)), c.peak) << c.dfu << ": " << c.why;
+}
+
+TEST(PumpBasinSizing, DfuBecomesThePeakInflowTheSizingReads)
+{
+    // The lift station's DFU: a number gives the peak inflow box its new value
+    // and the sizing reads P from it as the box shows it; a blank or mistyped
+    // DFU keeps the engineer's peak inflow.
+    struct Case {
+        const char* dfu;
+        const char* peakShown;  // "kept" when the box keeps its text
+        const char* pumpFlow;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"300", "49.172", "98", "42 + 0.163 x 44, read as P 49"},
+        {"756", "123.5", "248", "42 + 0.163 x 500 = 123.5, half to the even 124"},
+        {"1756", "286.5", "572", "42 + 0.163 x 1500 = 286.5, half to the even 286"},
+        {"100", "42", "84", "below 257: 42"},
+        {" ", "kept", "100", "the blank DFU box: the typed 50 stands"},
+        {"abc", "kept", "100", "letters are no DFU: the typed 50 stands"},
+    };
+    for (const Case& c : cases) {
+        Inputs in;
+        in.dfu = NumberEntry::fromText(c.dfu);
+        in.peakInflowGpm = NumberEntry::fromText("50");
+        in.runTimeMin = NumberEntry::fromText("2.5");
+        const Results r = calculate(in);
+        EXPECT_EQ(r.peakInflowGpm.isKept() ? std::string("kept") : formatDouble(*r.peakInflowGpm.value()),
+                  c.peakShown)
+            << c.why;
+        EXPECT_EQ(shown(r.pumpFlowGpm), c.pumpFlow) << c.why;
+    }
 }
 
 TEST(PumpBasinSizing, PeakInflowReadAsWholeNumberHalfToEven)
@@ -119,7 +173,7 @@ TEST(PumpBasinSizing, PeakInflowReadAsWholeNumberHalfToEven)
         {"-32768.5", -32768, "rounds to the even -32768, inside 16 bits"},
         {"-32769", std::nullopt, "below 16 bits"},
     };
-    for (const auto& c : cases) EXPECT_EQ(peakInflowWholeGpm(c.text), c.P) << '"' << c.text << "\": " << c.why;
+    for (const auto& c : cases) EXPECT_EQ(peakInflowWholeGpm(NumberEntry::fromText(c.text)), c.P) << '"' << c.text << "\": " << c.why;
 }
 
 TEST(PumpBasinSizing, HalfWayPeakInflowSizesTheEvenFlow)
@@ -146,7 +200,7 @@ TEST(PumpBasinSizing, NoPeakInflowGivesNoFlowBasinHeadVelocityOrRate)
         auto in = workedExample();
         in.peakInflowGpm = peak;
         for (auto rule : {FrictionRateRule::FromHead, FrictionRateRule::Per100Feet}) {
-            const Shown s = show(sizePumpAndBasin(in, rule));
+            const ShownTexts s = show(sizePumpAndBasin(in, rule));
             for (const std::string& t : {s.text10, s.text13, s.text11, s.text14, s.text12, s.text16, s.text17})
                 EXPECT_EQ(t, "") << '"' << peak << '"';
             EXPECT_EQ(s.text4, "5");
@@ -157,7 +211,7 @@ TEST(PumpBasinSizing, NoPeakInflowGivesNoFlowBasinHeadVelocityOrRate)
     // A typed 0 is a number: a pump of 0 gpm, a basin of 0 and the lift alone.
     auto in = workedExample();
     in.peakInflowGpm = "0";
-    const Shown zero = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+    const ShownTexts zero = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
     EXPECT_EQ(zero.text10, "0");
     EXPECT_EQ(zero.text11, "0");
     EXPECT_EQ(zero.text14, "0");
@@ -204,7 +258,7 @@ TEST(PumpBasinSizing, RunTimeResults)
     auto in = workedExample();
     for (const auto& c : cases) {
         in.runTimeMin = c.t;
-        const Shown s = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+        const ShownTexts s = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
         EXPECT_EQ(s.text4, c.tmax) << c.why;
         EXPECT_EQ(s.text5, c.tmin) << c.why;
         EXPECT_EQ(s.text15, c.cycles) << c.why;
@@ -247,8 +301,8 @@ TEST(PumpBasinSizing, UnevaluableHeadAndTheTwoRateRules)
     for (const auto& c : cases) {
         auto in = workedExample();
         c.change(in);
-        const Shown lift = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
-        const Shown sump = show(sizePumpAndBasin(in, FrictionRateRule::Per100Feet));
+        const ShownTexts lift = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+        const ShownTexts sump = show(sizePumpAndBasin(in, FrictionRateRule::Per100Feet));
         EXPECT_EQ(lift.text12, "") << c.why;
         EXPECT_EQ(sump.text12, "") << c.why;
         EXPECT_EQ(lift.text17, c.lift) << c.why;
@@ -277,7 +331,7 @@ TEST(PumpBasinSizing, FractionalStaticLiftIsKeptInTheHead)
     // H = S + floor(f): 10.5 + 53 = 63.5; the rate from head is 100 floor(530) / 1000 = 53.
     auto in = workedExample();
     in.staticLiftFt = "10.5";
-    const Shown s = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
+    const ShownTexts s = show(sizePumpAndBasin(in, FrictionRateRule::FromHead));
     EXPECT_EQ(s.text12, "63.5");
     EXPECT_EQ(s.text17, "53");
 }
@@ -302,7 +356,7 @@ TEST(PumpBasinSizing, ExtremeInputsNeverGiveInfOrNan)
     };
     for (const auto& in : cases) {
         for (auto rule : {FrictionRateRule::FromHead, FrictionRateRule::Per100Feet}) {
-            const Shown s = show(sizePumpAndBasin(in, rule));
+            const ShownTexts s = show(sizePumpAndBasin(in, rule));
             for (const std::string& t : {s.text10, s.text13, s.text11, s.text14, s.text12, s.text4, s.text15,
                                          s.text16, s.text17}) {
                 EXPECT_EQ(t.find("inf"), std::string::npos) << in.runTimeMin << ' ' << in.pipeSizeIn;

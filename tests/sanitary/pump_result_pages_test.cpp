@@ -1,6 +1,5 @@
-#include <QComboBox>
-#include <QLineEdit>
-
+#include "sanitary/frmLift.h"
+#include "sanitary/frmSump.h"
 #include "sanitary/pump_result_pages.h"
 #include "support/window_test.h"
 
@@ -43,25 +42,17 @@ TEST_F(PumpResultPages, PagesDifferInTitleTitleLineAndUnitColumn)
     EXPECT_EQ(text(sump, "Label6"), "Peak Flow to Sump:");
 }
 
-// A stand-in calculator holding the 21 controls the fill reads, each with a text
-// that names it.
-struct StandIn : QWidget {
-    explicit StandIn(const char* pumpLabel)
-    {
-        for (const char* name : {"Text6", "Text8", "Text7", "Text1", "Text2", "Text3(0)", "Text9", "Text10",
-                                 "Text11", "Text12", "Text16", "Text17", "Text13", "Text14", "Text4", "Text5",
-                                 "Text15", pumpLabel}) {
-            auto* e = new QLineEdit(QString::fromLatin1(name), this);
-            e->setObjectName(QString::fromLatin1(name));
-        }
-        for (const char* name : {"Combo3", "Combo1", "Combo2"}) {
-            auto* c = new QComboBox(this);
-            c->setEditable(true);
-            c->setObjectName(QString::fromLatin1(name));
-            c->setEditText(QString::fromLatin1(name));
-        }
-    }
-};
+// Each of the 21 controls the fill reads holds a text that names it.
+template <typename W>
+W* calculatorNamingItsControls(const char* pumpLabel)
+{
+    W* w = open<W>();
+    for (const char* name : {"Text6", "Text8", "Text7", "Text1", "Text2", "Text3(0)", "Text9", "Text10", "Text11",
+                             "Text12", "Text16", "Text17", "Text13", "Text14", "Text4", "Text5", "Text15", "Combo3",
+                             "Combo1", "Combo2", pumpLabel})
+        type(w, name, QString::fromLatin1(name));
+    return w;
+}
 
 TEST_F(PumpResultPages, FillFollowsTheCopyMap)
 {
@@ -73,13 +64,15 @@ TEST_F(PumpResultPages, FillFollowsTheCopyMap)
         {"Text19", "Text12"}, {"Text16", "Text16"}, {"Text17", "Text17"}, {"Text13", "Text13"},
         {"Text14", "Text14"}, {"Text12", "Text4"},  {"Text11", "Text5"},  {"Text15", "Text15"},
     };
-    StandIn lift("Text19");
-    PrintPreviewForm* page = fillPumpResultPage(liftResultPage(), &lift, "Text19");
+    click(calculatorNamingItsControls<frmLift>("Text19"), "Command3");
+    PrintPreviewForm* page = findPage(liftResultPage());
+    ASSERT_NE(page, nullptr);
     for (auto [box, source] : map) EXPECT_EQ(page->text(box), source) << box;
     EXPECT_EQ(page->text("Text18"), "Text19");  // the lift station's pump label box
 
-    StandIn sump("Text18");
-    page = fillPumpResultPage(sumpResultPage(), &sump, "Text18");
+    click(calculatorNamingItsControls<frmSump>("Text18"), "Command3");
+    page = findPage(sumpResultPage());
+    ASSERT_NE(page, nullptr);
     for (auto [box, source] : map) EXPECT_EQ(page->text(box), source) << box;
     EXPECT_EQ(page->text("Text18"), "Text18");
 }
