@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "common/window_registry.h"
-#include "sanitary/drain_size_tables.h"
+#include "sanitary/drain_sizer.h"
 #include "sanitary/frmGreasetrap.h"
 #include "sanitary/help_texts.h"
 #include "sanitary/pictures.h"
@@ -145,60 +145,29 @@ frmsanSizer::frmsanSizer() : CalculatorWindow(kName)
 
 void frmsanSizer::Command1_Click()
 {
-    SkipMode steps;
-
-    // New units that are text but no number: the press is refused, nothing changes.
-    const NewLoad newUnits = readNewLoad(*this, Text5, QString::fromLatin1(kNewUnitsBox));
-    if (newUnits.refused) return;
-
-    // What the press starts from.
-    const QString sectionText = textOf(Text1);
+    using namespace drain_sizer;
+    Inputs in;
+    readInputs(in, {{Text5, &Inputs::newDfu},
+                    {Text1, &Inputs::sectionNumber},
+                    {Text2, &Inputs::runningTotalDfu},
+                    {Combo1, &Inputs::plumbingCode}});
+    in.slope = selectedSlope(*this);
+    in.uniformLatch = Check1->isChecked();
+    const Results r = calculate(in);
+    if (r.newDfuRefused) {
+        message(enterNumberMessage(QString::fromLatin1(kNewUnitsBox)));
+        return;
+    }
     const QString newUnitsText = textOf(Text5);
     const QString counterText = textOf(Text3[0]);
-    const std::optional<double> runningTotal = valueOf(Text2);
 
-    // The new total: the running total plus the new units. Blank new units leave
-    // the running total; a running total that is no number (only a damaged file
-    // leaves one) counts for nothing beside new units, as the drain sizer's
-    // rules have it, and with neither there is no total.
-    std::optional<double> total = runningTotal;
-    if (newUnits.value) steps([&] { total = finite(runningTotal.value_or(0.0) + *newUnits.value); });
-
-    QString section = sectionText;
-    steps([&] { section = QString::fromStdString(formatDouble(finite(num(Text1) + 1))); });
-
-    const DrainSlope slope = selectedSlope(*this);
-    const PlumbingCodeBlock block = plumbingCodeBlock(Combo1->currentText().toStdString());
-
-    const DrainTableChoice choice = chooseDrainTable(block, slope, Check1->isChecked());
-    for (const char* m : choice.messages) message(QString::fromLatin1(m));
-    if (choice.setsUniformLatch) Check1->setChecked(true);
-
-    std::optional<DrainSizing> sizing;
-    if (total) {
-        const auto column = drainColumn(block, choice.table);
-        sizing = sizeDrain(column, *total);
-        if (sizing->overLimit) message(QString::fromLatin1(kDrainLimitMessage));
-    }
-
-    // Results. Without a total there is no size or percent to show.
-    setTextOf(Text1, section);
-    if (total) {
-        steps([&] { write(Text6, *total); });
-        steps([&] { write(Text4, sizing->sizeIn); });
-    } else {
-        setTextOf(Text6, QString());
-        setTextOf(Text4, QString());
-    }
+    for (const std::string& m : r.messages) message(QString::fromStdString(m));
+    if (r.setsUniformLatch) Check1->setChecked(true);
+    showResults(r, {{Text1, &Results::sectionNumber}, {Text6, &Results::totalDfu}, {Text4, &Results::sizeIn}});
     setTextOf(Text5, QStringLiteral(" "));
-    if (total) steps([&] { write(Text2, *total); });
-    if (total)
-        steps([&] { writeSingle(Text7, drainPercentLoaded(drainLoadRatio(*total, sizing->capacityDfu))); });
-    else
-        setTextOf(Text7, QString());
+    showResults(r, {{Text2, &Results::runningTotalDfu}, {Text7, &Results::percentLoaded}});
 
-    tabulation_.append(counterText,
-                       {newUnitsText, textOf(Text6), text(slopeText(slope)), textOf(Text4), textOf(Text7)});
+    tabulation_.append(counterText, {newUnitsText, textOf(Text6), text(r.slopeText), textOf(Text4), textOf(Text7)});
 }
 
 // ---------------------------------------------------------------- other buttons
