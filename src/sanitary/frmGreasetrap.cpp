@@ -1,21 +1,20 @@
 #include "sanitary/frmGreasetrap.h"
 
-#include <span>
-
-#include "common/numbers.h"
+#include "common/binding.h"
 #include "sanitary/grease_trap.h"
 
 namespace zorva {
 
 namespace {
 
-// The factor of the first chosen option of a group, in the order of its factor
-// table; nothing when the group has no choice.
-std::optional<double> chosenFactor(const CalculatorWindow& w, std::span<const GreaseTrapFactor> group)
+// The row of the first chosen option of a group, the options given in the
+// order of the group's factor table; nothing when none is chosen.
+std::optional<std::size_t> chosenRow(std::initializer_list<const QRadioButton*> group)
 {
-    for (const GreaseTrapFactor& row : group) {
-        auto* option = w.findChild<QRadioButton*>(QString::fromLatin1(row.option));
-        if (option && option->isChecked()) return row.factor;
+    std::size_t row = 0;
+    for (const QRadioButton* option : group) {
+        if (option->isChecked()) return row;
+        ++row;
     }
     return std::nullopt;
 }
@@ -104,17 +103,14 @@ frmGreasetrap::frmGreasetrap() : CalculatorWindow(kName)
 // size follows from a missing factor; an overflow leaves the size as it was.
 void frmGreasetrap::Command1_Click()
 {
-    namespace F = GreaseTrapFactors;
-    const double seats = num(txtSeating);
-    const GreaseTrapChoice choice{chosenFactor(*this, F::kTypeFacility), chosenFactor(*this, F::kWasteFlowRate),
-                                  chosenFactor(*this, F::kRetentionTime), chosenFactor(*this, F::kStorage)};
-    if (!choice.everyGroupChosen()) {
-        setTextOf(TxtResult, QString());
-        return;
-    }
-    const auto gallons = greaseTrapTankGallons(seats, choice);
-    if (!gallons) throw StepFailure{};
-    write(TxtResult, *gallons);
+    using namespace grease_trap;
+    Inputs in;
+    readInputs(in, {{txtSeating, &Inputs::seats}});
+    in.typeFacility = chosenRow({OptFastFood, OptResturant, OptCasualDining, OptCafeteria});
+    in.wasteFlowRate = chosenRow({OptWithDish, OptNoDish, OptSingleSerKItchen, OptDisposOnly});
+    in.retentionTime = chosenRow({OptComKItWaste, OptSingServ});
+    in.storage = chosenRow({Opt8Hours, OPt12Hours, OPt16Hours, Opt24Hours, OptSingServKitchen2});
+    showResults(calculate(in), {{TxtResult, &Results::tankGallons}});
 }
 
 void frmGreasetrap::Command2_Click() { setTextOf(TxtResult, QString()); }

@@ -13,4 +13,30 @@ std::optional<double> greaseTrapTankGallons(double seats, const GreaseTrapChoice
     return std::floor(gallons);
 }
 
+namespace grease_trap {
+
+namespace {
+template <std::size_t N>
+std::optional<double> factorOf(const std::array<GreaseTrapFactor, N>& group, const std::optional<std::size_t>& row)
+{
+    if (!row || *row >= N) return std::nullopt;
+    return group[*row].factor;
+}
+}  // namespace
+
+Results calculate(const Inputs& in)
+{
+    namespace F = GreaseTrapFactors;
+    const auto seats = in.seats.value();
+    if (!seats) return {};
+    const GreaseTrapChoice choice{factorOf(F::kTypeFacility, in.typeFacility),
+                                  factorOf(F::kWasteFlowRate, in.wasteFlowRate),
+                                  factorOf(F::kRetentionTime, in.retentionTime), factorOf(F::kStorage, in.storage)};
+    if (!choice.everyGroupChosen()) return {Shown<double>::empty()};
+    if (const auto gallons = greaseTrapTankGallons(*seats, choice)) return {*gallons};
+    return {};
+}
+
+}  // namespace grease_trap
+
 }  // namespace zorva

@@ -10,7 +10,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+
+#include "common/entry.h"
 
 namespace zorva {
 
@@ -64,5 +67,24 @@ struct GreaseTrapChoice {
 // The minimum tank size in gallons, floor(V). Nothing while a group has no
 // choice (a missing factor gives no size), nor when V overflows.
 std::optional<double> greaseTrapTankGallons(double seats, const GreaseTrapChoice& choice);
+
+// "Calculate Tank Size": the seats as typed and, in each group, the row of
+// the first chosen option in its factor table (none when the group has no
+// choice).
+namespace grease_trap {
+struct Inputs {
+    NumberEntry seats;
+    std::optional<std::size_t> typeFacility;
+    std::optional<std::size_t> wasteFlowRate;
+    std::optional<std::size_t> retentionTime;
+    std::optional<std::size_t> storage;
+};
+// The tank size is kept (the press ends) when the seats are no number, emptied
+// while a group has no choice, kept when V overflows.
+struct Results {
+    Shown<double> tankGallons;
+};
+Results calculate(const Inputs& in);
+}  // namespace grease_trap
 
 }  // namespace zorva

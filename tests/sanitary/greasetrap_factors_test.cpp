@@ -75,5 +75,31 @@ TEST(GreaseTrapTank, AnOverflowGivesNoSize)
     EXPECT_FALSE(greaseTrapTankGallons(1e308, {1.33, 6, 2.5, 3.0}));
 }
 
+TEST(GreaseTrapCalculate, SeatsAndTheRowChosenInEachGroup)
+{
+    struct Case {
+        const char* seats;
+        std::optional<std::size_t> type, waste, retention, storage;
+        const char* shown;  // "kept" when the box keeps its text, "" when emptied
+        const char* why;
+    };
+    const Case cases[] = {
+        {"100", 0, 0, 0, 0, "1995", "worked example: fast food, dishwasher, kitchen waste, 8 hours"},
+        {"50", 2, 1, 1, 4, "376", "casual dining, no dishwasher, single serving, single service: 376.875"},
+        {"100", 0, 0, 0, std::nullopt, "", "no storage choice: no size"},
+        {"100", std::nullopt, 0, 0, 0, "", "no type choice: no size"},
+        {" ", 0, 0, 0, 0, "kept", "no seats: the press ends"},
+        {"abc", std::nullopt, 0, 0, 0, "kept", "the seats are read first"},
+        {"1e308", 0, 0, 0, 3, "kept", "an overflow"},
+    };
+    for (const Case& c : cases) {
+        const grease_trap::Results r =
+            grease_trap::calculate({NumberEntry::fromText(c.seats), c.type, c.waste, c.retention, c.storage});
+        const std::string shown =
+            r.tankGallons.isKept() ? "kept" : (r.tankGallons.value() ? formatDouble(*r.tankGallons.value()) : "");
+        EXPECT_EQ(shown, c.shown) << c.why;
+    }
+}
+
 }  // namespace
 }  // namespace zorva
