@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <cmath>
 
 #include "common/app_info.h"
@@ -42,6 +43,12 @@ void setCaptionColour(QWidget* control, const QColor& colour)
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::ButtonText, colour);
     control->setPalette(p);
+}
+
+void fitOnOneLine(QLabel* label)
+{
+    label->setWordWrap(false);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
 void registerFontSubstitutes()

@@ -44,6 +44,9 @@ void setButtonFace(QPushButton* button, const QColor& face);
 void setBoxBackground(QWidget* box, const QColor& colour);
 // The colour of a control's caption or text (labels, options, buttons, frames).
 void setCaptionColour(QWidget* control, const QColor& colour);
+// A one-line label whose text is wider in the host's font than in the designed
+// one grows to the right rather than wrap out of sight.
+void fitOnOneLine(QLabel* label);
 
 // Registers stand-ins for the fonts the windows name, once per process.
 void registerFontSubstitutes();

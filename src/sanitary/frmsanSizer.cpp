@@ -1,7 +1,5 @@
 #include "sanitary/frmsanSizer.h"
 
-#include <algorithm>
-
 #include "common/binding.h"
 #include "common/window_registry.h"
 #include "sanitary/drain_sizer.h"
@@ -32,15 +30,6 @@ void makeResultBox(QLineEdit* box)
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     setBoxBackground(box, kInactiveBorderGrey);
-}
-
-// A one-line label whose text is wider in the host's font than in the
-// designed one grows to the right rather than wrap out of sight.
-void fitOnOneLine(QLabel* label)
-{
-    label->setWordWrap(false);
-    const int width = std::max(label->width(), label->sizeHint().width());
-    label->resize(width, label->height());
 }
 
 DrainSlope selectedSlope(const frmsanSizer& w)

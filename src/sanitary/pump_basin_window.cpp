@@ -1,6 +1,6 @@
 #include "sanitary/pump_basin_window.h"
 
-#include <algorithm>
+#include <tuple>
 
 #include "common/binding.h"
 #include "sanitary/pictures.h"
@@ -48,12 +48,6 @@ void PumpBasinWindow::makeResultBox(QLineEdit* box)
     QPalette p = box->palette();
     p.setColor(QPalette::Base, kInactiveBorderGrey);
     box->setPalette(p);
-}
-
-void PumpBasinWindow::fitOnOneLine(QLabel* label)
-{
-    label->setWordWrap(false);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
 PumpBasinWindow::PumpBasinWindow(const char* name, const PumpBasinLayout& l, const char* helpPage,

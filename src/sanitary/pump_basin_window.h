@@ -144,7 +144,6 @@ protected:
     static void setTextColour(QWidget* w, const QColor& c);
     // A result box: centred on the inactive-border grey.
     static void makeResultBox(QLineEdit* box);
-    static void fitOnOneLine(QLabel* label);
 
     const PumpBasinLayout& layout_;
 

@@ -4,12 +4,9 @@
 #pragma once
 
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
-#include "common/help_form.h"
-
+#include "support/help_text.h"
 #include "support/window_test.h"
 
 namespace zorva::test {
@@ -64,27 +61,6 @@ protected:
         type(w, "Combo2", "50");
     }
 };
-
-// The plain text of one picture of a help page.
-inline QString helpText(QWidget* page, int picture)
-{
-    auto* form = dynamic_cast<HelpForm*>(page);
-    if (!form || !form->Picture[picture]) return {};
-    QTextDocument doc;
-    doc.setHtml(form->Picture[picture]->text());
-    return doc.toPlainText().simplified();
-}
-
-// Each piece appears in the text after the one before it.
-inline void expectInOrder(const QString& text, const QStringList& pieces)
-{
-    qsizetype at = 0;
-    for (const QString& piece : pieces) {
-        const qsizetype found = text.indexOf(piece, at);
-        EXPECT_GE(found, 0) << piece.toStdString();
-        if (found >= 0) at = found + piece.size();
-    }
-}
 
 // A field as the record layout writes it: the text blank-padded to its width.
 inline QByteArray field(const char* text, int width)
