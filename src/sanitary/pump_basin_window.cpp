@@ -235,7 +235,9 @@ void PumpBasinWindow::Command1_Click()
                     {Text14, &Results::basinCubicFeet},
                     {Text4, &Results::runTimeAtMaxInflowMin}});
     setTextOf(Text5, QString::fromStdString(r.runTimeAtMinInflow));
-    showResults(r, {{Text15, &Results::cyclesPerHour}, {Text16, &Results::velocityFps}, {Text17, &Results::frictionRate}});
+    showResults(r, {{Text15, &Results::cyclesPerHour},
+                    {Text16, &Results::velocityFps},
+                    {Text17, &Results::frictionRate}});
 }
 
 // ---------------------------------------------------------------- Clear

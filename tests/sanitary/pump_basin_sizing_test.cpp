@@ -111,7 +111,8 @@ TEST(PumpBasinSizing, PeakInflowRuleAtItsThresholds)
         {"   ", std::nullopt, "blanks only"},
         {"abc", std::nullopt, "letters are no DFU: no 42 gpm from a typo"},
     };
-    for (const auto& c : cases) EXPECT_EQ(peakInflowFromDfu(NumberEntry::fromText(c.dfu)), c.peak) << c.dfu << ": " << c.why;
+    for (const auto& c : cases)
+        EXPECT_EQ(peakInflowFromDfu(NumberEntry::fromText(c.dfu)), c.peak) << c.dfu << ": " << c.why;
 }
 
 TEST(PumpBasinSizing, DfuBecomesThePeakInflowTheSizingReads)
@@ -173,7 +174,8 @@ TEST(PumpBasinSizing, PeakInflowReadAsWholeNumberHalfToEven)
         {"-32768.5", -32768, "rounds to the even -32768, inside 16 bits"},
         {"-32769", std::nullopt, "below 16 bits"},
     };
-    for (const auto& c : cases) EXPECT_EQ(peakInflowWholeGpm(NumberEntry::fromText(c.text)), c.P) << '"' << c.text << "\": " << c.why;
+    for (const auto& c : cases)
+        EXPECT_EQ(peakInflowWholeGpm(NumberEntry::fromText(c.text)), c.P) << '"' << c.text << "\": " << c.why;
 }
 
 TEST(PumpBasinSizing, HalfWayPeakInflowSizesTheEvenFlow)
