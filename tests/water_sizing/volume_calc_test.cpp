@@ -121,8 +121,8 @@ TEST(VolumeButtons, PurgeTimeBothOrNeither)
         const char *volume, *flow, *seconds, *minutes, *why;
     };
     const Case cases[] = {
+        {"1", "0.7", "85.71", "1.42", "worked example: the minutes not from the seconds"},
         {"2.51", "2", "75.29", "1.25", "the placed volume at 2 gpm"},
-        {"1", "0.7", "85.71", "1.42", "minutes not from the seconds"},
         {"2.51", "0", "kept", "kept", "no flow: division by zero"},
         {"2.51", " ", "kept", "kept", "the blank that Clear writes"},
         {"", "2", "kept", "kept", "an empty volume"},
