@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/app_info.h"
-#include "common/entry.h"
 #include "common/logo.h"
 #include "common/numbers.h"
 
@@ -268,39 +267,6 @@ void TabulationForm::clearDataRows(const QString& blank)
 QString enterNumberMessage(const QString& boxName)
 {
     return QStringLiteral("Please enter a number in the %1 box!").arg(boxName);
-}
-
-NewLoad readNewLoad(CalculatorWindow& sizer, const QWidget* box, const QString& boxName, Precision precision)
-{
-    const std::string text = textOf(box).toStdString();
-    NewLoad load;
-    bool notANumber = false;
-    if (precision == Precision::Single) {
-        const SingleEntry e = SingleEntry::fromText(text);
-        if (const auto v = e.value()) load.value = static_cast<double>(*v);
-        notANumber = e.isNotANumber();
-    } else {
-        const NumberEntry e = NumberEntry::fromText(text);
-        load.value = e.value();
-        notANumber = e.isNotANumber();
-    }
-    if (notANumber) {
-        load.refused = true;
-        sizer.message(enterNumberMessage(boxName));
-    }
-    return load;
-}
-
-std::optional<double> readRunningTotal(CalculatorWindow& sizer, const QWidget* box, Precision precision)
-{
-    std::optional<double> total;
-    if (precision == Precision::Single) {
-        if (const auto v = valueOfSingle(box)) total = static_cast<double>(*v);
-    } else {
-        total = valueOf(box);
-    }
-    if (!total) sizer.message(kRunningTotalUnknownMessage);
-    return total;
 }
 
 // ---------------------------------------------------------------- the sizer's side

@@ -161,38 +161,18 @@ inline const QString kTabulationFullMessage =
 
 // ---------------------------------------------------------------- a section's new load
 
-// The precision in which a sizer holds a number that it reads.
-enum class Precision { Double, Single };
-
 // "Please enter a number in the <box> box!": the message of a running-total
-// sizer whose new load or area box holds text that is no number.
+// sizer whose new load or area box holds text that is no number. The sizer's
+// engine refuses such a press before anything changes: no section, row,
+// counter step or total.
 QString enterNumberMessage(const QString& boxName);
 
-// The new load (or area) of a section, read at the start of a running-total
-// sizer's Calculate:
-//   - a blank box is no load: the section adds nothing to the running total;
-//   - a number is the load, read in the precision in which the sizer holds it;
-//   - any other text (a number too large for that precision included) is
-//     refused: the message names the box, and the press must end at once
-//     with nothing changed: no section, row, counter step or total.
-struct NewLoad {
-    bool refused = false;
-    std::optional<double> value;   // nothing for a blank box
-};
-NewLoad readNewLoad(CalculatorWindow& sizer, const QWidget* box, const QString& boxName,
-                    Precision precision = Precision::Double);
-
 // The message of a running-total sizer whose hidden running total holds no
-// number: a data file that does not keep it, or a damaged one.
+// number (a data file that does not keep it, or a damaged one), where the
+// sizer's rule makes up no figure for the sections before and ends the press
+// with nothing changed.
 inline const QString kRunningTotalUnknownMessage =
     QStringLiteral("The running total of this run is not known. Press Clear to start the run again!");
-
-// The running total of a running-total sizer, read at the start of Calculate
-// in the precision in which the sizer holds it. Nothing, after the message,
-// when the box holds no number: no figure is made up for the sections before,
-// and the press must end at once with nothing changed.
-std::optional<double> readRunningTotal(CalculatorWindow& sizer, const QWidget* box,
-                                       Precision precision = Precision::Double);
 
 class SectionTabulation {
 public:

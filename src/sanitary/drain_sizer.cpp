@@ -10,7 +10,7 @@ Results calculate(const Inputs& in)
 {
     Results r;
     if (in.newDfu.isNotANumber()) {
-        r.newDfuRefused = true;
+        r.stop = Stop::NewUnitsNotANumber;
         return r;
     }
 

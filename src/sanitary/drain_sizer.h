@@ -35,10 +35,14 @@ struct Inputs {
     bool uniformLatch = false;      // the Uniform code's 80 percent latch
 };
 
+// Why a press ends before it changes anything.
+enum class Stop {
+    None,
+    NewUnitsNotANumber,  // the new units are text but no number
+};
+
 struct Results {
-    // New units that are text but no number: the press is refused and
-    // nothing below is shown or changed.
-    bool newDfuRefused = false;
+    Stop stop = Stop::None;  // when not None, nothing below is shown or changed
     // Shown in order before the results: the Uniform code's slope message,
     // then the limit message.
     std::vector<std::string> messages;

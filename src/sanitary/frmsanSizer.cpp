@@ -143,10 +143,7 @@ void frmsanSizer::Command1_Click()
     in.slope = selectedSlope(*this);
     in.uniformLatch = Check1->isChecked();
     const Results r = calculate(in);
-    if (r.newDfuRefused) {
-        message(enterNumberMessage(QString::fromLatin1(kNewUnitsBox)));
-        return;
-    }
+    if (r.stop == Stop::NewUnitsNotANumber) return message(enterNumberMessage(QString::fromLatin1(kNewUnitsBox)));
     const QString newUnitsText = textOf(Text5);
     const QString counterText = textOf(Text3[0]);
 

@@ -52,7 +52,7 @@ TEST(DrainSizer, SizedSections)
     };
     for (const Case& c : cases) {
         const Results r = calculate(c.in);
-        ASSERT_FALSE(r.newDfuRefused) << c.why;
+        ASSERT_EQ(r.stop, Stop::None) << c.why;
         EXPECT_EQ(text(r.totalDfu), c.total) << c.why;
         EXPECT_EQ(text(r.runningTotalDfu), c.total) << c.why;
         EXPECT_EQ(text(r.sizeIn), c.size) << c.why;
@@ -92,7 +92,7 @@ TEST(DrainSizer, NoFigureWithoutATotal)
     // Neither a running total nor new units: the results are emptied, the
     // running total box kept, the section still advances.
     const Results r = calculate(inputs("International", DrainSlope::Eighth, " ", ""));
-    EXPECT_FALSE(r.newDfuRefused);
+    EXPECT_EQ(r.stop, Stop::None);
     EXPECT_EQ(text(r.totalDfu), "empty");
     EXPECT_EQ(text(r.sizeIn), "empty");
     EXPECT_EQ(text(r.percentLoaded), "empty");
@@ -102,7 +102,7 @@ TEST(DrainSizer, NoFigureWithoutATotal)
 
 TEST(DrainSizer, RefusedNewUnitsAndSectionsThatAreNoNumber)
 {
-    EXPECT_TRUE(calculate(inputs("International", DrainSlope::Eighth, "1O", "0")).newDfuRefused);
+    EXPECT_EQ(calculate(inputs("International", DrainSlope::Eighth, "1O", "0")).stop, Stop::NewUnitsNotANumber);
 
     Inputs in = inputs("International", DrainSlope::Eighth, "10", "0");
     in.sectionNumber = NumberEntry::fromText("A");
