@@ -34,7 +34,7 @@ void SplashPanel::mouseReleaseEvent(QMouseEvent* e)
     pressed_ = false;
 }
 
-frmSplash::frmSplash() : CalculatorWindow(kSplashFrame)
+frmSplash::frmSplash(int shownMs) : CalculatorWindow(kSplashFrame)
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowTitle(QString());
@@ -60,7 +60,7 @@ frmSplash::frmSplash() : CalculatorWindow(kSplashFrame)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
+    Timer1->setInterval(shownMs);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     connect(Frame1, &SplashPanel::clicked, this, &frmSplash::Frame1_Click);

@@ -28,7 +28,11 @@ class frmSplash : public CalculatorWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "frmSplash";
-    frmSplash();
+    // How long the splash screen stays when nothing hands over.
+    static constexpr int kShownMs = 2000;
+    // shownMs other than kShownMs only for tests, which cannot wait two seconds
+    // for every splash screen.
+    explicit frmSplash(int shownMs = kShownMs);
 
     SplashPanel* Frame1;
     QLabel* lblProductName;

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -48,28 +49,54 @@ TEST_F(Splash, ShowsTitleAndVersion)
     EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
 }
 
-TEST_F(Splash, TimerHandsOverAfterTwoSeconds)
+// The splash screen of the program stays 2000 ms; the timed tests below run it
+// with a shorter time so that they need not wait two seconds each.
+constexpr int kShortShownMs = 200;
+
+frmSplash* openShortSplash(int shownMs = kShortShownMs)
 {
-    QPointer<frmSplash> s = open<frmSplash>();
-    QTest::qWait(1500);
-    EXPECT_TRUE(s);
-    EXPECT_EQ(find<frmZORVA>(), nullptr) << "handed over before 2000 ms";
-    QTest::qWait(800);
+    return static_cast<frmSplash*>(
+        openWindow(QString::fromLatin1(frmSplash::kName), [shownMs] { return new frmSplash(shownMs); }));
+}
+
+TEST_F(Splash, TimerIsOneShotOfTwoSeconds)
+{
+    auto* s = open<frmSplash>();
+    EXPECT_EQ(s->Timer1->interval(), 2000);
+    EXPECT_TRUE(s->Timer1->isSingleShot());
+    EXPECT_TRUE(s->Timer1->isActive());
+}
+
+TEST_F(Splash, TimerHandsOverWhenItRuns)
+{
+    QElapsedTimer shown;
+    shown.start();
+    QPointer<frmSplash> s = openShortSplash();
+    QTest::qWait(kShortShownMs / 2);
+    if (shown.elapsed() < kShortShownMs * 9 / 10) {  // a busy machine may have slept past the timer
+        EXPECT_TRUE(s);
+        EXPECT_EQ(find<frmZORVA>(), nullptr) << "handed over before the timer ran";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find<frmZORVA>() != nullptr; }, 10000));
+    EXPECT_GE(shown.elapsed(), kShortShownMs * 9 / 10) << "handed over before the timer ran";
     flushDeletes();
-    EXPECT_FALSE(s) << "splash screen still there after 2000 ms";
+    EXPECT_FALSE(s) << "splash screen still there after the timer ran";
     ASSERT_NE(find<frmZORVA>(), nullptr);
     EXPECT_EQ(shownWindows(), QList<QWidget*>{find<frmZORVA>()});
 }
 
 TEST_F(Splash, PanelClickHandsOverOnceAndTimerDoesNothingMore)
 {
-    QPointer<frmSplash> s = open<frmSplash>();
-    QTest::qWait(500);
+    // The click comes while the timer runs (it has half a second), then the
+    // test waits past the time the timer would have run.
+    constexpr int shownMs = 500;
+    QPointer<frmSplash> s = openShortSplash(shownMs);
+    ASSERT_TRUE(s && s->Timer1->isActive());
     QTest::mouseClick(s->Frame1, Qt::LeftButton, {}, QPoint(20, 200));
     flushDeletes();
     EXPECT_FALSE(s);
     ASSERT_NE(find<frmZORVA>(), nullptr);
-    QTest::qWait(1800);  // past the 2000 ms the timer would have run
+    QTest::qWait(shownMs + 200);
     EXPECT_EQ(countWindows("frmZORVA"), 1);
     EXPECT_EQ(shownWindows().size(), 1);
 }
