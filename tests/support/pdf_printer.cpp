@@ -30,6 +30,18 @@ PdfPrinterWatch::PdfPrinterWatch(QString pattern)
 
 QStringList PdfPrinterWatch::now() const { return QDir(dir_).entryList({pattern_}, QDir::Files); }
 
+namespace {
+// The printer writes a PDF front to back and ends it with the end-of-file
+// marker: a file that ends with it is complete.
+bool isCompletePdf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 5) return false;
+    f.seek(qMax<qint64>(0, f.size() - 32));
+    return f.readAll().trimmed().endsWith("%%EOF");
+}
+}  // namespace
+
 QString PdfPrinterWatch::waitForNewPdf(int timeoutMs) const
 {
     QElapsedTimer t;
@@ -37,11 +49,8 @@ QString PdfPrinterWatch::waitForNewPdf(int timeoutMs) const
     while (t.elapsed() < timeoutMs) {
         QStringList added = now();
         for (const QString& f : before_) added.removeAll(f);
-        if (!added.isEmpty() && QFileInfo(dir_ + "/" + added[0]).size() > 0) {
-            QTest::qWait(500);  // let the printer finish writing
-            return dir_ + "/" + added[0];
-        }
-        QTest::qWait(200);
+        if (!added.isEmpty() && isCompletePdf(dir_ + "/" + added[0])) return dir_ + "/" + added[0];
+        QTest::qWait(50);
     }
     return {};
 }

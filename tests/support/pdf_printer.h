@@ -24,8 +24,8 @@ public:
     // pattern: the file names to watch, such as "*.pdf" or "Test_Print*.pdf"
     // (cups-pdf names a file after its job).
     explicit PdfPrinterWatch(QString pattern = QStringLiteral("*.pdf"));
-    // Waits up to timeoutMs for a new, non-empty PDF; returns its path, or
-    // empty when none appeared.
+    // Waits up to timeoutMs for a new PDF to be written completely (to its
+    // end-of-file marker); returns its path, or empty when none appeared.
     QString waitForNewPdf(int timeoutMs = 30000) const;
     // The first bytes of a file ("%PDF" for a PDF).
     static QByteArray head(const QString& path, int bytes = 5);
