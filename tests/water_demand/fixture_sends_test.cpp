@@ -2,7 +2,8 @@
 // street pressure analysis and the booster pump, the fixture quantities, user
 // rows, project fields and unit mode to the general water heater, and the
 // kitchen quantities to the kitchen water heater. Each target is found by its
-// name and its boxes by their control names.
+// name and its boxes by their control names; a target control that is missing
+// or renamed fails the test.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
@@ -75,6 +76,7 @@ TEST_F(FixtureSends, StreetPressureGetsTheTotalDemandEachTime)
     ASSERT_NE(street, nullptr);
     EXPECT_TRUE(street->isVisible());
     EXPECT_TRUE(w->isVisible());
+    ASSERT_NE(test::control<QWidget>(street, "Text5"), nullptr);
     EXPECT_EQ(text(street, "Text5"), "37.1");
     auto before = boxTexts(street);
     type(w, "Text11", "5");
@@ -91,6 +93,7 @@ TEST_F(FixtureSends, BoosterPumpGetsTheTotalDemand)
     auto* booster = find<frmBooster3>();
     ASSERT_NE(booster, nullptr);
     EXPECT_TRUE(booster->isVisible());
+    ASSERT_NE(test::control<QWidget>(booster, "Text4"), nullptr);
     EXPECT_EQ(text(booster, "Text4"), " ");
     type(w, "Text9", "12");
     click(w, "cmdCalculate(4)");
@@ -106,6 +109,7 @@ TEST_F(FixtureSends, ColdHotModeSendsToTheHeaterInItsInstantaneousMode)
     auto* heater = find<frmheater>();
     ASSERT_NE(heater, nullptr);
     EXPECT_TRUE(heater->isVisible());
+    ASSERT_NE(test::control<QWidget>(heater, "Option2"), nullptr);
     for (const auto& [source, target] : kHeaterCopies) EXPECT_EQ(text(heater, target), text(w, source)) << target;
     EXPECT_EQ(text(heater, "Text1"), "1 ea");   // letters travel unchanged
     EXPECT_TRUE(test::control<QRadioButton>(heater, "Option2")->isChecked());
@@ -116,6 +120,7 @@ TEST_F(FixtureSends, ColdHotModeSendsToTheHeaterInItsInstantaneousMode)
 TEST_F(FixtureSends, SupplyDrainageModeReturnsTheHeaterToStorage)
 {
     auto* heater = push<frmheater>();
+    ASSERT_NE(test::control<QWidget>(heater, "Option2"), nullptr);
     CalculatorWindow::selectOption(test::control<QRadioButton>(heater, "Option2"));
     typeSources(kHeaterCopies);
     click(w, "Command7");
@@ -127,6 +132,7 @@ TEST_F(FixtureSends, SupplyDrainageModeReturnsTheHeaterToStorage)
 TEST_F(FixtureSends, KitchenGetsItsQuantitiesAndUserRows)
 {
     auto* kitchen = push<frmkitchen2>();
+    ASSERT_NE(test::control<QWidget>(kitchen, "Text14(2)"), nullptr);
     const QStringList untouched{"Text2", "Text3(0)", "Text7", "Text12(0)", "Text26"};
     for (const QString& b : untouched) setTextOf(test::control<QWidget>(kitchen, b.toLatin1().constData()), "kept");
     typeSources(kKitchenCopies);
