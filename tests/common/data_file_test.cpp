@@ -406,9 +406,15 @@ TEST_F(DataFileTest, ReadOnlyFileIsNotReplaced)
     const QByteArray old = "read-only job";
     writeFile(path("ro.dat"), old);
     QFile::setPermissions(path("ro.dat"), QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
-    if (QFileInfo(path("ro.dat")).isWritable()) GTEST_SKIP() << "this user may write read-only files";
-    EXPECT_FALSE(saveTo(path("ro.dat")));
+    // Root may write a file whatever its permissions (and so may Save As for
+    // root): for root the target is a file of /proc, which even root cannot
+    // replace.
+    const QString target = QFileInfo(path("ro.dat")).isWritable() ? QStringLiteral("/proc/version") : path("ro.dat");
+    const QByteArray before = contents(target);
+    ASSERT_NE(before, "<missing>") << target.toStdString();
+    EXPECT_FALSE(saveTo(target));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You didn't save anything!"});
+    EXPECT_EQ(contents(target), before);
     EXPECT_EQ(contents(path("ro.dat")), old);
 }
 
