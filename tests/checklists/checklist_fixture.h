@@ -1,36 +1,25 @@
 // Shared by the checklist window tests: a clean window per test, a temporary
 // folder for its data files, Save As / Open through the window's own buttons
-// with the dialog answered, and the fixed-width field rule written out by hand
-// for expected record bytes.
+// with the dialog answered.
 #pragma once
 
 #include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
-#include "common/help_form.h"
 #include "support/data_files.h"
 #include "support/help_text.h"
 #include "support/window_test.h"
 
 namespace zorva::test {
 
-// A field as the record holds it: cut at the width, blank-padded to it.
-inline QByteArray fixedField(const QByteArray& text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b.leftJustified(width, ' ');
-}
-
 // The record of a cleared page: every text field blank, then the 15 check-box
 // fields of 8 holding "0".
 inline QByteArray clearedRecord(int textBytes)
 {
     QByteArray b(textBytes, ' ');
-    for (int r = 1; r <= 15; ++r) b += fixedField("0", 8);
+    for (int r = 1; r <= 15; ++r) b += field("0", 8);
     return b;
 }
 
@@ -59,16 +48,6 @@ inline Qt::CheckState tickState(QWidget* window, const QByteArray& name)
 inline void setTick(QWidget* window, const QByteArray& name, Qt::CheckState state)
 {
     if (auto* c = control<QCheckBox>(window, name.constData())) c->setCheckState(state);
-}
-
-// The plain text of the first picture of a help page that is open.
-inline QString checklistHelpText(const char* page)
-{
-    auto* form = dynamic_cast<HelpForm*>(findWindow(QString::fromLatin1(page)));
-    if (!form || !form->Picture[0]) return {};
-    QTextDocument doc;
-    doc.setHtml(form->Picture[0]->text());
-    return doc.toPlainText().simplified();
 }
 
 template <typename W>

@@ -20,14 +20,14 @@ constexpr int kRecord = 1980;
 // holds a text of its own, and the check boxes the given states.
 QByteArray distinctRecord(const QByteArray& checks = "101010101010101")
 {
-    QByteArray b = fixedField("12/12/2026", 20) + fixedField("Project 2026-114", 40) + fixedField("Lakeside", 20) +
-                   fixedField("7", 40);
-    for (int r = 1; r <= 15; ++r) b += fixedField("Device " + QByteArray::number(r), 40);
-    for (int r = 1; r <= 15; ++r) b += fixedField("V" + QByteArray::number(r), 8);
-    for (int r = 1; r <= 15; ++r) b += fixedField("P" + QByteArray::number(r), 8);
-    for (int r = 1; r <= 15; ++r) b += fixedField(QByteArray::number(r) + " HP", 20);
-    for (int r = 1; r <= 15; ++r) b += fixedField("Room " + QByteArray::number(100 + r), 40);
-    for (int r = 1; r <= 15; ++r) b += fixedField(checks.mid(r - 1, 1), 8);
+    QByteArray b = field("12/12/2026", 20) + field("Project 2026-114", 40) + field("Lakeside", 20) +
+                   field("7", 40);
+    for (int r = 1; r <= 15; ++r) b += field("Device " + QByteArray::number(r), 40);
+    for (int r = 1; r <= 15; ++r) b += field("V" + QByteArray::number(r), 8);
+    for (int r = 1; r <= 15; ++r) b += field("P" + QByteArray::number(r), 8);
+    for (int r = 1; r <= 15; ++r) b += field(QByteArray::number(r) + " HP", 20);
+    for (int r = 1; r <= 15; ++r) b += field("Room " + QByteArray::number(100 + r), 40);
+    for (int r = 1; r <= 15; ++r) b += field(checks.mid(r - 1, 1), 8);
     return b;
 }
 
@@ -165,7 +165,7 @@ TEST_F(ElecWindow, SaveWritesEachFieldAtItsOffsetCutAtItsWidth)
         {1860 + 8, 8, "0"},
         {1860 + 8 * 14, 8, "1"},
     };
-    for (const Field& f : fields) EXPECT_EQ(bytes.mid(f.offset, f.width), fixedField(f.content, f.width)) << f.offset;
+    for (const Field& f : fields) EXPECT_EQ(bytes.mid(f.offset, f.width), field(f.content, f.width)) << f.offset;
 
     // Open brings the texts back trimmed and cut.
     click(w, "CmdClear");
@@ -217,7 +217,7 @@ TEST_F(ElecWindow, SaveOverALongerFileWritesExactlyTheRecord)
     saveAs(path("long.dat"));
     const QByteArray bytes = fileBytes(path("long.dat"));
     ASSERT_EQ(bytes.size(), kRecord);  // the old tail is not kept
-    EXPECT_EQ(bytes.mid(120 + 40 * 14, 40), fixedField("Sump pump", 40));
+    EXPECT_EQ(bytes.mid(120 + 40 * 14, 40), field("Sump pump", 40));
 }
 
 TEST_F(ElecWindow, DimmedThirdStateFromAFile)
@@ -227,7 +227,7 @@ TEST_F(ElecWindow, DimmedThirdStateFromAFile)
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(tickState(w, "Check1"), Qt::PartiallyChecked);
     saveAs(path("dim2.dat"));
-    EXPECT_EQ(fileBytes(path("dim2.dat")).mid(1860, 8), fixedField("2", 8));
+    EXPECT_EQ(fileBytes(path("dim2.dat")).mid(1860, 8), field("2", 8));
     // Clicks never come back to the dimmed state.
     for (Qt::CheckState expected : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
         click(w, "Check1");
@@ -248,10 +248,10 @@ TEST_F(ElecWindow, BadFilesChangeNothing)
     };
     auto withCheck5 = [&](const QByteArray& field) { return QByteArray(good).replace(1860 + 8 * 4, 8, field); };
     const Case cases[] = {
-        {"a letter in row 5's check field", withCheck5(fixedField("x", 8))},
+        {"a letter in row 5's check field", withCheck5(field("x", 8))},
         {"a blank check field", withCheck5(QByteArray(8, ' '))},
-        {"a state other than 0, 1, 2", withCheck5(fixedField("3", 8))},
-        {"the words True and False are not check states", withCheck5(fixedField("True", 8))},
+        {"a state other than 0, 1, 2", withCheck5(field("3", 8))},
+        {"the words True and False are not check states", withCheck5(field("True", 8))},
         {"one byte short", good.left(kRecord - 1)},
         {"an empty file", QByteArray()},
     };
@@ -290,7 +290,7 @@ TEST_F(ElecWindow, PrintHelpAndCloseAll)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Electrical Checklist Help Form");
-    expectInOrder(checklistHelpText("ETEXT"),
+    expectInOrder(helpText(findWindow("ETEXT")),
                   {"devices that need electrical connections", "electrical engineer", "page number", "Device:",
                    "Volts:", "Phase:", "Power:", "horsepower or watts", "Location/Notes:"});
     click(w, "Command6");  // the same page again

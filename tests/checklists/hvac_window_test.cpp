@@ -37,7 +37,7 @@ int checkAt(int r) { return 1940 + 8 * (r - 1); }
 QByteArray distinctRecord(const QByteArray& checks = "110011001100110")
 {
     QByteArray b(kRecord, '#');
-    auto put = [&](int at, int width, const QByteArray& text) { b.replace(at, width, fixedField(text, width)); };
+    auto put = [&](int at, int width, const QByteArray& text) { b.replace(at, width, field(text, width)); };
     put(0, 20, "12/12/2026");
     put(20, 60, "Lakeside Elementary School, phase two addition");
     put(80, 20, "2026-114");
@@ -161,18 +161,18 @@ TEST_F(HvacWindow, ColumnWidthsFollowTheControlNumbers)
     EXPECT_EQ(bytes.mid(0, 20), "Saturday 12 December");
     EXPECT_EQ(bytes.mid(20, 60), name70.left(60));
     EXPECT_EQ(bytes.mid(80, 20), "2026-114-PLUMBING-RE");
-    EXPECT_EQ(bytes.mid(1620, 20), fixedField("12", 20));
-    EXPECT_EQ(bytes.mid(requirementAt(4), 20), fixedField("Vent", 20));
-    EXPECT_EQ(bytes.mid(checkAt(2), 8), fixedField("1", 8));
-    EXPECT_EQ(bytes.mid(checkAt(1), 8), fixedField("0", 8));
+    EXPECT_EQ(bytes.mid(1620, 20), field("12", 20));
+    EXPECT_EQ(bytes.mid(requirementAt(4), 20), field("Vent", 20));
+    EXPECT_EQ(bytes.mid(checkAt(2), 8), field("1", 8));
+    EXPECT_EQ(bytes.mid(checkAt(1), 8), field("0", 8));
     for (int r = 1; r <= 15; ++r) {
         SCOPED_TRACE(r);
         const RowLayout& row = kRows[r - 1];
         EXPECT_EQ(bytes.mid(row.locationAt, 40), "Mechanical penthouse, roof level east wi");
         // Demand: whole in rows 1 and 2 (40 wide), first 20 from row 3 on.
-        EXPECT_EQ(bytes.mid(row.demandAt, row.demandWidth), fixedField(r <= 2 ? demand : demand.left(20), row.demandWidth));
+        EXPECT_EQ(bytes.mid(row.demandAt, row.demandWidth), field(r <= 2 ? demand : demand.left(20), row.demandWidth));
         // Notes: first 20 in row 1, whole from row 2 on.
-        EXPECT_EQ(bytes.mid(row.notesAt, row.notesWidth), fixedField(r == 1 ? note.left(20) : note, row.notesWidth));
+        EXPECT_EQ(bytes.mid(row.notesAt, row.notesWidth), field(r == 1 ? note.left(20) : note, row.notesWidth));
     }
 
     click(w, "CmdClear");
@@ -216,7 +216,7 @@ TEST_F(HvacWindow, OpenThenSaveGivesTheSameBytes)
     saveAs(path("long.dat"));
     const QByteArray bytes = fileBytes(path("long.dat"));
     ASSERT_EQ(bytes.size(), kRecord);
-    EXPECT_EQ(bytes.mid(700, 40), fixedField("Boiler room", 40));
+    EXPECT_EQ(bytes.mid(700, 40), field("Boiler room", 40));
 }
 
 TEST_F(HvacWindow, BadFilesChangeNothing)
@@ -227,9 +227,9 @@ TEST_F(HvacWindow, BadFilesChangeNothing)
     const QByteArray good = distinctRecord("000000000000000");
     auto withCheck5 = [&](const QByteArray& field) { return QByteArray(good).replace(checkAt(5), 8, field); };
     const std::pair<const char*, QByteArray> cases[] = {
-        {"a letter in row 5's check field", withCheck5(fixedField("A", 8))},
+        {"a letter in row 5's check field", withCheck5(field("A", 8))},
         {"a blank check field", withCheck5(QByteArray(8, ' '))},
-        {"a negative state", withCheck5(fixedField("-1", 8))},
+        {"a negative state", withCheck5(field("-1", 8))},
         {"one byte short", good.left(kRecord - 1)},
         {"the electrical checklist's record length", good.left(1980)},
     };
@@ -257,7 +257,7 @@ TEST_F(HvacWindow, PrintHelpAndCloseAll)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "HVAC Checklist Help Form");
-    expectInOrder(checklistHelpText("MTEXT"),
+    expectInOrder(helpText(findWindow("MTEXT")),
                   {"plumbing services required by HVAC", "plumbing drawings", "page number", "Location:",
                    "room name or number", "Requirement:", "Demand:", "pounds of steam", "Notes:", "floor drain size"});
     EXPECT_TRUE(fake().messages.empty());

@@ -1,8 +1,8 @@
 #include <QLabel>
 #include <QPushButton>
-#include <QTextDocument>
 
 #include "common/help_form.h"
+#include "support/help_text.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -11,25 +11,6 @@ using namespace zorva::test;
 namespace {
 
 class HelpFormTest : public WindowTest {};
-
-// The plain text of a picture as the engineer reads it.
-QString plainText(QLabel* picture)
-{
-    QTextDocument doc;
-    doc.setHtml(picture->text());
-    return doc.toPlainText();
-}
-
-// Each piece appears in the text after the one before it.
-void expectInOrder(const QString& text, const QStringList& pieces)
-{
-    qsizetype at = 0;
-    for (const QString& piece : pieces) {
-        const qsizetype found = text.indexOf(piece, at);
-        EXPECT_GE(found, 0) << piece.toStdString();
-        if (found >= 0) at = found + piece.size();
-    }
-}
 
 TEST_F(HelpFormTest, CensusOfThePages)
 {
@@ -178,7 +159,7 @@ TEST_F(HelpFormTest, WaterPipeSizerPage)
     EXPECT_EQ(f.family(), "Times New Roman");
     EXPECT_DOUBLE_EQ(f.pointSizeF(), 10);
     EXPECT_FALSE(f.bold());
-    const QString text = plainText(page->Picture[0]);
+    const QString text = helpPlainText(page);
     // Quoted sentences exactly, headings and bullets in their order.
     const QStringList inOrder{
         QString::fromUtf8("Pipe sizes are based on Type \u201CL\u201D copper tube and fittings."),
@@ -202,7 +183,7 @@ TEST_F(HelpFormTest, WaterPipeSizerPage)
 TEST_F(HelpFormTest, VelocityPage)
 {
     auto* page = static_cast<HelpForm*>(showHelpPage("velocitytext"));
-    const QString text = plainText(page->Picture[0]);
+    const QString text = helpPlainText(page);
     const QStringList inOrder{
         QString::fromUtf8("\u201CVelocity/Friction Loss\u201D"),
         QString::fromUtf8("\u201CUp Size\u201D and \u201CDn Size\u201D"),
@@ -233,7 +214,7 @@ TEST_F(HelpFormTest, PageWithoutContentShowsItsCaptionAndRegisteredContentIsShow
         if (!helpContent(QString::fromLatin1(n)) && !helpPageCensus(n)->buttonCaption) {
             name = n;
             auto* unwritten = static_cast<HelpForm*>(showHelpPage(n));
-            EXPECT_EQ(plainText(unwritten->Picture[0]), QString::fromLatin1(helpPageCensus(n)->caption));
+            EXPECT_EQ(helpPlainText(unwritten), QString::fromLatin1(helpPageCensus(n)->caption));
             unwritten->close();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             break;
@@ -242,7 +223,7 @@ TEST_F(HelpFormTest, PageWithoutContentShowsItsCaptionAndRegisteredContentIsShow
     registerHelpContent(QString::fromLatin1(name), {{helpParagraph("Checklist <help> & more"), helpHeading("Items:"),
                                                      helpBullet("One:", "first")}});
     auto* page = static_cast<HelpForm*>(showHelpPage(name));
-    EXPECT_EQ(plainText(page->Picture[0]).simplified(), "Checklist <help> & more Items: One: first");
+    EXPECT_EQ(helpPlainText(page).simplified(), "Checklist <help> & more Items: One: first");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "fire_protection/frmFireflow.h"
+#include "support/data_files.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -29,7 +30,6 @@ protected:
         click(w, "cmdCalculate");
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static QByteArray field(const char* s, int width) { return QByteArray(s).leftJustified(width, ' ', true); }
     frmFireflow* w = nullptr;
     QTemporaryDir dir;
 };

@@ -6,6 +6,7 @@
 
 #include "fire_protection/frmFPump.h"
 #include "fire_protection/frmStandpipe.h"
+#include "support/data_files.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -36,7 +37,6 @@ protected:
         section(2, "250", "50", "2.5");
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static QByteArray field(const char* s, int width) { return QByteArray(s).leftJustified(width, ' ', true); }
     frmStandpipe* w = nullptr;
     QTemporaryDir dir;
 };

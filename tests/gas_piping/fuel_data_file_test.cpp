@@ -14,14 +14,6 @@ using namespace zorva::test;
 
 namespace {
 
-// A field as the record lays it out: cut at its width, blank-padded to it.
-QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b + QByteArray(width - b.size(), ' ');
-}
-
 class GasSizerFile : public WindowTest {
 protected:
     frmGas* w = nullptr;

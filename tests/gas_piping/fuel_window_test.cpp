@@ -7,6 +7,7 @@
 #include "gas_piping/frmGas.h"
 
 #include "support/help_text.h"
+#include "support/tab_order.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -162,16 +163,7 @@ TEST_F(GasSizer, TabGoesThroughTheInputs)
 {
     EXPECT_EQ(w->focusWidget(), w->Text4) << "the longest run has the focus first";
     click(w, "Option2");   // the regulator box shown
-    QApplication::setActiveWindow(w);
-    w->Text4->setFocus();
-    QStringList order;
-    for (int i = 0; i < 6; ++i) {
-        QWidget* f = QApplication::focusWidget();
-        if (f && f->parentWidget() == w->Combo1) f = w->Combo1;   // the combo's edit
-        order << (f ? f->objectName() : QString());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    EXPECT_EQ(order, QStringList({"Text4", "Combo1", "Text6", "Text7", "Text15", "Text8"}));
+    expectTabOrder(w, {"Text4", "Combo1", "Text6", "Text7", "Text15", "Text8"});
 }
 
 // ---------------------------------------------------------------- options

@@ -13,7 +13,6 @@ using namespace zorva::test;
 
 namespace {
 
-QByteArray field(const char* text, int width) { return paddedField(text, width); }
 QByteArray blanks(int width) { return QByteArray(width, ' '); }
 
 QStringList gridRow(int row)

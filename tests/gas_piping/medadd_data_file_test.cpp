@@ -15,8 +15,6 @@ using namespace zorva::test;
 
 namespace {
 
-QByteArray field(const char* text, int width) { return paddedField(text, width); }
-
 const QString kVacuumCaption = QStringLiteral("Operating Rm. Flow: (include WAGD flow if applicable)");
 
 // A record written by hand from the layout: a vacuum job at 99 %.

@@ -39,7 +39,7 @@ TEST_F(KitchenDataFile, SaveAsWritesTheRecordByteForByte)
     saveAs(path("kitchen.dat"));
     EXPECT_TRUE(fake().messages.empty());
 
-    const auto f = kitchenField;
+    const auto f = field;
     QByteArray expected = f("12/12/2026", 20) + f("K-7", 20) + f("Harbour Hotel", 40);
     // Quantities of rows 1 to 9 as designed (Text1 typed), then their rates.
     for (const char* q : {"2", "", " ", " ", "", " ", "", " ", " "}) expected += f(q, 8);
@@ -192,8 +192,8 @@ TEST_F(KitchenDataFile, LongTextsComeBackCutAndTrimmed)
 // A record written by hand from a saved one, with its mode fields replaced.
 QByteArray withModes(QByteArray record, const char* option1, const char* option2)
 {
-    record.replace(826, 10, kitchenField(option1, 10));
-    record.replace(836, 10, kitchenField(option2, 10));
+    record.replace(826, 10, field(option1, 10));
+    record.replace(836, 10, field(option2, 10));
     return record;
 }
 
@@ -235,9 +235,9 @@ TEST_F(KitchenDataFile, BadOrShortFilesChangeNothing)
     type(w, "Text21", "Kept");
 
     const std::pair<const char*, QByteArray> bad[] = {
-        {"empty shown field", QByteArray(good).replace(776, 10, kitchenField("", 10))},
-        {"word that is no truth value", QByteArray(good).replace(826, 10, kitchenField("Yes", 10))},
-        {"garbage in the frame flag", QByteArray(good).replace(876, 10, kitchenField("Tru", 10))},
+        {"empty shown field", QByteArray(good).replace(776, 10, field("", 10))},
+        {"word that is no truth value", QByteArray(good).replace(826, 10, field("Yes", 10))},
+        {"garbage in the frame flag", QByteArray(good).replace(876, 10, field("Tru", 10))},
         {"one byte short", good.left(885)},
         {"empty file", QByteArray()},
     };

@@ -1,5 +1,6 @@
 // Shared by the kitchen hot water loads window tests: a fresh window per test,
-// a temporary folder for data files, and the field rule written out by hand.
+// a temporary folder for data files, Save As / Open through the window's own
+// buttons with the dialog answered.
 #pragma once
 
 #include <QTemporaryDir>
@@ -35,11 +36,5 @@ protected:
     }
     void calculate() { click(w, "cmdCalculate(4)"); }
 };
-
-// A field as the record layout writes it: the text blank-padded to its width.
-inline QByteArray kitchenField(const char* text, int width)
-{
-    return QByteArray(text).leftJustified(width, ' ', true);
-}
 
 }  // namespace zorva::test

@@ -140,11 +140,11 @@ TEST_F(ExpandWindow, DataFileRoundTrip)
     click(w, "cmdCalculate");
     saveAs(path("loop.dat"));
     EXPECT_TRUE(fake().messages.empty());
-    const QByteArray expected = fixedField("12/12/2026", 20) +
-                                fixedField("North Tower Mechanical Riser Replacement", 40) + fixedField("N-88", 20) +
-                                fixedField("100", 8) + fixedField("80", 8) + fixedField("Copper", 8) +
-                                fixedField("1", 8) + fixedField("0.94", 8) + fixedField("7.1", 8) +
-                                fixedField("2.8", 8) + fixedField("1.4", 8) + fixedField("Loop 3 at level twel", 20);
+    const QByteArray expected = field("12/12/2026", 20) +
+                                field("North Tower Mechanical Riser Replacement", 40) + field("N-88", 20) +
+                                field("100", 8) + field("80", 8) + field("Copper", 8) +
+                                field("1", 8) + field("0.94", 8) + field("7.1", 8) +
+                                field("2.8", 8) + field("1.4", 8) + field("Loop 3 at level twel", 20);
     EXPECT_EQ(fileBytes(path("loop.dat")), expected);
     EXPECT_EQ(expected.size(), frmExpand::kRecordLength);
 

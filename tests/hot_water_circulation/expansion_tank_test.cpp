@@ -179,11 +179,11 @@ TEST_F(ThermalWindow, DataFileRoundTrip)
     click(w, "cmdCalculate");
     saveAs(path("tank.dat"));
     EXPECT_TRUE(fake().messages.empty());
-    const QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Riverside Apartments Building B", 40) +
-                                fixedField("R-204", 20) + fixedField("40", 8) + fixedField("55", 8) +
-                                fixedField("125", 8) + fixedField("40", 8) + fixedField("140", 8) +
-                                fixedField("200", 8) + fixedField("20", 8) + fixedField("8.3", 8) +
-                                fixedField("5.1", 8) + fixedField("Expansion tank ET-1 ", 20);
+    const QByteArray expected = field("12/12/2026", 20) + field("Riverside Apartments Building B", 40) +
+                                field("R-204", 20) + field("40", 8) + field("55", 8) +
+                                field("125", 8) + field("40", 8) + field("140", 8) +
+                                field("200", 8) + field("20", 8) + field("8.3", 8) +
+                                field("5.1", 8) + field("Expansion tank ET-1 ", 20);
     EXPECT_EQ(fileBytes(path("tank.dat")), expected);
     EXPECT_EQ(expected.size(), thermal::kRecordLength);
 

@@ -169,12 +169,12 @@ TEST_F(MixingWindow, SaveAsWritesThe212ByteRecord)
     saveAs(path("mix.dat"));
     EXPECT_TRUE(fake().messages.empty());
     const QByteArray expected =
-        fixedField("12/12/2026", 20) + fixedField("Harbour View Clinic", 60) + fixedField("2026-77", 20) +
-        fixedField("40", 8) + fixedField("140", 8) + fixedField("105", 8) + fixedField("123.4567", 8) +
-        fixedField("105", 8) + fixedField("123.4567", 8) + fixedField("40", 8) +
-        fixedField("43.2", 8) /* 123.456789 x 0.35 = 43.2098 cut */ + fixedField("140", 8) +
-        fixedField("80.24", 8) /* x 0.65 = 80.2469 cut */ + fixedField("Valve MV", 8) + fixedField("True", 8) +
-        fixedField("True", 8) + fixedField("True", 8);
+        field("12/12/2026", 20) + field("Harbour View Clinic", 60) + field("2026-77", 20) +
+        field("40", 8) + field("140", 8) + field("105", 8) + field("123.4567", 8) +
+        field("105", 8) + field("123.4567", 8) + field("40", 8) +
+        field("43.2", 8) /* 123.456789 x 0.35 = 43.2098 cut */ + field("140", 8) +
+        field("80.24", 8) /* x 0.65 = 80.2469 cut */ + field("Valve MV", 8) + field("True", 8) +
+        field("True", 8) + field("True", 8);
     const QByteArray bytes = fileBytes(path("mix.dat"));
     EXPECT_EQ(bytes.size(), Formmix::kRecordLength);
     EXPECT_EQ(bytes, expected);
@@ -188,7 +188,7 @@ TEST_F(MixingWindow, OpenRestoresFieldsAndBars)
     saveAs(path("shown.dat"));
     click(w, "cmdClear(1)");
     saveAs(path("cleared.dat"));
-    EXPECT_EQ(fileBytes(path("cleared.dat")).mid(188), fixedField("False", 8).repeated(3));
+    EXPECT_EQ(fileBytes(path("cleared.dat")).mid(188), field("False", 8).repeated(3));
 
     openMix(path("shown.dat"));
     EXPECT_TRUE(fake().messages.empty());
@@ -203,7 +203,7 @@ TEST_F(MixingWindow, OpenRestoresFieldsAndBars)
 
     // A bar field with no truth value changes nothing.
     QByteArray bad = fileBytes(path("shown.dat"));
-    bad.replace(196, 8, fixedField("Maybe", 8));
+    bad.replace(196, 8, field("Maybe", 8));
     ASSERT_TRUE(writeFile(path("bad.dat"), bad));
     openMix(path("bad.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});

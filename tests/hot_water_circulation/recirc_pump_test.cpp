@@ -216,13 +216,13 @@ TEST_F(RecircWindow, DataFile)
     EXPECT_TRUE(fake().messages.empty());
     const QByteArray fresh = fileBytes(path("fresh.dat"));
     ASSERT_EQ(fresh.size(), frmRecirc::kRecordLength);
-    EXPECT_EQ(fresh.mid(108, 20), fixedField("Pump Label:", 20));
-    EXPECT_EQ(fresh.mid(148, 8), fixedField("0", 8));
-    for (int off = 156; off <= 220; off += 8) EXPECT_EQ(fresh.mid(off, 8), fixedField("0", 8)) << off;
-    EXPECT_EQ(fresh.mid(228, 8), fixedField(".5", 8));
-    EXPECT_EQ(fresh.mid(324, 8), fixedField("0", 8)) << "selected flow";
+    EXPECT_EQ(fresh.mid(108, 20), field("Pump Label:", 20));
+    EXPECT_EQ(fresh.mid(148, 8), field("0", 8));
+    for (int off = 156; off <= 220; off += 8) EXPECT_EQ(fresh.mid(off, 8), field("0", 8)) << off;
+    EXPECT_EQ(fresh.mid(228, 8), field(".5", 8));
+    EXPECT_EQ(fresh.mid(324, 8), field("0", 8)) << "selected flow";
     EXPECT_EQ(fresh.mid(356, 8), QByteArray(8, ' ')) << "reserved, blanks";
-    EXPECT_EQ(fresh.mid(364, 8), fixedField("1", 8));
+    EXPECT_EQ(fresh.mid(364, 8), field("1", 8));
 
     type(w, "Text8", "Pump HWRP-12");  // 12 characters
     lengths({"200", "150", "100", "80", "60", "40"});
@@ -233,12 +233,12 @@ TEST_F(RecircWindow, DataFile)
     saveAs(path("pump.dat"));
     const QByteArray bytes = fileBytes(path("pump.dat"));
     EXPECT_EQ(bytes.mid(100, 8), QByteArray("Pump HWR"));
-    EXPECT_EQ(bytes.mid(128, 20), fixedField("Pump HWRP-12", 20));
-    EXPECT_EQ(bytes.mid(284, 8), fixedField("6945", 8));
-    EXPECT_EQ(bytes.mid(300, 8), fixedField("14.05", 8));
+    EXPECT_EQ(bytes.mid(128, 20), field("Pump HWRP-12", 20));
+    EXPECT_EQ(bytes.mid(284, 8), field("6945", 8));
+    EXPECT_EQ(bytes.mid(300, 8), field("14.05", 8));
 
     QByteArray relabelled = bytes;
-    relabelled.replace(108, 20, fixedField("Circulator:", 20));
+    relabelled.replace(108, 20, field("Circulator:", 20));
     ASSERT_TRUE(writeFile(path("relabelled.dat"), relabelled));
     click(w, "cmdClear(1)");
     type(w, "Combo4", "25");

@@ -146,7 +146,7 @@ TEST_F(CircuitWindow, ClearAndDataFile)
     ASSERT_EQ(bytes.size(), frmcircuit::kRecordLength);
     EXPECT_EQ(bytes.mid(124, 8), QByteArray("HWCP-10a"));
     EXPECT_EQ(bytes.mid(140, 8), QByteArray("123.4567"));
-    EXPECT_EQ(bytes.mid(660 + 16, 8), fixedField("3", 8));
+    EXPECT_EQ(bytes.mid(660 + 16, 8), field("3", 8));
     EXPECT_EQ(w->record().fieldCount(), 78);
 
     click(w, "Command1(2)");

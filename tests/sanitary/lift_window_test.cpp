@@ -9,6 +9,7 @@
 #include "sanitary/pump_result_pages.h"
 #include "sanitary/pump_window_fixture.h"
 #include "support/pdf_printer.h"
+#include "support/tab_order.h"
 
 namespace zorva::test {
 namespace {
@@ -62,20 +63,8 @@ TEST_F(LiftWindow, WorkedExampleWithTheDfuBoxLeftBlank)
 
 TEST_F(LiftWindow, TabGoesThroughTheProjectBoxesThenTheInputs)
 {
-    const char* order[] = {"Text6", "Text8",    "Text7",  "Text19", "Text18", "Text1",
-                           "Text2", "Text3(0)", "Combo3", "Combo1", "Text9",  "Combo2"};
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    control<QWidget>(w, order[0])->setFocus();
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        // A combo box's edit field stands for its combo box.
-        const QString name = f->objectName().isEmpty() && f->parentWidget() ? f->parentWidget()->objectName()
-                                                                             : f->objectName();
-        EXPECT_EQ(name, order[i]) << "after " << order[i - 1];
-    }
+    expectTabOrder(w, {"Text6", "Text8", "Text7", "Text19", "Text18", "Text1", "Text2", "Text3(0)", "Combo3", "Combo1",
+                       "Text9", "Combo2"});
 }
 
 TEST_F(LiftWindow, EnterInABoxCalculates)

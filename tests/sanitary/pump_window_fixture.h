@@ -1,11 +1,12 @@
 // Shared by the sewage lift station and sump pump window tests: a clean window
-// per test, a temporary folder for data files, and the fixed-width field rule
-// written out by hand for the expected record bytes.
+// per test, a temporary folder for data files, Save As / Open through the
+// window's own buttons with the dialog answered.
 #pragma once
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/data_files.h"
 #include "support/help_text.h"
 #include "support/window_test.h"
 
@@ -61,12 +62,5 @@ protected:
         type(w, "Combo2", "50");
     }
 };
-
-// A field as the record layout writes it: the text blank-padded to its width.
-inline QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    return b.leftJustified(width, ' ', true);
-}
 
 }  // namespace zorva::test

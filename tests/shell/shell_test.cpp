@@ -8,6 +8,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
 #include "shell/frmZORVA.h"
+#include "support/tab_order.h"
 #include "support/window_test.h"
 
 using namespace zorva;
@@ -261,13 +262,12 @@ TEST_F(MainMenu, TabOrderFromMedGasPiping)
                                "Water Usage",     "Pipe Volume",     "About Zorva",     "Booster Pump",
                                "Horsepower",      "Building Drain",  "Mech",            "Elec",
                                "Picture1",        "Picture2",        "Med. Gas Flow"};
-    QWidget* w = m->Command2;
-    for (const QString& name : expected) {
-        auto* b = qobject_cast<QPushButton*>(w);
-        EXPECT_EQ(b ? b->text() : w->objectName(), name);
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+    QStringList reached;  // a button by its caption, a picture by its name
+    for (const QString& name : tabWalk(m->Command2, static_cast<int>(expected.size()))) {
+        auto* b = m->findChild<QPushButton*>(name);
+        reached << (b ? b->text() : name);
     }
+    EXPECT_EQ(reached, expected);
 }
 
 // Each tool button has its picture beside it, level with the button's top:

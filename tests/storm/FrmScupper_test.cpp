@@ -14,7 +14,7 @@ namespace zorva {
 namespace {
 
 using test::fake;
-using test::storedField;
+using test::field;
 
 TEST(ScupperCapacityTable, ThirtyFiveAreasGrowingWithHeightAndWidth)
 {
@@ -196,11 +196,11 @@ TEST_F(Scupper, DataFileOf164Bytes)
     w->CmdSaveAs->click();
     const QByteArray bytes = test::readBytes(p);
     ASSERT_EQ(bytes.size(), 164);
-    EXPECT_EQ(bytes.left(20), storedField("", 20)) << "a date of one blank";
+    EXPECT_EQ(bytes.left(20), field("", 20)) << "a date of one blank";
     EXPECT_EQ(bytes.mid(20, 40), QByteArray(40, 'M'));
-    EXPECT_EQ(bytes.mid(80, 20), storedField("Roof A", 20));
-    EXPECT_EQ(bytes.mid(100, 32), storedField("4", 8) + "12345678" + storedField("5", 8) + storedField("24", 8));
-    EXPECT_EQ(bytes.mid(148, 8), storedField("2", 8));
+    EXPECT_EQ(bytes.mid(80, 20), field("Roof A", 20));
+    EXPECT_EQ(bytes.mid(100, 32), field("4", 8) + "12345678" + field("5", 8) + field("24", 8));
+    EXPECT_EQ(bytes.mid(148, 8), field("2", 8));
 
     w->CmdClear->click();
     fake().reset();

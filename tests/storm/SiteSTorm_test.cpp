@@ -16,7 +16,7 @@ namespace {
 
 using test::fake;
 using test::gridRow;
-using test::storedField;
+using test::field;
 
 const QStringList kTitles{"Section", "SLOPE (%)", "Flow(CFS)", "Total(CFS)", "Size(In.)", "% Loaded"};
 
@@ -362,17 +362,17 @@ TEST_F(StormSewerFile, SaveAsWritesBothCopiesAndTheGrid)
     EXPECT_TRUE(fake().messageTexts().isEmpty());
     const QByteArray bytes = test::readBytes(p);
     ASSERT_EQ(bytes.size(), 1416);
-    EXPECT_EQ(bytes.left(48), storedField("4", 8) + storedField(".0145", 8) + storedField("0.9", 8) +
-                                  storedField("1", 8) + storedField("", 8) + storedField("1", 8));
-    EXPECT_EQ(bytes.mid(72, 16), storedField("0.835577", 8) + storedField("1", 8)) << "hidden flow and counter";
-    EXPECT_EQ(bytes.mid(88, 32), storedField("4", 8) + storedField("", 8) + storedField("0.9", 8) +
-                                     storedField("1", 8))
+    EXPECT_EQ(bytes.left(48), field("4", 8) + field(".0145", 8) + field("0.9", 8) +
+                                  field("1", 8) + field("", 8) + field("1", 8));
+    EXPECT_EQ(bytes.mid(72, 16), field("0.835577", 8) + field("1", 8)) << "hidden flow and counter";
+    EXPECT_EQ(bytes.mid(88, 32), field("4", 8) + field("", 8) + field("0.9", 8) +
+                                     field("1", 8))
         << "second copies";
-    EXPECT_EQ(bytes.mid(150, 70), storedField("Parking lot", 70));
+    EXPECT_EQ(bytes.mid(150, 70), field("Parking lot", 70));
     // Cell of row r, column c at 256 + 190 c + 10 r.
-    EXPECT_EQ(bytes.mid(256 + 190 * 2 + 10, 10), storedField("0.835577", 10));
-    EXPECT_EQ(bytes.mid(256 + 190 * 5 + 10, 10), storedField("79.269", 10));
-    EXPECT_EQ(bytes.mid(1406, 10), storedField("79.26", 10));
+    EXPECT_EQ(bytes.mid(256 + 190 * 2 + 10, 10), field("0.835577", 10));
+    EXPECT_EQ(bytes.mid(256 + 190 * 5 + 10, 10), field("79.269", 10));
+    EXPECT_EQ(bytes.mid(1406, 10), field("79.26", 10));
 }
 
 TEST_F(StormSewerFile, OpenRestoresTheRunWithTheSecondCopies)
@@ -383,7 +383,7 @@ TEST_F(StormSewerFile, OpenRestoresTheRunWithTheSecondCopies)
     const QString p = path("site.dat");
     saveAs(p);
     QByteArray bytes = test::readBytes(p);
-    bytes.replace(88, 8, storedField("6", 8));   // a second rainfall copy that differs
+    bytes.replace(88, 8, field("6", 8));   // a second rainfall copy that differs
     test::writeBytes(p, bytes);
 
     w->Command1->click();

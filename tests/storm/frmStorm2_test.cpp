@@ -18,7 +18,7 @@ namespace {
 
 using test::fake;
 using test::gridRow;
-using test::storedField;
+using test::field;
 
 const QStringList kTitles{"Section",    "SLOPE (%)",    "Flow(CFS)",   "Total(CFS)",
                           "Area(S.F.)", "Total (S.F.)", "Size (Inch)", "% Loaded"};
@@ -440,18 +440,18 @@ TEST_F(RoofConductorFile, SaveAsWritesTheRunByteForByte)
     ASSERT_EQ(bytes.size(), 2556);
     // Rainfall 4, slope 2.08, roughness .0145, each to 8 characters; the area
     // box holds the blank the last press left.
-    EXPECT_EQ(bytes.left(32), storedField("4", 8) + storedField("2.08", 8) + storedField(".0145", 8) +
-                                  storedField("", 8));
-    EXPECT_EQ(bytes.mid(80, 16), storedField("2", 8) + storedField("15000", 8)) << "counter and running area";
-    EXPECT_EQ(bytes.mid(96, 20), storedField("12/12/2026", 20));
-    EXPECT_EQ(bytes.mid(116, 20), storedField("P-1024", 20));
-    EXPECT_EQ(bytes.mid(136, 60), storedField("Clinic addition", 60));
-    EXPECT_EQ(bytes.mid(216, 20), storedField("4", 20)) << "rainfall copied by Show Tabulation Form";
+    EXPECT_EQ(bytes.left(32), field("4", 8) + field("2.08", 8) + field(".0145", 8) +
+                                  field("", 8));
+    EXPECT_EQ(bytes.mid(80, 16), field("2", 8) + field("15000", 8)) << "counter and running area";
+    EXPECT_EQ(bytes.mid(96, 20), field("12/12/2026", 20));
+    EXPECT_EQ(bytes.mid(116, 20), field("P-1024", 20));
+    EXPECT_EQ(bytes.mid(136, 60), field("Clinic addition", 60));
+    EXPECT_EQ(bytes.mid(216, 20), field("4", 20)) << "rainfall copied by Show Tabulation Form";
     // Cell of row r, column c at 236 + 290 c + 10 (r - 1).
-    EXPECT_EQ(bytes.mid(236, 10), storedField("1", 10));
-    EXPECT_EQ(bytes.mid(236 + 290 * 1 + 10, 10), storedField("2.08", 10));
-    EXPECT_EQ(bytes.mid(236 + 290 * 5 + 10, 10), storedField("15000", 10));
-    EXPECT_EQ(bytes.mid(236 + 290 * 2 + 20, 10), storedField("", 10)) << "row 3 never filled";
+    EXPECT_EQ(bytes.mid(236, 10), field("1", 10));
+    EXPECT_EQ(bytes.mid(236 + 290 * 1 + 10, 10), field("2.08", 10));
+    EXPECT_EQ(bytes.mid(236 + 290 * 5 + 10, 10), field("15000", 10));
+    EXPECT_EQ(bytes.mid(236 + 290 * 2 + 20, 10), field("", 10)) << "row 3 never filled";
 }
 
 TEST_F(RoofConductorFile, SaveClearOpenCarriesTheRunOn)
@@ -514,7 +514,7 @@ TEST_F(RoofConductorFile, AShortFileChangesNothing)
     designValues();
     calculate("10000");
     const QString p = path("short.dat");
-    test::writeBytes(p, storedField("9", 8) + storedField("4.16", 8));
+    test::writeBytes(p, field("9", 8) + field("4.16", 8));
     const QStringList before = results();
     openFile(p);
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});

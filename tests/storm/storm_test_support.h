@@ -1,5 +1,5 @@
 // Helpers of the storm drainage window tests: files in a temporary folder and
-// the fixed-width field rule of the data files.
+// the rows of a tabulation grid.
 #pragma once
 
 #include <QByteArray>
@@ -10,16 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "common/tabulation_form.h"
+#include "support/data_files.h"
+#include "support/tab_order.h"
 
 namespace zorva::test {
-
-// A field as a record lays it out: the text blank-padded to its width.
-inline QByteArray storedField(const char* text, int width)
-{
-    QByteArray f(text);
-    f.append(QByteArray(width - f.size(), ' '));
-    return f;
-}
 
 inline QByteArray readBytes(const QString& path)
 {
@@ -41,20 +35,6 @@ inline QStringList gridRow(const TabulationForm* grid, int row)
     QStringList cells;
     for (int c = 0; c < grid->columns(); ++c) cells << grid->cell(row, c);
     return cells;
-}
-
-// The objectNames Tab visits from the first control on, passing over
-// controls that take no Tab focus and hidden ones.
-inline QStringList tabWalk(QWidget* first, int count)
-{
-    QStringList order;
-    QWidget* f = first;
-    for (int i = 0; i < count && f; ++i) {
-        order << f->objectName();
-        do f = f->nextInFocusChain();
-        while (f && (!(f->focusPolicy() & Qt::TabFocus) || f->objectName().isEmpty() || f->isHidden()));
-    }
-    return order;
 }
 
 }  // namespace zorva::test

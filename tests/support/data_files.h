@@ -26,12 +26,7 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // A text field as a record holds it: cut at the width, blank-padded to it.
-inline QByteArray paddedField(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b + QByteArray(width - b.size(), ' ');
-}
+inline QByteArray field(const QByteArray& text, int width) { return text.leftJustified(width, ' ', true); }
 
 // Presses a window's Save As (Open) button with the dialog answering this path.
 inline void saveThrough(QWidget* window, const char* button, const QString& path)

@@ -11,15 +11,20 @@
 
 namespace zorva::test {
 
-// The plain text of one picture of a help page, blanks run together.
-inline QString helpText(QWidget* page, int picture)
+// The plain text of one picture of a help page as the engineer reads it, line
+// breaks kept; empty when the page or the picture is missing.
+inline QString helpPlainText(QWidget* page, int picture = 0)
 {
     auto* form = dynamic_cast<HelpForm*>(page);
     if (!form || !form->Picture[picture]) return {};
     QTextDocument doc;
     doc.setHtml(form->Picture[picture]->text());
-    return doc.toPlainText().simplified();
+    return doc.toPlainText();
 }
+
+// The same text with its blanks and line breaks run together into single
+// blanks.
+inline QString helpText(QWidget* page, int picture = 0) { return helpPlainText(page, picture).simplified(); }
 
 // Each piece appears in the text after the one before it.
 inline void expectInOrder(const QString& text, const QStringList& pieces)

@@ -207,7 +207,7 @@ TEST_F(BoosterWindow, ClearResetsInputsAndResultsButNotCombosOrProject)
 
 TEST_F(BoosterWindow, TabGoesThroughTheProjectBoxesThenTheInputs)
 {
-    expectTabWalk({"Text1(0)", "Text3",  "Text2",  "Text21", "Text4",  "Text5",  "Combo1",
+    expectTabOrder(w, {"Text1(0)", "Text3",  "Text2",  "Text21", "Text4",  "Text5",  "Combo1",
                            "Text6",    "Text7",  "Combo2", "Combo3", "Text8",  "Combo4", "Text9",
                            "Combo5",   "Text10", "Text11", "Combo6", "Combo7", "Text12", "Combo8",
                            "Combo9"});

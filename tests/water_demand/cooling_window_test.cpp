@@ -129,7 +129,7 @@ TEST_F(CoolingWindow, OtherButtons)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Cooling Tower Water Demand Help Form");
-    const QString page = helpPageText("Cooltext");
+    const QString page = helpPlainText(findWindow("Cooltext"));
     for (const char* piece : {"15,000 BTUH per ton", "Cooling Load Data:", "Peak Cooling Load:",
                               "System Bleed/Windage:", "100 percent is suggested", "Hours of Building Occupancy:",
                               "Results:", "Peak Flow:", "4 percent"})
@@ -155,10 +155,10 @@ TEST_F(CoolingWindow, SaveAsWritesThe143ByteRecord)
     EXPECT_TRUE(fake().messages.empty());
 
     // The daily demand 13090.896 is stored as its first eight characters.
-    const QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Data Center Cooling Plant", 40) +
-                                fixedField("DC-2026-07", 20) + fixedField("333", 8) + fixedField("100", 8) + fixedField("24.97", 8) +
-                                fixedField("13090.89", 8) + fixedField("True", 8) /* Day Only */ +
-                                fixedField("False", 8) /* Day and Night */ + fixedField("Condenser water", 15);
+    const QByteArray expected = field("12/12/2026", 20) + field("Data Center Cooling Plant", 40) +
+                                field("DC-2026-07", 20) + field("333", 8) + field("100", 8) + field("24.97", 8) +
+                                field("13090.89", 8) + field("True", 8) /* Day Only */ +
+                                field("False", 8) /* Day and Night */ + field("Condenser water", 15);
     const QByteArray bytes = fileBytes(path("tower.dat"));
     EXPECT_EQ(bytes.size(), 143);
     EXPECT_EQ(bytes, expected);
@@ -189,7 +189,7 @@ TEST_F(CoolingWindow, BadFilesChangeNothing)
     type(w, "Text1", "250");
 
     QByteArray bad = fileBytes(path("good.dat"));
-    bad.replace(120, 8, fixedField("", 8));  // "Day and Night" flag empty
+    bad.replace(120, 8, field("", 8));  // "Day and Night" flag empty
     ASSERT_TRUE(writeFile(path("bad.dat"), bad));
     openFile(path("bad.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});

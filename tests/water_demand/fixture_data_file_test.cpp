@@ -79,8 +79,6 @@ const FieldPlace kLayout[] = {
     /* 177 */ {1636, 8, "Text42", Kind::Box}, {1644, 30, "Text43", Kind::Box}, {1674, 8, "Text44", Kind::Box}, {1682, 8, "Text45", Kind::Box},
 };
 
-QByteArray padded(const QString& text, int width) { return text.toLatin1().leftJustified(width, ' ', true); }
-
 class FixtureDataFile : public test::WindowTest {
 protected:
     QTemporaryDir dir;
@@ -179,7 +177,7 @@ TEST_F(FixtureDataFile, SaveWritesEveryFieldAtItsOffset)
         case Kind::Option: expected = qobject_cast<QRadioButton*>(c)->isChecked() ? "True" : "False"; break;
         case Kind::Shown: expected = c->isHidden() ? "False" : "True"; break;
         }
-        EXPECT_EQ(bytes.mid(f.offset, f.width), padded(expected, f.width)) << f.control << " at " << f.offset;
+        EXPECT_EQ(bytes.mid(f.offset, f.width), test::field(expected.toLatin1(), f.width)) << f.control << " at " << f.offset;
     }
     // Spot checks from the mode: option values, headings and shown flags.
     EXPECT_EQ(bytes.mid(1104, 16), "False   True    ");

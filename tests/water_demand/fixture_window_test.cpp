@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 
 #include "common/help_form.h"
+#include "support/help_text.h"
 #include "support/window_test.h"
 #include "water_demand/frmFixture.h"
 
@@ -359,11 +359,9 @@ TEST_F(FixtureWindow, HelpShowsOnePage)
     ASSERT_EQ(pages, 1);
     EXPECT_EQ(page->windowTitle(), "Project Fixture Counts Help Form");
     EXPECT_TRUE(page->isVisible());
-    auto* form = dynamic_cast<HelpForm*>(page);
-    ASSERT_NE(form, nullptr);
-    QTextDocument doc;
-    doc.setHtml(form->Picture[1]->text());
-    EXPECT_TRUE(doc.toPlainText().contains("Calculate")) << doc.toPlainText().toStdString();
+    ASSERT_NE(dynamic_cast<HelpForm*>(page), nullptr);
+    const QString second = test::helpPlainText(page, 1);
+    EXPECT_TRUE(second.contains("Calculate")) << second.toStdString();
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(SoftenerWindow, OtherButtons)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Water Softener Help Form");
-    const QString page = helpPageText("softtext");
+    const QString page = helpPlainText(findWindow("softtext"));
     for (const char* piece : {"Input:", "System Type:", "Source Water Hardness:", "Demand:", "Boiler Demand:",
                               "0 grains per gallon", "Results:", "50 percent", "Get Water Estimation Form"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(piece))) << piece;
@@ -199,13 +199,13 @@ TEST_F(SoftenerWindow, SaveAsWritesThe232ByteRecord)
     saveAs(path("soft.dat"));
     EXPECT_TRUE(fake().messages.empty());
 
-    const QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Lakeside Elementary School", 60) +
-                                fixedField("2026-114", 20) + fixedField("12", 8) + fixedField("2000", 8) + fixedField("4", 8) +
-                                fixedField("800", 8) + fixedField("4", 8) + fixedField("300", 8) + fixedField("0", 8) + fixedField("150", 8) +
-                                fixedField("2", 8) + fixedField("12345678", 8) /* total cut at 8 */ +
-                                fixedField("False", 8) /* Duplex */ + fixedField("True", 8) /* Simplex */ +
-                                fixedField("False", 8) /* each box hidden */ + fixedField("20625", 8) +
-                                fixedField("Softener WS-1 main b", 20);
+    const QByteArray expected = field("12/12/2026", 20) + field("Lakeside Elementary School", 60) +
+                                field("2026-114", 20) + field("12", 8) + field("2000", 8) + field("4", 8) +
+                                field("800", 8) + field("4", 8) + field("300", 8) + field("0", 8) + field("150", 8) +
+                                field("2", 8) + field("12345678", 8) /* total cut at 8 */ +
+                                field("False", 8) /* Duplex */ + field("True", 8) /* Simplex */ +
+                                field("False", 8) /* each box hidden */ + field("20625", 8) +
+                                field("Softener WS-1 main b", 20);
     const QByteArray bytes = fileBytes(path("soft.dat"));
     EXPECT_EQ(bytes.size(), 232);
     EXPECT_EQ(bytes, expected);
@@ -236,7 +236,7 @@ TEST_F(SoftenerWindow, OpenRestoresEveryFieldWithTheDuplexLine)
 
     // A simplex file hides the line again.
     QByteArray bytes = fileBytes(path("duplex.dat"));
-    bytes.replace(180, 24, fixedField("False", 8) + fixedField("True", 8) + fixedField("False", 8));
+    bytes.replace(180, 24, field("False", 8) + field("True", 8) + field("False", 8));
     ASSERT_TRUE(writeFile(path("simplex.dat"), bytes));
     openFile(path("simplex.dat"));
     EXPECT_TRUE(w->Option1->isChecked());
@@ -250,7 +250,7 @@ TEST_F(SoftenerWindow, BadFilesChangeNothing)
     type(w, "Text2", "9");
 
     QByteArray bad = fileBytes(path("good.dat"));
-    bad.replace(188, 8, fixedField("Maybe", 8));  // Simplex flag not a truth value
+    bad.replace(188, 8, field("Maybe", 8));  // Simplex flag not a truth value
     ASSERT_TRUE(writeFile(path("bad.dat"), bad));
     openFile(path("bad.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
@@ -264,7 +264,7 @@ TEST_F(SoftenerWindow, BadFilesChangeNothing)
 
     // A number is a truth value: non-zero selects.
     QByteArray numeric = fileBytes(path("good.dat"));
-    numeric.replace(180, 16, fixedField("-1", 8) + fixedField("0", 8));
+    numeric.replace(180, 16, field("-1", 8) + field("0", 8));
     ASSERT_TRUE(writeFile(path("numeric.dat"), numeric));
     fake().messages.clear();
     openFile(path("numeric.dat"));

@@ -180,7 +180,7 @@ TEST_F(StreetWindow, ClearResetsTheInputsAndResults)
 
 TEST_F(StreetWindow, TabGoesThroughTheProjectBoxesThenTheInputs)
 {
-    expectTabWalk({"Text1(0)", "Text4(0)", "Text2",  "Text5",  "Text6",  "Combo1", "Combo2",
+    expectTabOrder(w, {"Text1(0)", "Text4(0)", "Text2",  "Text5",  "Text6",  "Combo1", "Combo2",
                            "Text7",    "Combo3",   "Combo4", "Text8",  "Combo5", "Text9",  "Combo6",
                            "Text10",   "Text11",   "Combo7", "Combo8", "Text12"});
 }

@@ -1,50 +1,17 @@
 // Shared by the tests of the daily water usage, water softener and cooling tower
 // windows (and the tab walk of the brake horsepower window): a clean window per
 // test, a temporary folder for its data files, Save As / Open through the
-// window's own buttons with the dialog answered, the fixed-width field rule
-// written out by hand for expected record bytes, and the plain text of a help
-// page.
+// window's own buttons with the dialog answered.
 #pragma once
 
-#include <QLabel>
 #include <QTemporaryDir>
-#include <QTextDocument>
-#include <vector>
 
-#include "common/help_form.h"
 #include "support/data_files.h"
+#include "support/help_text.h"
+#include "support/tab_order.h"
 #include "support/window_test.h"
 
 namespace zorva::test {
-
-// A field as the record holds it: cut at the width, blank-padded to it.
-inline QByteArray fixedField(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b.leftJustified(width, ' ');
-}
-
-// Tab from the first control reaches each of the others in turn.
-inline void expectTabOrder(QWidget* window, const std::vector<const char*>& order)
-{
-    QWidget* at = control<QWidget>(window, order.front());
-    for (std::size_t i = 1; at && i < order.size(); ++i) {
-        at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-        EXPECT_EQ(at->objectName(), order[i]);
-    }
-}
-
-// The plain text of the first picture of a help page that is open.
-inline QString helpPageText(const char* page)
-{
-    auto* form = dynamic_cast<HelpForm*>(findWindow(QString::fromLatin1(page)));
-    if (!form || !form->Picture[0]) return {};
-    QTextDocument doc;
-    doc.setHtml(form->Picture[0]->text());
-    return doc.toPlainText();
-}
 
 template <typename W>
 class DataWindowTest : public WindowTest {

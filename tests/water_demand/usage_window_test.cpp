@@ -169,19 +169,19 @@ TEST_F(UsageWindow, SaveAsWritesThe560ByteRecord)
     // Project fields 20 + 40 + 20, then four 8-byte fields per row; the blank
     // project number is one blank padded; row 9: 123456789 x (300 - 125) =
     // 21604938075, x 125 = 15432098625, x 300 = 37037036700, each cut at 8 bytes.
-    QByteArray expected = fixedField("12/12/2026", 20) + fixedField("Mercy Hospital East Wing Addition Phase Two", 40) +
-                          fixedField(" ", 20);
-    expected += fixedField("2.5", 8) + fixedField("187.5", 8) + fixedField("edited", 8) + fixedField("375", 8);
-    for (int row = 2; row <= 8; ++row) expected += fixedField("0", 8).repeated(4);
-    expected += fixedField("123456789", 8) + fixedField("21604938", 8) + fixedField("15432098", 8) + fixedField("37037036", 8);
-    for (int row = 10; row <= 14; ++row) expected += fixedField("0", 8).repeated(4);
-    expected += fixedField("4", 8) + fixedField("180", 8) + fixedField("120", 8) + fixedField("300", 8);
+    QByteArray expected = field("12/12/2026", 20) + field("Mercy Hospital East Wing Addition Phase Two", 40) +
+                          field(" ", 20);
+    expected += field("2.5", 8) + field("187.5", 8) + field("edited", 8) + field("375", 8);
+    for (int row = 2; row <= 8; ++row) expected += field("0", 8).repeated(4);
+    expected += field("123456789", 8) + field("21604938", 8) + field("15432098", 8) + field("37037036", 8);
+    for (int row = 10; row <= 14; ++row) expected += field("0", 8).repeated(4);
+    expected += field("4", 8) + field("180", 8) + field("120", 8) + field("300", 8);
     const QByteArray bytes = fileBytes(path("usage.dat"));
     EXPECT_EQ(bytes.size(), 560);
     EXPECT_EQ(bytes, expected);
     // Row 9's quantity at 336, row 15's at 528, as the record lays them out.
-    EXPECT_EQ(bytes.mid(336, 8), fixedField("123456789", 8));
-    EXPECT_EQ(bytes.mid(528, 8), fixedField("4", 8));
+    EXPECT_EQ(bytes.mid(336, 8), field("123456789", 8));
+    EXPECT_EQ(bytes.mid(528, 8), field("4", 8));
     EXPECT_EQ(w->record().fieldCount(), 63);
 }
 
@@ -229,8 +229,8 @@ TEST_F(UsageWindow, FailedOpenAndSaveAsChangeNothing)
 TEST_F(UsageWindow, LongerFileIsReadFromItsFirst560Bytes)
 {
     QByteArray bytes(600, ' ');
-    bytes.replace(80, 8, fixedField("7", 8));
-    bytes.replace(580, 8, fixedField("junk", 8));
+    bytes.replace(80, 8, field("7", 8));
+    bytes.replace(580, 8, field("junk", 8));
     ASSERT_TRUE(writeFile(path("long.dat"), bytes));
     openFile(path("long.dat"));
     EXPECT_TRUE(fake().messages.empty());

@@ -7,6 +7,8 @@
 #include "common/data_file_store.h"
 #include "common/tabulation_form.h"
 
+#include "support/data_files.h"
+#include "support/tab_order.h"
 #include "support/window_test.h"
 #include "water_sizing/frmPSizer.h"
 
@@ -145,16 +147,7 @@ TEST_F(PSizer, FixtureButtonsCarryTheirCaptions)
 
 TEST_F(PSizer, TabGoesThroughTheDesignedOrder)
 {
-    QApplication::setActiveWindow(w);
-    w->Combo1->setFocus();
-    QStringList order;
-    QWidget* f = w->Combo1;
-    for (int i = 0; i < 6; ++i) {
-        order << f->objectName();
-        f = f->nextInFocusChain();
-        while (f && !(f->focusPolicy() & Qt::TabFocus)) f = f->nextInFocusChain();
-    }
-    EXPECT_EQ(order, QStringList({"Combo1", "Text5", "Command1", "Command2", "Command3", "Command4"}));
+    expectTabOrder(w, {"Combo1", "Text5", "Command1", "Command2", "Command3", "Command4"});
     discardAllWindows();
     w = open<frmPSizer>();
     EXPECT_EQ(w->focusWidget(), w->Combo1) << "the focus starts in the friction combo";
@@ -646,15 +639,6 @@ TEST_F(PSizer, TabulationClosedFromItsTitleBarKeepsItsRows)
 }
 
 // ---------------------------------------------------------------- data file
-
-// The file's bytes as the record lays them out: each field blank-padded to its
-// width, end to end.
-QByteArray field(const char* text, int width)
-{
-    QByteArray b(text);
-    b.truncate(width);
-    return b + QByteArray(width - b.size(), ' ');
-}
 
 class PSizerFile : public PSizer {
 protected:

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/tab_order.h"
 #include "support/window_test.h"
 #include "water_sizing/Volume.h"
 
@@ -46,12 +47,7 @@ TEST_F(VolumeWindow, DesignValues)
 TEST_F(VolumeWindow, TabWalksDownTheLengthColumnFromTheHalfInchBox)
 {
     EXPECT_EQ(w->focusWidget(), w->txtA);
-    QWidget* next = w->txtA;
-    for (int i = 1; i < 10; ++i) {
-        next = next->nextInFocusChain();
-        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-        EXPECT_EQ(next->objectName(), kLengthBoxes[i]);
-    }
+    expectTabOrder(w, std::vector<const char*>(std::begin(kLengthBoxes), std::end(kLengthBoxes)));
 }
 
 TEST_F(VolumeWindow, WorkedVolumes)
