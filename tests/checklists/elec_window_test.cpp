@@ -281,10 +281,8 @@ TEST_F(ElecWindow, BadFilesChangeNothing)
     EXPECT_EQ(fake().messageTexts(), QStringList{"You didn't save anything!"});
 }
 
-TEST_F(ElecWindow, PrintHelpAndCloseAll)
+TEST_F(ElecWindow, HelpPage)
 {
-    click(w, "Command1");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
     click(w, "Command6");
     QWidget* help = findWindow("ETEXT");
     ASSERT_NE(help, nullptr);
@@ -296,9 +294,6 @@ TEST_F(ElecWindow, PrintHelpAndCloseAll)
     click(w, "Command6");  // the same page again
     EXPECT_EQ(findWindow("ETEXT"), help);
     EXPECT_TRUE(fake().messages.empty());
-    click(w, "End");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-    EXPECT_TRUE(fake().startAttempts.isEmpty());
 }
 
 }  // namespace

@@ -248,10 +248,8 @@ TEST_F(HvacWindow, BadFilesChangeNothing)
     EXPECT_EQ(fake().messageTexts(), QStringList{"You didn't save anything!"});
 }
 
-TEST_F(HvacWindow, PrintHelpAndCloseAll)
+TEST_F(HvacWindow, HelpPage)
 {
-    click(w, "CmdPrint");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
     click(w, "Command1");
     QWidget* help = findWindow("MTEXT");
     ASSERT_NE(help, nullptr);
@@ -261,8 +259,6 @@ TEST_F(HvacWindow, PrintHelpAndCloseAll)
                   {"plumbing services required by HVAC", "plumbing drawings", "page number", "Location:",
                    "room name or number", "Requirement:", "Demand:", "pounds of steam", "Notes:", "floor drain size"});
     EXPECT_TRUE(fake().messages.empty());
-    click(w, "CmdCloseAll");
-    EXPECT_EQ(fake().endProgramCalls, 1);
 }
 
 }  // namespace

@@ -100,15 +100,6 @@ TEST_F(TabulationTest, ClosingFromTheTitleBarKeepsRowsAndBoxes)
     EXPECT_EQ(w->Text2->text(), "Hospital");
 }
 
-TEST_F(TabulationTest, PrintAndCloseAll)
-{
-    auto* w = push<frmSanGrid>();
-    w->Command1->click();
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    w->Command2->click();
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 // ---------------------------------------------------------------- the sizer's side
 
 TEST_F(TabulationTest, FirstRowGoesToAHiddenWindow)

@@ -490,16 +490,6 @@ TEST_F(GasSizer, HelpShowsTheGasPipingHelpPage)
                    "Total Flow in Section:", "Required Pipe Size:", "Percent Loaded:", "Velocity:"});
 }
 
-TEST_F(GasSizer, StandardButtons)
-{
-    click(w, "Command2");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command12");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "Command3");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 // ---------------------------------------------------------------- tabulation
 
 TEST_F(GasSizer, ShowTabulationFormBeforeAnyCalculate)

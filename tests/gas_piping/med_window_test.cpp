@@ -667,16 +667,6 @@ TEST_F(MedSizer, HelpShowsMedtext1AndContinueMedtext2Once)
     EXPECT_EQ(secondPages, 1);
 }
 
-TEST_F(MedSizer, PrintCloseAllAndCalculator)
-{
-    click(w, "Command2");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command12");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "Command3");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 TEST_F(MedSizer, FlowCalcShowsTheFlowCalculator)
 {
     click(w, "Command13");

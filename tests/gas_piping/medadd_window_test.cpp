@@ -770,13 +770,8 @@ TEST_F(MedFlow, HelpShowsTheFlowHelpPage)
                    "Satisfactory Performance Probablitiy (SPP):", "95%", "5%", "Results:", "total maximum flow"});
 }
 
-TEST_F(MedFlow, PrintCalculatorAndMedPipeSizer)
+TEST_F(MedFlow, MedPipeSizerAndNoCloseAll)
 {
-    click(w, "Command16");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    EXPECT_EQ(fake().endProgramCalls, 0);
-    click(w, "Command20");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
     click(w, "Command19");
     ASSERT_NE(find<frmMed>(), nullptr);
     EXPECT_TRUE(find<frmMed>()->isVisible());

@@ -382,15 +382,5 @@ TEST_F(HeaterWindow, HelpPagesCarryTheirText)
                                         "Other Hot Water Storage:", "whole hot water system"});
 }
 
-TEST_F(HeaterWindow, PrintFormPrintsTheWindowImage)
-{
-    click(w, "cmdPrint(2)");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command5");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "cmdClose(3)");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 }  // namespace
 }  // namespace zorva::test

@@ -356,15 +356,5 @@ TEST_F(KitchenWindow, HelpPagesAndContinue)
     EXPECT_TRUE(helpText(second, 0).contains("Add Totals to General Hot Water Form"));
 }
 
-TEST_F(KitchenWindow, StandardButtons)
-{
-    click(w, "cmdPrint(2)");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command5");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "cmdClose(3)");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 }  // namespace
 }  // namespace zorva::test

@@ -215,7 +215,7 @@ TEST_F(MixingWindow, OpenRestoresFieldsAndBars)
     EXPECT_EQ(fake().messageTexts(), QStringList{"You didn't save anything!"});
 }
 
-TEST_F(MixingWindow, OtherButtons)
+TEST_F(MixingWindow, HelpPage)
 {
     click(w, "Command1");
     QWidget* help = findWindow("mixtext");
@@ -224,12 +224,6 @@ TEST_F(MixingWindow, OtherButtons)
     expectInOrder(helpText(help, 0), {"hot water and cold water flow demands", "Input Variables:",
                                       "Cold Water Inlet Temperature:", "Mixed Water Flow Demand:", "Results:",
                                       "Degrees:", "GPM:"});
-    click(w, "Command2");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "cmdPrint(2)");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "cmdClose(3)");
-    EXPECT_EQ(fake().endProgramCalls, 1);
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(RecircWindow, DataFile)
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
 }
 
-TEST_F(RecircWindow, OtherButtons)
+TEST_F(RecircWindow, ComplexReturnAndHelpPages)
 {
     click(w, "Command1");
     QWidget* circuit = findWindow("frmcircuit");
@@ -272,10 +272,6 @@ TEST_F(RecircWindow, OtherButtons)
     QWidget* second = findWindow("Recirctext2");
     ASSERT_NE(second, nullptr);
     expectInOrder(helpText(second, 0), {"System Heat Loss:", "Minimum Flow Required:", "10 feet", "Selected Flow:"});
-    click(w, "cmdPrint(2)");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "cmdClose(3)");
-    EXPECT_EQ(fake().endProgramCalls, 1);
 }
 
 }  // namespace

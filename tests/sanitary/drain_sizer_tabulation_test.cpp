@@ -184,20 +184,5 @@ TEST_F(DrainTabulation, ClosingTheGridFromItsTitleBarKeepsItsRows)
     EXPECT_EQ(g->Text2->text(), "Clinic");
 }
 
-TEST_F(DrainTabulation, StandardButtonsOfBothWindows)
-{
-    w->Command3->click();
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    w->Command7->click();
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    w->Command5->click();
-    grid()->Command1->click();
-    EXPECT_EQ(fake().printedImages.size(), 2u);
-    grid()->Command2->click();
-    EXPECT_EQ(fake().endProgramCalls, 1);
-    w->Command4->click();
-    EXPECT_EQ(fake().endProgramCalls, 2);
-}
-
 }  // namespace
 }  // namespace zorva

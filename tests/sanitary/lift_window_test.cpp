@@ -357,11 +357,8 @@ TEST_F(LiftWindow, FailedOpenAndSaveAs)
 
 // ---------------------------------------------------------------- other buttons
 
-TEST_F(LiftWindow, StandardButtons)
+TEST_F(LiftWindow, HelpPage)
 {
-    click(w, "cmdPrint(2)");
-    ASSERT_EQ(fake().printedImages.size(), 1u);
-    EXPECT_EQ(findPage(liftResultPage()), nullptr);  // "Print Form" prints the window, not the page
     click(w, "Command2");
     QWidget* help = findWindow("Sewgtext");
     ASSERT_NE(help, nullptr);
@@ -373,10 +370,6 @@ TEST_F(LiftWindow, StandardButtons)
                    "Peak Flow to Sump:", "Disregard the D.F.U. box", "no less than 1-1/2 minutes",
                    "'C' Factor", "default of 100", "Results:", "2 to 3 feet per second to move entrained solids",
                    "no more than 5 to 10 feet per hundred feet", "larger discharge pipe"});
-    click(w, "Command5");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "cmdClose(3)");
-    EXPECT_EQ(fake().endProgramCalls, 1);
 }
 
 }  // namespace

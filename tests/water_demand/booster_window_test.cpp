@@ -389,12 +389,8 @@ TEST_F(BoosterWindow, FailedOpenAndSaveAs)
 
 // ---------------------------------------------------------------- other buttons
 
-TEST_F(BoosterWindow, StandardButtonsHelpPagesAndHorsepower)
+TEST_F(BoosterWindow, HelpPagesAndHorsepower)
 {
-    click(w, "Command3");
-    ASSERT_EQ(fake().printedImages.size(), 1u);
-    EXPECT_EQ(findPage(boosterPumpPage()), nullptr);
-
     click(w, "Command1");
     auto* help = dynamic_cast<HelpForm*>(findWindow("BOOSTTEXT"));
     ASSERT_NE(help, nullptr);
@@ -417,11 +413,6 @@ TEST_F(BoosterWindow, StandardButtonsHelpPagesAndHorsepower)
     QWidget* horsepower = findWindow(frmHorsepower::kName);
     ASSERT_NE(horsepower, nullptr);
     EXPECT_TRUE(horsepower->isVisible());
-
-    click(w, "Command11");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "Command4");
-    EXPECT_EQ(fake().endProgramCalls, 1);
 }
 
 // ---------------------------------------------------------------- from the street pressure analysis

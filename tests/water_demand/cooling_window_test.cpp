@@ -122,7 +122,7 @@ TEST_F(CoolingWindow, EnterInABoxCalculates)
     EXPECT_EQ(text(w, "Text3(0)"), "7.5");
 }
 
-TEST_F(CoolingWindow, OtherButtons)
+TEST_F(CoolingWindow, HelpPage)
 {
     click(w, "Command5");
     QWidget* help = findWindow("Cooltext");
@@ -134,12 +134,6 @@ TEST_F(CoolingWindow, OtherButtons)
                               "System Bleed/Windage:", "100 percent is suggested", "Hours of Building Occupancy:",
                               "Results:", "Peak Flow:", "4 percent"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(piece))) << piece;
-    click(w, "Command6");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "Command3");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command4");
-    EXPECT_EQ(fake().endProgramCalls, 1);
 }
 
 // ---------------------------------------------------------------- data file

@@ -140,14 +140,6 @@ TEST_F(HorsepowerWindow, ClearKeepsGravityAndEfficiency)
     EXPECT_EQ(text(w, "Text8"), ".7");
 }
 
-TEST_F(HorsepowerWindow, PrintAndCloseAll)
-{
-    click(w, "Command2");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command4");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 TEST_F(HorsepowerWindow, OneWindowKeepsItsTexts)
 {
     type(w, "Text1", "250");

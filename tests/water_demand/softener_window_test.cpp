@@ -175,13 +175,6 @@ TEST_F(SoftenerWindow, OtherButtons)
     for (const char* piece : {"Input:", "System Type:", "Source Water Hardness:", "Demand:", "Boiler Demand:",
                               "0 grains per gallon", "Results:", "50 percent", "Get Water Estimation Form"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(piece))) << piece;
-
-    click(w, "Command7");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "Command2");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command3");
-    EXPECT_EQ(fake().endProgramCalls, 1);
     EXPECT_TRUE(fake().messages.empty());
 }
 

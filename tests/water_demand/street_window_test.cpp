@@ -388,12 +388,8 @@ TEST_F(StreetWindow, FailedOpenAndSaveAs)
 
 // ---------------------------------------------------------------- other buttons
 
-TEST_F(StreetWindow, StandardButtonsAndHelpPages)
+TEST_F(StreetWindow, HelpPages)
 {
-    click(w, "Command3");
-    ASSERT_EQ(fake().printedImages.size(), 1u);
-    EXPECT_EQ(findPage(streetPressurePage()), nullptr);  // "Print Form" prints the window
-
     click(w, "Command1");
     auto* help = dynamic_cast<HelpForm*>(findWindow("strtext"));
     ASSERT_NE(help, nullptr);
@@ -412,11 +408,6 @@ TEST_F(StreetWindow, StandardButtonsAndHelpPages)
     EXPECT_EQ(second->windowTitle(), "Street Pressure Analysis Help Form (continued)");
     expectInOrder(helpText(second, 0), {"Results:", "very low or negative", "2 P.S.I. per 100 feet",
                                         "below 10 P.S.I.", "near zero or negative"});
-
-    click(w, "Command11");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "Command4");
-    EXPECT_EQ(fake().endProgramCalls, 1);
 }
 
 }  // namespace

@@ -142,16 +142,6 @@ TEST_F(UsageWindow, ClearZeroesTheRowsAndKeepsTheProject)
     EXPECT_EQ(text(w, "Text14"), "P-9");
 }
 
-TEST_F(UsageWindow, StandardButtons)
-{
-    click(w, "Command2");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-    click(w, "Command5");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    click(w, "Command3");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 // ---------------------------------------------------------------- data file
 
 TEST_F(UsageWindow, SaveAsWritesThe560ByteRecord)

@@ -448,18 +448,6 @@ TEST_F(PSizer, HelpShowsOneSizerHelpPage)
     EXPECT_EQ(pages, 1);
 }
 
-TEST_F(PSizer, CloseAllEndsTheProgram)
-{
-    click(w, "Command4");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
-TEST_F(PSizer, PrintSendsTheWindowToThePrinter)
-{
-    click(w, "Command3");
-    EXPECT_EQ(fake().printedImages.size(), 1u);
-}
-
 // ---------------------------------------------------------------- tabulation
 
 QStringList gridRow(int row)

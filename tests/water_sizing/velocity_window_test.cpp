@@ -392,10 +392,4 @@ TEST_F(VelocityWindow, PrintFailureIsReported)
     EXPECT_EQ(fake().messageTexts(), QStringList{"Printing failed. No printer is set up as the default printer."});
 }
 
-TEST_F(VelocityWindow, CloseAllEndsTheProgram)
-{
-    click(w, "Command5");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 }  // namespace

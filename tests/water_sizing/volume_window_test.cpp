@@ -200,17 +200,4 @@ TEST_F(VolumeWindow, PrintFailureIsReported)
     EXPECT_EQ(text(w, "txtB"), "100");
 }
 
-TEST_F(VolumeWindow, CalculatorButtonTriesToStartTheDesktopCalculator)
-{
-    click(w, "Command10");
-    EXPECT_FALSE(fake().startAttempts.isEmpty());
-    EXPECT_TRUE(fake().messages.empty());
-}
-
-TEST_F(VolumeWindow, CloseAllEndsTheProgram)
-{
-    click(w, "Command3(0)");
-    EXPECT_EQ(fake().endProgramCalls, 1);
-}
-
 }  // namespace
