@@ -19,7 +19,13 @@
 
 namespace zorva::test {
 
-bool hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool hasDefaultPrinter()
+{
+    const bool has = !QPrinterInfo::defaultPrinter().isNull();
+    if (!has && qEnvironmentVariableIsSet("ZORVA_PDF_DIR"))
+        ADD_FAILURE() << "no default printer, yet ZORVA_PDF_DIR names the folder of the PDF printer";
+    return has;
+}
 
 PdfPrinterWatch::PdfPrinterWatch(QString pattern)
     : dir_(qEnvironmentVariable("ZORVA_PDF_DIR", QDir::homePath() + QStringLiteral("/PDF"))),
@@ -28,7 +34,13 @@ PdfPrinterWatch::PdfPrinterWatch(QString pattern)
 {
 }
 
-QStringList PdfPrinterWatch::now() const { return QDir(dir_).entryList({pattern_}, QDir::Files); }
+QHash<QString, PdfPrinterWatch::Stamp> PdfPrinterWatch::now() const
+{
+    QHash<QString, Stamp> files;
+    for (const QFileInfo& f : QDir(dir_).entryInfoList({pattern_}, QDir::Files))
+        files.insert(f.fileName(), {f.lastModified(), f.size()});
+    return files;
+}
 
 namespace {
 // The printer writes a PDF front to back and ends it with the end-of-file
@@ -47,9 +59,12 @@ QString PdfPrinterWatch::waitForNewPdf(int timeoutMs) const
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < timeoutMs) {
-        QStringList added = now();
-        for (const QString& f : before_) added.removeAll(f);
-        if (!added.isEmpty() && isCompletePdf(dir_ + "/" + added[0])) return dir_ + "/" + added[0];
+        const auto files = now();
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            const auto was = before_.constFind(f.key());
+            const bool written = was == before_.cend() || !(*was == f.value());
+            if (written && isCompletePdf(dir_ + "/" + f.key())) return dir_ + "/" + f.key();
+        }
         QTest::qWait(50);
     }
     return {};

@@ -1,9 +1,14 @@
-// End-to-end printing checks: `./dev test` runs a CUPS scheduler whose default
-// printer is a cups-pdf printer writing into $ZORVA_PDF_DIR (~/PDF by default).
-// A test notes the PDFs there, prints through the real services, and waits for
-// a new PDF to appear.
+// End-to-end printing checks: `./dev test` runs a CUPS scheduler of its own
+// whose default printer is a cups-pdf printer writing into $ZORVA_PDF_DIR
+// (~/PDF by default, where cups-pdf puts the PDFs of the job's user). A test
+// notes the PDFs there, prints through the real services, and waits for a PDF
+// to be written: a new file, or one whose name was there already and that the
+// printer wrote again (cups-pdf names a file after its job's title and number,
+// and a scheduler that starts afresh numbers its jobs from 1 again).
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -16,7 +21,10 @@ class QWidget;
 
 namespace zorva::test {
 
-// True when the machine has a default printer.
+// True when the machine has a default printer. A run that names the PDF
+// printer's folder in ZORVA_PDF_DIR (as `./dev test` does) promises one: there
+// a missing default printer also fails the test, which would otherwise skip
+// its end-to-end check unseen.
 bool hasDefaultPrinter();
 
 class PdfPrinterWatch {
@@ -24,17 +32,22 @@ public:
     // pattern: the file names to watch, such as "*.pdf" or "Test_Print*.pdf"
     // (cups-pdf names a file after its job).
     explicit PdfPrinterWatch(QString pattern = QStringLiteral("*.pdf"));
-    // Waits up to timeoutMs for a new PDF to be written completely (to its
+    // Waits up to timeoutMs for a PDF to be written completely (to its
     // end-of-file marker); returns its path, or empty when none appeared.
     QString waitForNewPdf(int timeoutMs = 30000) const;
     // The first bytes of a file ("%PDF" for a PDF).
     static QByteArray head(const QString& path, int bytes = 5);
 
 private:
-    QStringList now() const;
+    struct Stamp {
+        QDateTime modified;
+        qint64 size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    QHash<QString, Stamp> now() const;
     QString dir_;
     QString pattern_;
-    QStringList before_;
+    QHash<QString, Stamp> before_;
 };
 
 // What poppler-utils (installed by `./dev test`) read from the first page of a
