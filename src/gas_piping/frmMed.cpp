@@ -127,29 +127,24 @@ frmMed::frmMed()
 
     // Results.
     Frame4[0] = frameBox("Frame4(0)", {0, 6840, 6255, 2175}, QStringLiteral("Results"));
-    const auto result = [&](const char* captionName, const char* captionText, const char* boxName, int top,
-                            const char* initial) {
-        label(captionName, {kResultCaptionLeft, top, kResultCaptionWidth, kLabelHeight},
+    const auto result = [&](QLabel*& caption, const char* captionName, const char* captionText, const char* boxName,
+                            int top, const char* initial) {
+        caption = label(captionName, {kResultCaptionLeft, top, kResultCaptionWidth, kLabelHeight},
               QString::fromLatin1(captionText), Frame4[0]);
         return box(boxName, {kInputBoxLeft, top, kResultBoxWidth, 285}, QString::fromLatin1(initial), Frame4[0]);
     };
     const auto resultUnit = [&](const char* name, int top, const char* text) {
         return label(name, {kUnitLeft, top, kResultUnitWidth, kLabelHeight}, QString::fromLatin1(text), Frame4[0]);
     };
-    Text10 = result("Label17", "Section No. :", "Text10", 240, "0");
-    Text11 = result("Label18", "Total Flow in Section:", "Text11", 600, "0");
+    Text10 = result(Label17, "Label17", "Section No. :", "Text10", 240, "0");
+    Text11 = result(Label18, "Label18", "Total Flow in Section:", "Text11", 600, "0");
     Label20[0] = resultUnit("Label20(0)", 600, "");
-    Text12 = result("Label19", "Required Pipe Size:", "Text12", 960, "0");
+    Text12 = result(Label19, "Label19", "Required Pipe Size:", "Text12", 960, "0");
     Label21 = resultUnit("Label21", 960, "Inches");
-    Text1 = result("Label1", "Velocity:", "Text1", 1320, " 0");
+    Text1 = result(Label1, "Label1", "Velocity:", "Text1", 1320, " 0");
     Label2 = resultUnit("Label2", 1320, "FPM");
-    Text18 = result("Label3", "Percent Loaded:", "Text18", 1680, "0");
+    Text18 = result(Label3, "Label3", "Percent Loaded:", "Text18", 1680, "0");
     Label10 = resultUnit("Label10", 1680, "%");
-    Label17 = findChild<QLabel*>(QStringLiteral("Label17"));
-    Label18 = findChild<QLabel*>(QStringLiteral("Label18"));
-    Label19 = findChild<QLabel*>(QStringLiteral("Label19"));
-    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
-    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
 
     // Flow calculator.
     Frame5 = frameBox("Frame5", {6360, 120, 1575, 3615}, QStringLiteral("Flow Calculator"));

@@ -223,46 +223,43 @@ frmheater::frmheater() : CalculatorWindow(kName)
         return std::tuple{c, b, u};
     };
     Frame5 = frameBox("Frame5", {4680, 5640, 4335, 2385}, QStringLiteral("Results - Fired and Steam Heaters"));
-    std::tie(Label17[19], Text31, Label17[7]) = resultRow(Frame5, "Label17(19)", 240, "Adjusted Bldg. Flow", "Text31",
-                                                          QString(), "Label17(7)", "GPH ", true);
-    resultRow(Frame5, "Label4(0)", 570, "General Bldg.  Hot Water Energy Demand", "Text18(4)", kBlank, "Label5(0)",
-              "BTUH (Input)", true, kTwoLines);
-    resultRow(Frame5, "Label4(1)", 1005, "Kitchen Hot Water Energy Demand", "Text21", QString(), "Label5(1)",
-              "BTUH (Input)", false, kTwoLines);
-    resultRow(Frame5, "Label4(2)", 1440, "Other Hot Water Energy Demands", "Text18(0)", QString(), "Label5(2)",
-              "BTUH (Input)", false);
+    std::tie(Label17[19], Text31, Label17[7]) =
+        resultRow(Frame5, "Label17(19)", 240, "Adjusted Bldg. Flow", "Text31", QString(), "Label17(7)", "GPH ", true);
+    Text18[4] = std::get<1>(resultRow(Frame5, "Label4(0)", 570, "General Bldg.  Hot Water Energy Demand", "Text18(4)",
+                                      kBlank, "Label5(0)", "BTUH (Input)", true, kTwoLines));
+    Text21 = std::get<1>(resultRow(Frame5, "Label4(1)", 1005, "Kitchen Hot Water Energy Demand", "Text21", QString(),
+                                   "Label5(1)", "BTUH (Input)", false, kTwoLines));
+    Text18[0] = std::get<1>(resultRow(Frame5, "Label4(2)", 1440, "Other Hot Water Energy Demands", "Text18(0)",
+                                      QString(), "Label5(2)", "BTUH (Input)", false));
     auto [totalBtuhCaption, totalBtuh, btuhUnit] = resultRow(Frame5, "Label4(3)", 1785, "TOTAL ENERGY DEMAND", "Text28",
                                                              kBlank, "Label5(3)", "BTUH (Input)", true);
     Check1 = check("Check1", {120, 2100, 2400, 240}, QStringLiteral("Print/Preview Results"), Frame5);
     Check1->setChecked(true);
 
     Frame6 = frameBox("Frame6", {4680, 8040, 4335, 2295}, QStringLiteral("Results - Electric Heaters"));
-    std::tie(Label17[13], Text32, Label17[9]) = resultRow(Frame6, "Label17(13)", 240, "Adjusted Bldg. Flow", "Text32",
-                                                          kBlank, "Label17(9)", "GPH ", true);
-    resultRow(Frame6, "Label4(4)", 585, "General Hot Water", "Text18(7)", QString(), "Label5(4)", "Kilowatts", true);
-    resultRow(Frame6, "Label4(5)", 930, "Kitchen Hot Water", "Text20", QString(), "Label5(5)", "Kilowatts", false);
-    resultRow(Frame6, "Label4(6)", 1275, "Other Hot Water", "Text18(1)", QString(), "Label5(6)", "Kilowatts", false);
-    auto [totalKwCaption, totalKw, kwUnit] = resultRow(Frame6, "Label4(7)", 1620, "TOTAL ENERGY DEMAND", "Text29",
-                                                       kBlank, "Label5(7)", "Kilowatts", true);
+    std::tie(Label17[13], Text32, Label17[9]) =
+        resultRow(Frame6, "Label17(13)", 240, "Adjusted Bldg. Flow", "Text32", kBlank, "Label17(9)", "GPH ", true);
+    Text18[7] = std::get<1>(resultRow(Frame6, "Label4(4)", 585, "General Hot Water", "Text18(7)", QString(),
+                                      "Label5(4)", "Kilowatts", true));
+    Text20 = std::get<1>(
+        resultRow(Frame6, "Label4(5)", 930, "Kitchen Hot Water", "Text20", QString(), "Label5(5)", "Kilowatts", false));
+    Text18[1] = std::get<1>(resultRow(Frame6, "Label4(6)", 1275, "Other Hot Water", "Text18(1)", QString(), "Label5(6)",
+                                      "Kilowatts", false));
+    auto [totalKwCaption, totalKw, kwUnit] =
+        resultRow(Frame6, "Label4(7)", 1620, "TOTAL ENERGY DEMAND", "Text29", kBlank, "Label5(7)", "Kilowatts", true);
     Check2 = check("Check2", {120, 1980, 2400, 240}, QStringLiteral("Print/Preview Results"), Frame6);
 
     Frame2 = frameBox("Frame2", {0, 8400, 4695, 1935}, QStringLiteral("Storage"));
-    resultRow(Frame2, "Label4(8)", 240, "TOTAL BLDG. STO.", "Text19", QString(), "Label5(8)", "Gallons", true);
-    resultRow(Frame2, "Label4(9)", 600, "TOTAL KITCHEN STO.", "Text25", kBlank, "Label5(9)", "Gallons", false);
-    resultRow(Frame2, "Label4(10)", 960, "OTHER STORAGE", "Text27", kBlank, "Label5(10)", "Gallons", false);
+    Text19 = std::get<1>(
+        resultRow(Frame2, "Label4(8)", 240, "TOTAL BLDG. STO.", "Text19", QString(), "Label5(8)", "Gallons", true));
+    Text25 = std::get<1>(
+        resultRow(Frame2, "Label4(9)", 600, "TOTAL KITCHEN STO.", "Text25", kBlank, "Label5(9)", "Gallons", false));
+    Text27 = std::get<1>(
+        resultRow(Frame2, "Label4(10)", 960, "OTHER STORAGE", "Text27", kBlank, "Label5(10)", "Gallons", false));
     auto [totalStorageCaption, totalStorage, storageUnit] =
         resultRow(Frame2, "Label4(11)", 1320, "TOTAL HW STORAGE", "Text26", kBlank, "Label5(11)", "Gallons", true);
     for (QLabel* red : {totalBtuhCaption, totalKwCaption, totalStorageCaption}) setCaptionColour(red, kRed);
 
-    Text18[4] = findChild<QLineEdit*>(QStringLiteral("Text18(4)"));
-    Text18[0] = findChild<QLineEdit*>(QStringLiteral("Text18(0)"));
-    Text18[7] = findChild<QLineEdit*>(QStringLiteral("Text18(7)"));
-    Text18[1] = findChild<QLineEdit*>(QStringLiteral("Text18(1)"));
-    Text21 = findChild<QLineEdit*>(QStringLiteral("Text21"));
-    Text20 = findChild<QLineEdit*>(QStringLiteral("Text20"));
-    Text19 = findChild<QLineEdit*>(QStringLiteral("Text19"));
-    Text25 = findChild<QLineEdit*>(QStringLiteral("Text25"));
-    Text27 = findChild<QLineEdit*>(QStringLiteral("Text27"));
     Text28 = totalBtuh;
     Text29 = totalKw;
     Text26 = totalStorage;
