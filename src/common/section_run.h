@@ -24,16 +24,19 @@ public:
     {
         if (value) {
             sum_ += *value;
-            anyValue_ = true;
             return;
         }
+        if (!unused(inputs)) complete_ = false;
+    }
+    // Whether a section's inputs are each blank or 0.
+    static bool unused(std::initializer_list<NumberEntry> inputs)
+    {
         for (const NumberEntry& e : inputs) {
             const auto v = e.blankAsZero();
-            if (!v || *v != 0) complete_ = false;
+            if (!v || *v != 0) return false;
         }
+        return true;
     }
-    // Whether a section had a value.
-    bool anyValue() const { return anyValue_; }
     // The values added from 0 in the order given; nothing when a used section
     // had no value.
     std::optional<double> sum() const
@@ -44,7 +47,6 @@ public:
 
 private:
     double sum_ = 0;
-    bool anyValue_ = false;
     bool complete_ = true;
 };
 

@@ -32,11 +32,13 @@ Results calculate(const Inputs& in)
     SectionRun run;
     for (std::size_t i = 0; i < in.sections.size(); ++i) {
         const Section& s = in.sections[i];
-        if (f && c) r.lossPsi[i] = sectionLossPsi(s, *f, *c);
+        if (SectionRun::unused({s.flowGpm, s.lengthFt, s.diameterIn}))
+            r.lossPsi[i] = 0.0;
+        else if (f && c)
+            r.lossPsi[i] = sectionLossPsi(s, *f, *c);
         run.add(r.lossPsi[i], {s.flowGpm, s.lengthFt, s.diameterIn});
     }
-    const auto sum = run.sum();
-    if (run.anyValue() && sum) r.totalPsi = finiteOrNothing(*sum);
+    if (const auto sum = run.sum()) r.totalPsi = finiteOrNothing(*sum);
     return r;
 }
 

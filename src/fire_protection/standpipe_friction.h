@@ -32,12 +32,11 @@ struct Inputs {
     NumberEntry cValue;           // C
 };
 
-// A section that cannot be worked out (a blank or non-numeric box, C = 0, a
-// negative flow or diameter) has no loss. A section whose flow, length and
-// diameter are each blank or 0 is unused and adds nothing to the total, while
-// a section with inputs but no loss leaves the total empty, so that the push
-// into the fire pump never carries a total that is too low. No section with a
-// loss, no total.
+// A section whose flow, length and diameter are each blank or 0 is unused: its
+// loss is 0 and it adds nothing (a run of unused sections totals 0). A used
+// section that cannot be worked out (a blank or non-numeric box, C = 0, a
+// negative flow or diameter) has no loss and leaves the total empty, so that
+// the push into the fire pump never carries a total that is too low.
 struct Results {
     std::array<std::optional<double>, kSections> lossPsi;
     std::optional<double> totalPsi;

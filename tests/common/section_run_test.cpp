@@ -21,23 +21,24 @@ TEST(SectionRun, UnusedSectionsAddNothingAndUsedOnesMustHaveAValue)
     struct Case {
         std::initializer_list<Step> steps;
         std::optional<double> sum;
-        bool anyValue;
         const char* why;
     };
     const Case cases[] = {
-        {{}, 0.0, false, "no section: 0, with no value among them"},
-        {{{1.5, {n(1)}}, {2.25, {n(2)}}}, 3.75, true, "values added in order"},
-        {{{1.5, {n(1)}}, {std::nullopt, {blank, n(0), n(-0.0)}}}, 1.5, true, "blank or 0 boxes: unused"},
-        {{{1.5, {n(1)}}, {std::nullopt, {n(0), n(0), n(0.5)}}}, std::nullopt, true, "a size beside zeros: used"},
-        {{{1.5, {n(1)}}, {std::nullopt, {blank, text, blank}}}, std::nullopt, true, "text is never nothing"},
-        {{{std::nullopt, {blank, blank}}}, 0.0, false, "every section unused"},
+        {{}, 0.0, "no section: 0"},
+        {{{1.5, {n(1)}}, {2.25, {n(2)}}}, 3.75, "values added in order"},
+        {{{1.5, {n(1)}}, {std::nullopt, {blank, n(0), n(-0.0)}}}, 1.5, "blank or 0 boxes: unused"},
+        {{{1.5, {n(1)}}, {std::nullopt, {n(0), n(0), n(0.5)}}}, std::nullopt, "a size beside zeros: used"},
+        {{{1.5, {n(1)}}, {std::nullopt, {blank, text, blank}}}, std::nullopt, "text is never nothing"},
+        {{{std::nullopt, {blank, blank}}}, 0.0, "every section unused"},
     };
     for (const Case& c : cases) {
         SectionRun run;
         for (const Step& s : c.steps) run.add(s.value, s.inputs);
         EXPECT_EQ(run.sum(), c.sum) << c.why;
-        EXPECT_EQ(run.anyValue(), c.anyValue) << c.why;
     }
+    EXPECT_TRUE(SectionRun::unused({blank, n(0), n(-0.0)}));
+    EXPECT_FALSE(SectionRun::unused({blank, n(0.5)}));
+    EXPECT_FALSE(SectionRun::unused({text}));
 }
 
 TEST(NumberShown, WrittenKeptOrEmptied)

@@ -32,17 +32,18 @@ TEST(StandpipeFriction, SectionsAndTotal)
     const Case cases[] = {
         {run({{n(500), n(100), n(4)}, {n(250), n(50), n(2.5)}}), 11.267, 15.343, 26.61,
          "worked example: 11.2675 and 15.3436 cut to three decimals, summed"},
-        {run({{n(500), n(100), n(4)}}, 0), 7.511, std::nullopt, 7.511,
+        {run({{n(500), n(100), n(4)}}, 0), 7.511, 0.0, 7.511,
          "no fittings allowance: 0.0751168 psi/ft x 100 ft = 7.5117"},
-        {run({{n(500), n(100), n(4)}, {n(0), n(0), n(0)}}), 11.267, std::nullopt, 11.267,
+        {run({{n(500), n(100), n(4)}, {n(0), n(0), n(0)}}), 11.267, 0.0, 11.267,
          "a section of zeros is unused and adds nothing"},
         {run({{n(500), n(100), n(4)}, {n(250), NumberEntry::blank(), n(2.5)}}), 11.267, std::nullopt, std::nullopt,
          "a section with a flow but no length: no total that is too low"},
         {run({{n(500), n(100), n(4)}, {n(250), n(50), NumberEntry::notANumber()}}), 11.267, std::nullopt,
          std::nullopt, "a diameter that is not a number"},
-        {run({{n(-500), n(100), n(4)}}), std::nullopt, std::nullopt, std::nullopt, "negative flow: no power"},
-        {run({}), std::nullopt, std::nullopt, std::nullopt, "nothing entered: no total shown as 0"},
-        {run({{n(500), n(100), n(4)}}, 50, 0), std::nullopt, std::nullopt, std::nullopt, "C = 0"},
+        {run({{n(-500), n(100), n(4)}}), std::nullopt, 0.0, std::nullopt, "negative flow: no power"},
+        {run({}), 0.0, 0.0, 0.0, "nothing entered: every section unused, a run of nothing"},
+        {run({}, 50, 0), 0.0, 0.0, 0.0, "C = 0 with no section in use"},
+        {run({{n(500), n(100), n(4)}}, 50, 0), std::nullopt, 0.0, std::nullopt, "C = 0"},
     };
     for (const Case& c : cases) {
         const Results r = calculate(c.in);

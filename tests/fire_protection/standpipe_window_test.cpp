@@ -55,12 +55,12 @@ TEST_F(StandpipeWindow, DesignValues)
     EXPECT_EQ(w->defaultButton(), control<QPushButton>(w, "Command1"));
 }
 
-TEST_F(StandpipeWindow, BlankGridGivesNoFigures)
+TEST_F(StandpipeWindow, BlankGridIsARunOfNothing)
 {
-    // Nothing entered: no section has a loss, and no total is shown as 0.
+    // Nothing entered: every section is unused, shows 0 and adds nothing.
     click(w, "Command1");
-    for (const char* b : kLossBoxes) EXPECT_EQ(text(w, b), "") << b;
-    EXPECT_EQ(text(w, "Text64"), "");
+    for (const char* b : kLossBoxes) EXPECT_EQ(text(w, b), "0") << b;
+    EXPECT_EQ(text(w, "Text64"), "0");
 }
 
 TEST_F(StandpipeWindow, WorkedTwoSectionRun)
@@ -71,7 +71,7 @@ TEST_F(StandpipeWindow, WorkedTwoSectionRun)
     click(w, "Command1");
     EXPECT_EQ(text(w, "Text6"), "11.267");
     EXPECT_EQ(text(w, "Text50"), "15.343");
-    for (int k = 2; k < 12; ++k) EXPECT_EQ(text(w, kLossBoxes[k]), "") << kLossBoxes[k];
+    for (int k = 2; k < 12; ++k) EXPECT_EQ(text(w, kLossBoxes[k]), "0") << kLossBoxes[k];
     EXPECT_EQ(text(w, "Text64"), "26.61");
     EXPECT_EQ(text(w, "Combo1"), "50");
 }
@@ -99,9 +99,10 @@ TEST_F(StandpipeWindow, SectionsThatCannotBeWorkedOut)
     EXPECT_EQ(text(w, "Text53"), "");
     EXPECT_EQ(text(w, "Text64"), "") << "a total without three of its sections would be too low";
 
-    type(w, "Combo2", "0");  // C = 0: every section fails
+    type(w, "Combo2", "0");  // C = 0: every section in use fails
     click(w, "Command1");
     EXPECT_EQ(text(w, "Text6"), "");
+    EXPECT_EQ(text(w, "Text54"), "0") << "section 6 is unused";
     EXPECT_EQ(text(w, "Text64"), "");
 }
 
@@ -203,8 +204,8 @@ TEST_F(StandpipeWindow, SaveAsWritesThe508ByteRecord)
     QByteArray expected = field("12/12/2026", 20) + field("P-9", 20) + field("Tower", 60) + field("50", 8) +
                           field("120", 8) + field("26.61", 8) + field("500", 8) + field("100", 8) + field("4", 8) +
                           field("11.267", 8) + field("250", 8) + field("50", 8) + field("2.5", 8) +
-                          field("15.343", 8) + field("250.1234", 8) + field(" ", 8) + field(" ", 8) + field("", 8);
-    for (int k = 4; k <= 12; ++k) expected += field(" ", 8) + field(" ", 8) + field(" ", 8) + field("", 8);
+                          field("15.343", 8) + field("250.1234", 8) + field(" ", 8) + field(" ", 8) + field("0", 8);
+    for (int k = 4; k <= 12; ++k) expected += field(" ", 8) + field(" ", 8) + field(" ", 8) + field("0", 8);
     ASSERT_EQ(expected.size(), 508);
     QFile f(path("s.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
