@@ -1,6 +1,7 @@
 #include "common/calculator_window.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
@@ -369,9 +370,16 @@ QComboBox* CalculatorWindow::combo(const char* name, Twips r, const QStringList&
                                    QWidget* in)
 {
     auto* c = new QComboBox(container(in));
-    c->setEditable(true);
+    // An editable combo without completion. The edit is handed over with a
+    // completer of its own (dropped below) so that the combo does not build
+    // its default completer over its model only to have it removed; its list
+    // is made when it first drops down.
+    auto* edit = new QLineEdit(c);
+    edit->setPalette(c->palette());
+    edit->setCompleter(new QCompleter(edit));
+    c->setLineEdit(edit);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
+    c->setCompleter(nullptr);  // the edit deletes the completer it owns
     c->addItems(items);
     c->setEditText(text);
     // A combo's height comes from its font; only the width and place are designed.

@@ -83,8 +83,13 @@ TEST_F(Kit, ComboKeepsTypedTextOutOfItsList)
     w->Combo1->lineEdit()->selectAll();
     QTest::keyClicks(w->Combo1->lineEdit(), "inter");
     QTest::keyClick(w->Combo1, Qt::Key_Return);
-    EXPECT_EQ(w->Combo1->currentText(), "inter");
+    EXPECT_EQ(w->Combo1->currentText(), "inter") << "not completed to International";
+    EXPECT_EQ(w->Combo1->completer(), nullptr);
     EXPECT_EQ(w->Combo1->count(), 2);
+    // An item picked from the list is written into the edit.
+    w->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(w->Combo1->lineEdit()->text(), "Standard");
+    EXPECT_EQ(w->Combo1->lineEdit()->palette().color(QPalette::Base), w->Combo1->palette().color(QPalette::Base));
 }
 
 TEST_F(Kit, OptionGroupsPerContainerAndHandlerOnChangeOnly)
