@@ -88,16 +88,17 @@ TEST_F(Splash, TimerHandsOverWhenItRuns)
 
 TEST_F(Splash, PanelClickHandsOverOnceAndTimerDoesNothingMore)
 {
-    // The click comes while the timer runs (it has half a second), then the
-    // test waits past the time the timer would have run.
-    constexpr int shownMs = 500;
+    // The click comes while the timer runs (it cannot run out before the
+    // events are processed), then the test waits past the time the timer
+    // would have run.
+    constexpr int shownMs = kShortShownMs;
     QPointer<frmSplash> s = openShortSplash(shownMs);
     ASSERT_TRUE(s && s->Timer1->isActive());
     QTest::mouseClick(s->Frame1, Qt::LeftButton, {}, QPoint(20, 200));
     flushDeletes();
     EXPECT_FALSE(s);
     ASSERT_NE(find<frmZORVA>(), nullptr);
-    QTest::qWait(shownMs + 200);
+    QTest::qWait(shownMs + 100);
     EXPECT_EQ(countWindows("frmZORVA"), 1);
     EXPECT_EQ(shownWindows().size(), 1);
 }
