@@ -157,16 +157,19 @@ Results calculate(const Inputs& in)
     section.drop = in.drop.value();
     section.specificGravity = in.specificGravity.value();
     if (in.range == PressureRange::High) section.regulatorPsig = in.regulatorPsig.value();
-    // A maximum velocity that is no number allows no velocity at all: every
-    // size is too fast and the press ends with the range message, no figure.
-    section.maxVelocityFpm = in.maxVelocityFpm.value().value_or(0.0);
+    // A maximum velocity that is no number allows no velocity at all (0 fpm):
+    // every size is too fast for a flow above zero, and the step-up ends with
+    // the range message. A section with no flow ends the same way, rather
+    // than being sized and tabulated against no limit.
+    const auto maxVelocity = in.maxVelocityFpm.value();
+    section.maxVelocityFpm = maxVelocity ? *maxVelocity : 0.0;
 
     const FuelGasSizing sized = sizeFuelGasSection(section);
     if (sized.outcome == FuelGasSizing::Outcome::FlowExceedsLimits) {
         r.stop = Stop::FlowExceedsLimits;
         return r;
     }
-    if (sized.outcome == FuelGasSizing::Outcome::RangeExceeded) {
+    if (sized.outcome == FuelGasSizing::Outcome::RangeExceeded || (sized.size && !maxVelocity)) {
         r.stop = Stop::RangeExceeded;
         return r;
     }

@@ -194,7 +194,9 @@ Results calculate(const Inputs& in)
     Results r;
     const auto run = in.runFt.value(), fittings = in.fittingsPercent.value();
     const auto loss = in.lossSingle.value(), outlet = in.outletSingle.value();
-    if (!run || !fittings || !loss || !outlet || in.gas == Gas::None) {
+    // The vacuum formulas read the same two boxes in double precision.
+    const auto lossDouble = in.loss.value(), outletDouble = in.outlet.value();
+    if (!run || !fittings || !loss || !outlet || !lossDouble || !outletDouble || in.gas == Gas::None) {
         r.stop = Stop::MissingInput;
         return r;
     }
@@ -223,8 +225,8 @@ Results calculate(const Inputs& in)
         VacuumSection v;
         v.runFt = *run;
         v.fittingsPercent = *fittings;
-        v.lossInHg = in.loss.value().value_or(0.0);
-        v.settingInHg = in.outlet.value().value_or(0.0);
+        v.lossInHg = *lossDouble;
+        v.settingInHg = *outletDouble;
         v.totalScfm = total;
         s = sizeVacuumSection(v);
     } else {
@@ -233,7 +235,7 @@ Results calculate(const Inputs& in)
         p.runFt = *run;
         p.fittingsPercent = *fittings;
         p.lossPsi = *loss;
-        p.outletPsig = in.outlet.value().value_or(0.0);
+        p.outletPsig = *outletDouble;
         p.totalFlow = total;
         s = sizePressureSection(p);
     }

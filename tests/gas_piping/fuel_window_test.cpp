@@ -348,11 +348,30 @@ TEST_F(GasSizer, MessagesEndThePressAndChangeNoBox)
 
 TEST_F(GasSizer, NoMaximumVelocityClimbsOutOfRange)
 {
-    inputs("100", "20", "0.5", "0.65", "500");
-    type(w, "Text3", "");
-    click(w, "Command4");
-    EXPECT_EQ(fake().messageTexts(), QStringList{frmGas::kRangeExceededMessage});
-    EXPECT_EQ(w->Text10->text(), "0");
+    // A maximum velocity that is no number allows no velocity: the press ends
+    // with the range message and changes nothing, also for a section with no
+    // flow, which would otherwise be sized and tabulated against no limit.
+    struct Case {
+        const char *vmax, *load, *why;
+    };
+    const Case cases[] = {
+        {"", "500", "blank"},
+        {"12OOO", "500", "a letter O"},
+        {"abc", "", "no flow in the section"},
+        {" ", "", "blank, no flow"},
+    };
+    for (const Case& c : cases) {
+        fake().reset();
+        inputs("100", "20", "0.5", "0.65", c.load);
+        type(w, "Text3", c.vmax);
+        const QStringList before = boxes();
+        const QStringList row1 = gridRow(1);
+        click(w, "Command4");
+        EXPECT_EQ(fake().messageTexts(), QStringList{frmGas::kRangeExceededMessage}) << c.why;
+        EXPECT_EQ(boxes(), before) << c.why;
+        EXPECT_EQ(w->Text10->text(), "0") << c.why;
+        EXPECT_EQ(gridRow(1), row1) << c.why;
+    }
 }
 
 TEST_F(GasSizer, NoSizeFromMissingInputs)
