@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace zorva {
 
@@ -139,13 +140,63 @@ QColor blended(const QColor& c, qreal opacity, const QColor& under)
                             float(c.blueF() * a + under.blueF() * (1 - a)));
 }
 
+// The backdrop is by far the largest picture a print makes (four times the
+// window's pixels). Its memory is kept from one print to the next, so that
+// printing one window after another paints on memory already in use instead of
+// mapping and clearing fresh pages for every print. A print made while another
+// is drawn (none is) would get memory of its own.
+class BackdropMemory {
+public:
+    BackdropMemory() = default;
+    BackdropMemory(const BackdropMemory&) = delete;
+    BackdropMemory& operator=(const BackdropMemory&) = delete;
+    ~BackdropMemory()
+    {
+        if (!borrowed_) return;
+        kept() = std::move(bytes_);
+        lent() = false;
+    }
+
+    // An uncleared RGB image of this size on the memory.
+    QImage image(QSize size)
+    {
+        if (!lent()) {
+            bytes_ = std::move(kept());
+            borrowed_ = lent() = true;
+        }
+        const qsizetype line = qsizetype(std::max(size.width(), 0)) * 4;
+        const std::size_t needed = std::size_t(line) * std::size_t(std::max(size.height(), 0));
+        if (needed == 0) return QImage(size, QImage::Format_RGB32);
+        if (bytes_.size() < needed) {
+            std::vector<uchar>().swap(bytes_);
+            bytes_.resize(needed);
+        }
+        return QImage(bytes_.data(), size.width(), size.height(), line, QImage::Format_RGB32);
+    }
+
+private:
+    static std::vector<uchar>& kept()
+    {
+        static std::vector<uchar> bytes;
+        return bytes;
+    }
+    static bool& lent()
+    {
+        static bool out = false;
+        return out;
+    }
+
+    std::vector<uchar> bytes_;
+    bool borrowed_ = false;
+};
+
 class OpaqueEngine : public QPaintEngine {
 public:
     OpaqueEngine(QPainter& target, QSize windowSize, int dpi)
         : QPaintEngine(AllFeatures),
           target_(target),
           targetBase_(target.transform()),
-          backdrop_(windowSize * kBackdropScale, QImage::Format_RGB32),
+          backdrop_(backdropMemory_.image(windowSize * kBackdropScale)),
           coverage_(windowSize * kBackdropScale, QImage::Format_ARGB32_Premultiplied),
           backdropBase_(QTransform::fromScale(kBackdropScale, kBackdropScale)),
           dpi_(dpi)
@@ -487,6 +538,7 @@ private:
 
     QPainter& target_;
     const QTransform targetBase_;
+    BackdropMemory backdropMemory_;  // before the backdrop, which lives on it
     QImage backdrop_;
     QImage coverage_;
     QPainter backdropPainter_;

@@ -133,6 +133,48 @@ TEST_F(WindowPrint, PrintedWindowLooksAsOnTheScreen)
     EXPECT_EQ(printed.pixelColor(inPicture), QColor(200, 0, 0));
 }
 
+// A window with no background of its own and a see-through shading.
+class GlassWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect().adjusted(10, 10, -10, -10), QColor(0, 0, 200, 100));
+    }
+};
+
+QImage printedOnImage(QWidget* window)
+{
+    QImage page(window->size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    drawWindowForPrint(window, painter);
+    return page;
+}
+
+// Each print paints see-through shading over a raster copy of what it drew so
+// far, on memory kept from the print before: a larger window printed in
+// between, dark all over, leaves nothing behind in the next print.
+TEST(WindowPrintMemory, APrintBetweenLeavesNothingBehind)
+{
+    GlassWindow glass;
+    glass.setAttribute(Qt::WA_NoSystemBackground);
+    glass.resize(300, 200);
+    const QImage first = printedOnImage(&glass);
+    // The shading over blank paper: 100/255 of (0, 0, 200) over white.
+    ASSERT_EQ(first.pixelColor(150, 100), QColor(155, 155, 233));
+
+    QWidget dark;
+    dark.resize(450, 300);
+    QPalette p = dark.palette();
+    p.setColor(QPalette::Window, QColor(20, 20, 60));
+    dark.setPalette(p);
+    dark.setAutoFillBackground(true);
+    ASSERT_EQ(printedOnImage(&dark).pixelColor(449, 299), QColor(20, 20, 60));
+
+    EXPECT_TRUE(printedOnImage(&glass) == first);
+}
+
 // The cursor of a focused box, a combo's edit field or a text area (as on the
 // medical gas flow chart pages) shows on the screen but is not part of the
 // window's content: it is not printed, and it is back after printing.
