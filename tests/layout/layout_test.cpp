@@ -350,10 +350,13 @@ private:
             checkCaption(c);
             if (holdsControls(c)) checkChildren(c);
         }
+        // Each footprint once: measuring a caption is the slow part of the check.
+        QList<QRect> footprints;
+        for (QWidget* c : controls) footprints << footprintOf(c);
         for (int i = 0; i < controls.size(); ++i)
             for (int j = i + 1; j < controls.size(); ++j) {
                 if (isLine(controls[i]) && isLine(controls[j])) continue;  // rules meet to draw brackets and tees
-                const QRect a = footprintOf(controls[i]), b = footprintOf(controls[j]);
+                const QRect &a = footprints[i], &b = footprints[j];
                 if (!a.intersects(b)) continue;
                 const QString an = nameOf(controls[i]), bn = nameOf(controls[j]);
                 if (const Allowed* entry = allowedOverlap(window_->objectName(), an, bn)) {
