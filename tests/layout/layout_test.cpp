@@ -350,7 +350,7 @@ private:
             checkCaption(c);
             if (holdsControls(c)) checkChildren(c);
         }
-        // Each footprint once: measuring a caption is the slow part of the check.
+        // Each footprint once: measuring captions is what takes the check its time.
         QList<QRect> footprints;
         for (QWidget* c : controls) footprints << footprintOf(c);
         for (int i = 0; i < controls.size(); ++i)

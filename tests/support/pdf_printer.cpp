@@ -34,6 +34,11 @@ PdfPrinterWatch::PdfPrinterWatch(QString pattern)
 {
 }
 
+PdfPrinterWatch::~PdfPrinterWatch()
+{
+    if (!written_.isEmpty()) QFile::remove(written_);
+}
+
 QHash<QString, PdfPrinterWatch::Stamp> PdfPrinterWatch::now() const
 {
     QHash<QString, Stamp> files;
@@ -63,7 +68,7 @@ QString PdfPrinterWatch::waitForNewPdf(int timeoutMs) const
         for (auto f = files.cbegin(); f != files.cend(); ++f) {
             const auto was = before_.constFind(f.key());
             const bool written = was == before_.cend() || !(*was == f.value());
-            if (written && isCompletePdf(dir_ + "/" + f.key())) return dir_ + "/" + f.key();
+            if (written && isCompletePdf(dir_ + "/" + f.key())) return written_ = dir_ + "/" + f.key();
         }
         QTest::qWait(50);
     }

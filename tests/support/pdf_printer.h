@@ -32,6 +32,11 @@ public:
     // pattern: the file names to watch, such as "*.pdf" or "Test_Print*.pdf"
     // (cups-pdf names a file after its job).
     explicit PdfPrinterWatch(QString pattern = QStringLiteral("*.pdf"));
+    // The PDF that the printer wrote for the test is removed with the watch:
+    // a run leaves no printouts behind in the user's folder.
+    ~PdfPrinterWatch();
+    PdfPrinterWatch(const PdfPrinterWatch&) = delete;
+    PdfPrinterWatch& operator=(const PdfPrinterWatch&) = delete;
     // Waits up to timeoutMs for a PDF to be written completely (to its
     // end-of-file marker); returns its path, or empty when none appeared.
     QString waitForNewPdf(int timeoutMs = 30000) const;
@@ -48,6 +53,7 @@ private:
     QString dir_;
     QString pattern_;
     QHash<QString, Stamp> before_;
+    mutable QString written_;
 };
 
 // What poppler-utils (installed by `./dev test`) read from the first page of a
