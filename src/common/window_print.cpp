@@ -140,55 +140,65 @@ QColor blended(const QColor& c, qreal opacity, const QColor& under)
                             float(c.blueF() * a + under.blueF() * (1 - a)));
 }
 
-// The backdrop is by far the largest picture a print makes (four times the
-// window's pixels). Its memory is kept from one print to the next, so that
-// printing one window after another paints on memory already in use instead of
-// mapping and clearing fresh pages for every print. A print made while another
-// is drawn (none is) would get memory of its own.
-class BackdropMemory {
+// The backdrop and the coverage mask are by far the largest pictures a print
+// makes (each four times the window's pixels). Their memory is kept from one
+// print to the next, so that printing one window after another paints on
+// memory already in use instead of mapping fresh pages for every print. A
+// print made while another is drawn (none is) would get memory of its own.
+class KeptMemory {
 public:
-    BackdropMemory() = default;
-    BackdropMemory(const BackdropMemory&) = delete;
-    BackdropMemory& operator=(const BackdropMemory&) = delete;
-    ~BackdropMemory()
+    struct Store {
+        std::vector<uchar> bytes;
+        bool lent = false;
+    };
+
+    explicit KeptMemory(Store& store) : store_(store) {}
+    KeptMemory(const KeptMemory&) = delete;
+    KeptMemory& operator=(const KeptMemory&) = delete;
+    ~KeptMemory()
     {
         if (!borrowed_) return;
-        kept() = std::move(bytes_);
-        lent() = false;
+        store_.bytes = std::move(bytes_);
+        store_.lent = false;
     }
 
-    // An uncleared RGB image of this size on the memory.
-    QImage image(QSize size)
+    // An image of four bytes a pixel on the memory, holding whatever the
+    // memory held.
+    QImage image(QSize size, QImage::Format format)
     {
-        if (!lent()) {
-            bytes_ = std::move(kept());
-            borrowed_ = lent() = true;
+        if (!store_.lent) {
+            bytes_ = std::move(store_.bytes);
+            borrowed_ = store_.lent = true;
         }
         const qsizetype line = qsizetype(std::max(size.width(), 0)) * 4;
         const std::size_t needed = std::size_t(line) * std::size_t(std::max(size.height(), 0));
-        if (needed == 0) return QImage(size, QImage::Format_RGB32);
+        if (needed == 0) return QImage(size, format);
         if (bytes_.size() < needed) {
+            // Room to spare, so that a series of ever larger windows grows it seldom.
+            const std::size_t room = std::max(needed, bytes_.size() + bytes_.size() / 2);
             std::vector<uchar>().swap(bytes_);
-            bytes_.resize(needed);
+            bytes_.resize(room);
         }
-        return QImage(bytes_.data(), size.width(), size.height(), line, QImage::Format_RGB32);
+        return QImage(bytes_.data(), size.width(), size.height(), line, format);
     }
 
 private:
-    static std::vector<uchar>& kept()
-    {
-        static std::vector<uchar> bytes;
-        return bytes;
-    }
-    static bool& lent()
-    {
-        static bool out = false;
-        return out;
-    }
-
+    Store& store_;
     std::vector<uchar> bytes_;
     bool borrowed_ = false;
 };
+
+KeptMemory::Store& backdropStore()
+{
+    static KeptMemory::Store store;
+    return store;
+}
+
+KeptMemory::Store& coverageStore()
+{
+    static KeptMemory::Store store;
+    return store;
+}
 
 class OpaqueEngine : public QPaintEngine {
 public:
@@ -196,8 +206,8 @@ public:
         : QPaintEngine(AllFeatures),
           target_(target),
           targetBase_(target.transform()),
-          backdrop_(backdropMemory_.image(windowSize * kBackdropScale)),
-          coverage_(windowSize * kBackdropScale, QImage::Format_ARGB32_Premultiplied),
+          backdrop_(backdropMemory_.image(windowSize * kBackdropScale, QImage::Format_RGB32)),
+          coverage_(coverageMemory_.image(windowSize * kBackdropScale, QImage::Format_ARGB32_Premultiplied)),
           backdropBase_(QTransform::fromScale(kBackdropScale, kBackdropScale)),
           dpi_(dpi)
     {
@@ -538,7 +548,9 @@ private:
 
     QPainter& target_;
     const QTransform targetBase_;
-    BackdropMemory backdropMemory_;  // before the backdrop, which lives on it
+    // Before the pictures that live on it.
+    KeptMemory backdropMemory_{backdropStore()};
+    KeptMemory coverageMemory_{coverageStore()};
     QImage backdrop_;
     QImage coverage_;
     QPainter backdropPainter_;
