@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace zorva {
@@ -143,40 +144,29 @@ QColor blended(const QColor& c, qreal opacity, const QColor& under)
 // The backdrop and the coverage mask are by far the largest pictures a print
 // makes (each four times the window's pixels). Their memory is kept from one
 // print to the next, so that printing one window after another paints on
-// memory already in use instead of mapping fresh pages for every print. A
-// print made while another is drawn (none is) would get memory of its own.
+// memory already in use instead of mapping fresh pages for every print.
 class KeptMemory {
 public:
-    struct Store {
-        std::vector<uchar> bytes;
-        bool lent = false;
-    };
+    using Store = std::vector<uchar>;
 
-    explicit KeptMemory(Store& store) : store_(store) {}
+    // Takes the store's memory; a print made while another holds it finds the
+    // store empty and gets memory of its own.
+    explicit KeptMemory(Store& store) : store_(store), bytes_(std::exchange(store, {})) {}
     KeptMemory(const KeptMemory&) = delete;
     KeptMemory& operator=(const KeptMemory&) = delete;
-    ~KeptMemory()
-    {
-        if (!borrowed_) return;
-        store_.bytes = std::move(bytes_);
-        store_.lent = false;
-    }
+    ~KeptMemory() { store_ = std::move(bytes_); }
 
     // An image of four bytes a pixel on the memory, holding whatever the
     // memory held.
     QImage image(QSize size, QImage::Format format)
     {
-        if (!store_.lent) {
-            bytes_ = std::move(store_.bytes);
-            borrowed_ = store_.lent = true;
-        }
         const qsizetype line = qsizetype(std::max(size.width(), 0)) * 4;
         const std::size_t needed = std::size_t(line) * std::size_t(std::max(size.height(), 0));
         if (needed == 0) return QImage(size, format);
         if (bytes_.size() < needed) {
             // Room to spare, so that a series of ever larger windows grows it seldom.
             const std::size_t room = std::max(needed, bytes_.size() + bytes_.size() / 2);
-            std::vector<uchar>().swap(bytes_);
+            Store().swap(bytes_);
             bytes_.resize(room);
         }
         return QImage(bytes_.data(), size.width(), size.height(), line, format);
@@ -184,8 +174,7 @@ public:
 
 private:
     Store& store_;
-    std::vector<uchar> bytes_;
-    bool borrowed_ = false;
+    Store bytes_;
 };
 
 KeptMemory::Store& backdropStore()
