@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "common/calculator_window.h"
 #include "common/entry.h"
@@ -37,6 +38,38 @@ void showSingle(QWidget* box, const std::optional<float>& value);
 void show(QWidget* box, const Shown<double>& result);
 void showSingle(QWidget* box, const Shown<float>& result);
 
+// ---------------------------------------------------------------- where inputs come from
+
+// The box each input of a calculation was read from, by the input's address in
+// the Inputs the window filled: the window names the box of an input that the
+// engine found unreadable (CalculatorWindow::tellUnreadable).
+class InputSources {
+public:
+    template <typename Field>
+    void add(const Field& field, const QWidget* box)
+    {
+        sources_.push_back({&field, box});
+    }
+    void append(const InputSources& other)
+    {
+        sources_.insert(sources_.end(), other.sources_.begin(), other.sources_.end());
+    }
+    // The box of an input, or null for an input no box was read into.
+    const QWidget* boxOf(const void* input) const
+    {
+        for (const Source& s : sources_)
+            if (s.input == input) return s.box;
+        return nullptr;
+    }
+
+private:
+    struct Source {
+        const void* input;
+        const QWidget* box;
+    };
+    std::vector<Source> sources_;
+};
+
 // ---------------------------------------------------------------- tables
 
 template <typename Inputs>
@@ -45,9 +78,11 @@ struct InputField {
     std::variant<NumberEntry Inputs::*, SingleEntry Inputs::*, std::string Inputs::*> field;
 };
 
+// Reads each box into its input; returns where each input came from.
 template <typename Inputs>
-void readInputs(Inputs& in, std::initializer_list<InputField<Inputs>> table)
+InputSources readInputs(Inputs& in, std::initializer_list<InputField<Inputs>> table)
 {
+    InputSources sources;
     for (const InputField<Inputs>& f : table) {
         std::visit(
             [&](auto member) {
@@ -58,9 +93,23 @@ void readInputs(Inputs& in, std::initializer_list<InputField<Inputs>> table)
                     in.*member = singleEntryOf(f.control);
                 else
                     in.*member = textOf(f.control).toStdString();
+                sources.add(in.*member, f.control);
             },
             f.field);
     }
+    return sources;
+}
+
+// Reads one box into an input (an entry of a row, say) and notes its source.
+inline void readInput(NumberEntry& input, const QWidget* box, InputSources& sources)
+{
+    input = entryOf(box);
+    sources.add(input, box);
+}
+inline void readInput(SingleEntry& input, const QWidget* box, InputSources& sources)
+{
+    input = singleEntryOf(box);
+    sources.add(input, box);
 }
 
 template <typename Results>

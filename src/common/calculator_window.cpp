@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "common/app_info.h"
+#include "common/binding.h"
 #include "common/calculator_launch.h"
 #include "common/help_form.h"
 #include "common/numbers.h"
@@ -464,16 +465,122 @@ QFrame* CalculatorWindow::line(const char* name, int x1, int y1, int x2, int y2,
     return f;
 }
 
+// ---------------------------------------------------------------- presses
+
+namespace {
+// One press of a button or option, with whatever it runs in other windows:
+// the engineer is told of one unreadable box per press at most.
+int pressDepth = 0;
+bool toldOfUnreadableBox = false;
+
+class Press {
+public:
+    Press()
+    {
+        if (pressDepth++ == 0) toldOfUnreadableBox = false;
+    }
+    ~Press() { --pressDepth; }
+    Press(const Press&) = delete;
+    Press& operator=(const Press&) = delete;
+};
+}  // namespace
+
 void CalculatorWindow::onClick(QAbstractButton* b, std::function<void()> handler)
 {
-    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { stopMode(handler); });
+    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] {
+        Press press;
+        stopMode(handler);
+    });
 }
 
 void CalculatorWindow::onSelected(QRadioButton* o, std::function<void()> handler)
 {
     connect(o, &QRadioButton::toggled, this, [handler = std::move(handler)](bool on) {
-        if (on) stopMode(handler);
+        if (!on) return;
+        Press press;
+        stopMode(handler);
     });
+}
+
+// ---------------------------------------------------------------- a box that holds no number
+
+QString enterNumberMessage(const QString& caption)
+{
+    return QStringLiteral("Please enter a number in the %1 box!").arg(caption);
+}
+
+QString enterNumberMessage(const QString& column, const QString& row)
+{
+    return QStringLiteral("Please enter a number in the %1 box of %2!").arg(column, row);
+}
+
+QString captionText(const QString& labelText)
+{
+    QString t = labelText.simplified();
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+}
+
+QString nearestCaption(const QWidget* box)
+{
+    const QWidget* parent = box->parentWidget();
+    if (!parent) return {};
+    // A pixel of slack either way: neighbouring controls may share an edge.
+    constexpr int kSlack = 1;
+    const QRect b = box->geometry();
+    const QLabel* left = nullptr;
+    int leftGap = 0;
+    const QLabel* above = nullptr;
+    int aboveGap = 0;
+    for (const QObject* child : parent->children()) {
+        const auto* l = qobject_cast<const QLabel*>(child);
+        if (!l || l->isHidden() || captionText(l->text()).isEmpty()) continue;
+        const QRect g = l->geometry();
+        const bool sameLine = g.top() <= b.bottom() && g.bottom() >= b.top();
+        const bool sameColumn = g.left() <= b.right() && g.right() >= b.left();
+        if (sameLine && g.right() <= b.left() + kSlack) {
+            const int gap = b.left() - g.right();
+            if (!left || gap < leftGap) left = l, leftGap = gap;
+        } else if (sameColumn && g.bottom() <= b.top() + kSlack) {
+            const int gap = b.top() - g.bottom();
+            if (!above || gap < aboveGap) above = l, aboveGap = gap;
+        }
+    }
+    if (left) return captionText(left->text());
+    if (above) return captionText(above->text());
+    return {};
+}
+
+void CalculatorWindow::captionBy(const QWidget* box, const QString& caption) { captions_[box] = {caption, {}, {}}; }
+
+void CalculatorWindow::captionBy(const QWidget* box, const QLabel* label) { captions_[box] = {{}, label, {}}; }
+
+void CalculatorWindow::captionBy(const QWidget* box, const QLabel* heading, const QLabel* row)
+{
+    captions_[box] = {{}, heading, row};
+}
+
+QString CalculatorWindow::enterNumberMessageFor(const QWidget* box) const
+{
+    const auto it = captions_.find(box);
+    if (it == captions_.end()) return enterNumberMessage(nearestCaption(box));
+    const CaptionSource& c = it->second;
+    if (c.row) return enterNumberMessage(captionText(textOf(c.label)), captionText(textOf(c.row)));
+    if (c.label) return enterNumberMessage(captionText(textOf(c.label)));
+    return enterNumberMessage(c.text);
+}
+
+bool CalculatorWindow::tellUnreadable(const InputSources& sources, const Unreadable& unreadable)
+{
+    if (!unreadable) return false;
+    if (pressDepth > 0 && toldOfUnreadableBox) return true;
+    const QWidget* box = sources.boxOf(unreadable.input());
+    // An engine names only inputs its window read from a box.
+    Q_ASSERT_X(box, "tellUnreadable", "an unreadable input without a box");
+    if (!box) return true;
+    if (pressDepth > 0) toldOfUnreadableBox = true;
+    message(enterNumberMessageFor(box));
+    return true;
 }
 
 QPushButton* CalculatorWindow::printButton(const char* name, Twips r, const QString& caption, QWidget* in)

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -118,6 +119,27 @@ float numSingle(const QWidget* control);
 void write(QWidget* control, double value);
 void writeSingle(QWidget* control, float value);
 
+// ---------------------------------------------------------------- a box that holds no number
+
+// "Please enter a number in the <caption> box!": what the engineer is told
+// when a press meets a box it needs a number from and finds none in.
+QString enterNumberMessage(const QString& caption);
+// The same for a box of a table, named by its column and its row:
+// "Please enter a number in the <column> box of <row>!".
+QString enterNumberMessage(const QString& column, const QString& row);
+
+// The caption the engineer sees for a box: the text of the label on its left,
+// in the same container and on the same line (the nearest one), or else of the
+// label just above it; the label's line breaks become blanks, and a colon and
+// blanks at its end are dropped ("Flow:" gives "Flow"). Empty where no label
+// is found.
+QString nearestCaption(const QWidget* box);
+// A label's text as a caption: one line, no colon or blanks at its end.
+QString captionText(const QString& labelText);
+
+class InputSources;
+class Unreadable;
+
 // ---------------------------------------------------------------- the window
 
 class CalculatorWindow : public QWidget {
@@ -146,6 +168,22 @@ public:
     void launchCalculator();
     void launchCalculator(const QStringList& windowsPaths);
     void closeAll();
+
+    // Tells the engineer which box a calculation needed a number from and found
+    // none in: one message naming the box by its caption, for the first such
+    // input of the press. Returns whether an input was unreadable (true also
+    // where an earlier step of the same press has told already, and nothing
+    // more is shown).
+    bool tellUnreadable(const InputSources& sources, const Unreadable& unreadable);
+    // The message for a box of this window.
+    QString enterNumberMessageFor(const QWidget* box) const;
+    // Where a box's caption is not the label on its left: a fixed text, the
+    // text of another label (read when the message is shown, so a caption that
+    // a calculation rewrites is named as shown), or a column heading and a row
+    // label ("<heading> box of <row>").
+    void captionBy(const QWidget* box, const QString& caption);
+    void captionBy(const QWidget* box, const QLabel* label);
+    void captionBy(const QWidget* box, const QLabel* heading, const QLabel* row);
 
     // Selects an option button from code, clearing the others of its group; its
     // handler runs only when the selection changes.
@@ -195,6 +233,12 @@ private:
     void init();
     WindowFrame frame_;
     QPointer<QPushButton> defaultButton_;
+    struct CaptionSource {
+        QString text;
+        QPointer<const QLabel> label;
+        QPointer<const QLabel> row;
+    };
+    std::map<const QWidget*, CaptionSource> captions_;
 };
 
 // Installs the application-wide Enter handling: Enter in a box or combo edit of

@@ -69,6 +69,60 @@ private:
 using NumberEntry = Entry<double>;
 using SingleEntry = Entry<float>;
 
+// The first input of a calculation that was needed as a number and held none:
+// a blank box where the quantity is required, or text that is not a number
+// (also where a blank would count as nothing). An engine keeps one in its
+// Results and reads its inputs through it; it remembers the address of the
+// first such input in the Inputs the engine was given, and the window maps the
+// address back to the box it read that input from, so that the engineer is told
+// which box to correct. Later misses are not kept: one message per press.
+//
+//   const auto flow = r.unreadable.need(in.flowGpm);          // required
+//   const auto extra = r.unreadable.blankAsZero(in.extraGpm); // blank is none
+class Unreadable {
+public:
+    // The number of a required input; a blank or text is noted.
+    template <typename T>
+    std::optional<T> need(const Entry<T>& e)
+    {
+        if (!e.isNumber()) note(e);
+        return e.value();
+    }
+    // An optional quantity: a blank is 0 and silent; text is noted.
+    template <typename T>
+    std::optional<T> blankAsZero(const Entry<T>& e)
+    {
+        if (e.isNotANumber()) note(e);
+        return e.blankAsZero();
+    }
+    // Notes an input (an entry, or a text field the engine parses itself) as
+    // unreadable, unless one was noted before.
+    template <typename Field>
+    void note(const Field& field)
+    {
+        if (!first_) first_ = &field;
+    }
+    // Takes the first unreadable input of another calculation of the same
+    // press, unless one was noted before.
+    void take(const Unreadable& other)
+    {
+        if (!first_) first_ = other.first_;
+    }
+
+    explicit operator bool() const { return first_ != nullptr; }
+    // Whether this input is the one noted.
+    template <typename Field>
+    bool is(const Field& field) const
+    {
+        return first_ == &field;
+    }
+    // The address of the input noted, or null.
+    const void* input() const { return first_; }
+
+private:
+    const void* first_ = nullptr;
+};
+
 // A result as the window shows it: a value written into its box, an empty box,
 // or the box left as it was (a step that the skip rule abandons).
 template <typename T>

@@ -262,13 +262,6 @@ void TabulationForm::clearDataRows(const QString& blank)
         for (int r = 1; r <= lastDataRow(); ++r) setCell(r, col, blank);
 }
 
-// ---------------------------------------------------------------- a section's new load
-
-QString enterNumberMessage(const QString& boxName)
-{
-    return QStringLiteral("Please enter a number in the %1 box!").arg(boxName);
-}
-
 // ---------------------------------------------------------------- the sizer's side
 
 SectionTabulation::SectionTabulation(CalculatorWindow* sizer, QLineEdit* const& counterBox,

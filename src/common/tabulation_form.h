@@ -159,14 +159,6 @@ ZORVA_TABULATION_WINDOW(frmSITGrid)   // storm sewer sizer SiteSTorm
 inline const QString kTabulationFullMessage =
     QStringLiteral("The tabulation form is full: this section was not added to it.");
 
-// ---------------------------------------------------------------- a section's new load
-
-// "Please enter a number in the <box> box!": the message of a running-total
-// sizer whose new load or area box holds text that is no number. The sizer's
-// engine refuses such a press before anything changes: no section, row,
-// counter step or total.
-QString enterNumberMessage(const QString& boxName);
-
 // The message of a running-total sizer whose hidden running total holds no
 // number (a data file that does not keep it, or a damaged one), where the
 // sizer's rule makes up no figure for the sections before and ends the press

@@ -29,10 +29,10 @@ const QColor kResultGrey{224, 224, 224};
 
 // The inputs of the three buttons, in the precision each reads them.
 template <typename Real>
-void readCalculation(const frmVelocity& w, velocity::Inputs<Real>& in)
+InputSources readCalculation(const frmVelocity& w, velocity::Inputs<Real>& in)
 {
     using In = velocity::Inputs<Real>;
-    readInputs(in, {{w.Text1, &In::flowText},
+    return readInputs(in, {{w.Text1, &In::flowText},
                     {w.Text1, &In::flowGpm},
                     {w.Combo2, &In::cFactor},
                     {w.Combo3, &In::pipeType},
@@ -129,8 +129,8 @@ void frmVelocity::applyBands(const velocity::VelocityBandLayout& layout)
 void frmVelocity::Command1_Click()
 {
     velocity::Inputs<double> in;
-    readCalculation(*this, in);
-    showCalculation(velocity::calculate(in));
+    const InputSources sources = readCalculation(*this, in);
+    showCalculation(velocity::calculate(in), sources);
 }
 
 void frmVelocity::Command2_Click() { stepSize(velocity::SizeButton::Up); }
@@ -144,7 +144,7 @@ void frmVelocity::Option2_Click() { applyBands(velocity::kSoftenedBands); }
 void frmVelocity::stepSize(velocity::SizeButton button)
 {
     velocity::SizeStepInputs in{.calculation = {}, .softenedWater = !Option1->isChecked(), .button = button};
-    readCalculation(*this, in.calculation);
+    const InputSources sources = readCalculation(*this, in.calculation);
     const velocity::SizeStepResults r = velocity::stepSize(in);
     if (r.flowMissing) {
         message(kFlowMissing);
@@ -155,18 +155,19 @@ void frmVelocity::stepSize(velocity::SizeButton button)
         message(button == velocity::SizeButton::Up ? kCannotIncrease : kCannotDecrease);
     else if (r.size.size != in.calculation.nominalSize)
         setTextOf(Combo1, QString::fromStdString(r.size.size));
-    showCalculation(r.calculation);
+    showCalculation(r.calculation, sources);
 }
 
 // The three boxes, then the two meters; a meter that refuses its value ends
 // with the pipe message, as a failing step does.
 template <typename Real>
-void frmVelocity::showCalculation(const velocity::Results<Real>& r)
+void frmVelocity::showCalculation(const velocity::Results<Real>& r, const InputSources& sources)
 {
     if (r.message == velocity::Message::FlowMissing) {
         message(kFlowMissing);
         return;
     }
+    if (tellUnreadable(sources, r.unreadable)) return;
     using R = velocity::Results<Real>;
     showResults(r, {{Text8, &R::velocityFps}, {Text9, &R::frictionPsiPer100Ft}, {Text10, &R::frictionFeetPer100Ft}});
     bool metersTook = true;

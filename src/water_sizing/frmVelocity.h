@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/bar_meter.h"
+#include "common/binding.h"
 #include "common/calculator_window.h"
 #include "water_sizing/velocity_calc.h"
 
@@ -68,7 +69,7 @@ private:
     void applyBands(const velocity::VelocityBandLayout& layout);
     void stepSize(velocity::SizeButton button);
     template <typename Real>
-    void showCalculation(const velocity::Results<Real>& r);
+    void showCalculation(const velocity::Results<Real>& r, const InputSources& sources);
 };
 
 }  // namespace zorva

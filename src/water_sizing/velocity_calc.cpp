@@ -50,27 +50,30 @@ namespace {
 
 // The bore of the type and size in the calculation's precision, 0 where the
 // table has none (on which the friction step fails).
-double boreIn(const Inputs<double>& in)
+double boreIn(const Inputs<double>& in, std::string_view nominalSize)
 {
-    return PipeInsideDiameterTable::insideDiameterIn(in.pipeType, in.nominalSize).value_or(0.0);
+    return PipeInsideDiameterTable::insideDiameterIn(in.pipeType, nominalSize).value_or(0.0);
 }
-float boreIn(const Inputs<float>& in)
+float boreIn(const Inputs<float>& in, std::string_view nominalSize)
 {
-    return PipeInsideDiameterTable::insideDiameterInSingle(in.pipeType, in.nominalSize).value_or(0.0f);
+    return PipeInsideDiameterTable::insideDiameterInSingle(in.pipeType, nominalSize).value_or(0.0f);
 }
 
+// The calculation at a nominal size, which a size step may have moved from the
+// one typed.
 template <typename Real>
-Results<Real> calculateIn(const Inputs<Real>& in)
+Results<Real> calculateIn(const Inputs<Real>& in, std::string_view nominalSize)
 {
     Results<Real> r;
     if (in.flowText == " ") {
         r.message = Message::FlowMissing;
         return r;
     }
-    const auto q = in.flowGpm.value();
-    const auto c = in.cFactor.value();
-    if (!q || !c) return r;
-    const Real d = boreIn(in);
+    const auto q = r.unreadable.need(in.flowGpm);
+    if (!q) return r;
+    const auto c = r.unreadable.need(in.cFactor);
+    if (!c) return r;
+    const Real d = boreIn(in, nominalSize);
 
     // From here the first step that cannot be evaluated gives the pipe message.
     r.message = Message::PipeNotAvailable;
@@ -95,9 +98,9 @@ Results<Real> calculateIn(const Inputs<Real>& in)
 
 }  // namespace
 
-Results<double> calculate(const Inputs<double>& in) { return calculateIn(in); }
+Results<double> calculate(const Inputs<double>& in) { return calculateIn(in, in.nominalSize); }
 
-Results<float> calculate(const Inputs<float>& in) { return calculateIn(in); }
+Results<float> calculate(const Inputs<float>& in) { return calculateIn(in, in.nominalSize); }
 
 SizeStepResults stepSize(const SizeStepInputs& in)
 {
@@ -108,9 +111,7 @@ SizeStepResults stepSize(const SizeStepInputs& in)
     }
     r.bands = in.softenedWater ? kSoftenedBands : kUnsoftenedBands;
     r.size = in.button == SizeButton::Up ? sizeUp(in.calculation.nominalSize) : sizeDown(in.calculation.nominalSize);
-    Inputs<float> atNewSize = in.calculation;
-    atNewSize.nominalSize = r.size.size;
-    r.calculation = calculate(atNewSize);
+    r.calculation = calculateIn(in.calculation, r.size.size);
     return r;
 }
 

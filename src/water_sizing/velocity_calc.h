@@ -93,11 +93,13 @@ enum class Message {
 };
 
 // The three results are all written, or all kept: with the flow message, with
-// the pipe message, and silently where the flow or the C factor is text that is
-// no number. The meters take the velocity and p.
+// the pipe message, and where the flow or the C factor (read in that order) is
+// text that is no number, which is noted as unreadable. The meters take the
+// velocity and p.
 template <typename Real>
 struct Results {
     Message message = Message::None;
+    Unreadable unreadable;
     Shown<Real> velocityFps;
     Shown<double> frictionPsiPer100Ft;
     Shown<Real> frictionFeetPer100Ft;

@@ -155,18 +155,29 @@ TEST_F(VelocityWindow, NoBoreOrNoFormulaShowsThePipeMessageAndKeepsResults)
     }
 }
 
-TEST_F(VelocityWindow, FlowOrCFactorNotANumberEndsSilently)
+TEST_F(VelocityWindow, FlowOrCFactorNotANumberIsNamedAndWritesNothing)
 {
+    const QString flowMessage = QStringLiteral("Please enter a number in the Flow box!");
     for (const char* flow : {"", "  ", "ten"}) {
         inputs(flow, "1/2", "140", "L_Copper");
-        for (const char* b : {"Command1", "Command2", "Command3"}) click(w, b);
+        for (const char* b : {"Command1", "Command2", "Command3"}) {
+            fake().reset();
+            click(w, b);
+            EXPECT_EQ(fake().messageTexts(), QStringList{flowMessage}) << b << " flow '" << flow << "'";
+        }
         EXPECT_EQ(results(), QStringList({" ", " ", " "})) << "flow '" << flow << "'";
     }
+    fake().reset();
     inputs("10", "1/2", "", "L_Copper");
     click(w, "Command1");
     EXPECT_EQ(results(), QStringList({" ", " ", " "}));
-    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the 'C' Factor box!"});
     EXPECT_EQ(w->PB1->value(), 0.0);
+    // Both unreadable: one message, for the flow, which is read first.
+    fake().reset();
+    inputs("ten", "1/2", "abc", "L_Copper");
+    click(w, "Command1");
+    EXPECT_EQ(fake().messageTexts(), QStringList{flowMessage});
 }
 
 TEST_F(VelocityWindow, SizeButtonsStepAndSetBandsEvenWhenTheFlowIsNotANumber)
@@ -180,7 +191,8 @@ TEST_F(VelocityWindow, SizeButtonsStepAndSetBandsEvenWhenTheFlowIsNotANumber)
     click(w, "Command3");
     EXPECT_EQ(text(w, "Combo1"), "1/2");
     EXPECT_EQ(results(), QStringList({" ", " ", " "}));
-    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(fake().messageTexts(), QStringList({"Please enter a number in the Flow box!",
+                                                  "Please enter a number in the Flow box!"}));
 }
 
 TEST_F(VelocityWindow, EnterInABoxPressesCalculate)
