@@ -525,11 +525,16 @@ QString nearestCaption(const QWidget* box)
 {
     const QWidget* parent = box->parentWidget();
     if (!parent) return {};
-    // A pixel of slack either way: neighbouring controls may share an edge.
+    // A pixel of slack: a heading may share its bottom edge with the box's top.
     constexpr int kSlack = 1;
+    // Labels whose middles lie within a few pixels of each other's height are
+    // on the same line; of those on the box's line the nearest one counts. A
+    // tall label of the row above may reach down beside the box, but its
+    // middle is a row away.
+    constexpr int kLineTolerance = 5;
     const QRect b = box->geometry();
     const QLabel* left = nullptr;
-    int leftGap = 0;
+    std::pair<int, int> leftRank;  // distance of the middles in lines, gap
     const QLabel* above = nullptr;
     int aboveGap = 0;
     for (const QObject* child : parent->children()) {
@@ -538,9 +543,12 @@ QString nearestCaption(const QWidget* box)
         const QRect g = l->geometry();
         const bool sameLine = g.top() <= b.bottom() && g.bottom() >= b.top();
         const bool sameColumn = g.left() <= b.right() && g.right() >= b.left();
-        if (sameLine && g.right() <= b.left() + kSlack) {
-            const int gap = b.left() - g.right();
-            if (!left || gap < leftGap) left = l, leftGap = gap;
+        // A label on the left may run on under the box (a wide label drawn
+        // first): what counts is that it starts well to the left of it.
+        if (sameLine && g.center().x() <= b.left()) {
+            const std::pair rank{std::abs(g.center().y() - b.center().y()) / kLineTolerance,
+                                 std::max(0, b.left() - g.right())};
+            if (!left || rank < leftRank) left = l, leftRank = rank;
         } else if (sameColumn && g.bottom() <= b.top() + kSlack) {
             const int gap = b.top() - g.bottom();
             if (!above || gap < aboveGap) above = l, aboveGap = gap;

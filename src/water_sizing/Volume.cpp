@@ -167,9 +167,12 @@ void Volume::Command1_Click()
 {
     using namespace pipe_volume;
     VolumeInputs in;
+    InputSources sources;
     const auto boxes = lengthBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) in.lengthsFt[i] = entryOf(boxes[i]);
-    showResults(calculateVolume(in), {{Label2, &VolumeResults::gallons}});
+    for (std::size_t i = 0; i < boxes.size(); ++i) readInput(in.lengthsFt[i], boxes[i], sources);
+    const VolumeResults r = calculateVolume(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Label2, &VolumeResults::gallons}});
 }
 
 void Volume::Command2_Click()
@@ -185,8 +188,10 @@ void Volume::Command4_Click()
 {
     using namespace pipe_volume;
     PurgeInputs in;
-    readInputs(in, {{Text4, &PurgeInputs::volumeGal}, {Text5, &PurgeInputs::flowGpm}});
-    showResults(calculatePurgeTime(in), {{Text6, &PurgeResults::seconds}, {Text11, &PurgeResults::minutes}});
+    const InputSources sources = readInputs(in, {{Text4, &PurgeInputs::volumeGal}, {Text5, &PurgeInputs::flowGpm}});
+    const PurgeResults r = calculatePurgeTime(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text6, &PurgeResults::seconds}, {Text11, &PurgeResults::minutes}});
 }
 
 void Volume::Command5_Click()
@@ -199,10 +204,12 @@ void Volume::Command6_Click()
 {
     using namespace pipe_volume;
     BranchInputs in;
-    readInputs(in, {{Text7, &BranchInputs::purgeSeconds},
-                    {Text8, &BranchInputs::flowGpm},
-                    {Combo1, &BranchInputs::insideDiameterIn}});
-    showResults(calculateBranchLength(in), {{Text9, &BranchResults::lengthFt}});
+    const InputSources sources = readInputs(in, {{Text7, &BranchInputs::purgeSeconds},
+                                                 {Text8, &BranchInputs::flowGpm},
+                                                 {Combo1, &BranchInputs::insideDiameterIn}});
+    const BranchResults r = calculateBranchLength(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text9, &BranchResults::lengthFt}});
 }
 
 void Volume::Command7_Click()

@@ -169,21 +169,25 @@ void frmPSizer::Command1_Click()
 {
     using namespace water_pipe_sizer;
     Inputs in;
-    readInputs(in, {{Combo1, &Inputs::frictionPsiPer100Ft},
-                    {Text1, &Inputs::sectionNumber},
-                    {Text5, &Inputs::additionalSfu},
-                    {Text5, &Inputs::additionalSfuText},
-                    {Text2, &Inputs::runningTotalSfu}});
+    const InputSources sources = readInputs(in, {{Combo1, &Inputs::frictionPsiPer100Ft},
+                                                 {Text1, &Inputs::sectionNumber},
+                                                 {Text5, &Inputs::additionalSfu},
+                                                 {Text5, &Inputs::additionalSfuText},
+                                                 {Text2, &Inputs::runningTotalSfu}});
     in.flush = Option1->isChecked() ? FlushType::FlushValves : FlushType::FlushTanksOrHotWater;
     const QString counterText = textOf(Text3[0]);
 
     const Results r = calculate(in);
     switch (r.stop) {
     case Stop::FrictionNotInTable: message(QString::fromLatin1(kFrictionMessage)); return;
-    case Stop::AdditionalUnitsNotANumber: message(enterNumberMessage(QString::fromLatin1(kAdditionalUnitsBox))); return;
-    case Stop::OverLimit: message(QString::fromLatin1(kLimitMessage)); return;
+    case Stop::AdditionalUnitsNotANumber: tellUnreadable(sources, r.unreadable); return;
+    case Stop::OverLimit:
+        tellUnreadable(sources, r.unreadable);
+        message(QString::fromLatin1(kLimitMessage));
+        return;
     case Stop::None: break;
     }
+    tellUnreadable(sources, r.unreadable);
 
     const QString total = QString::fromStdString(r.totalText);
     showResults(r, {{Text1, &Results::sectionNumber}});
@@ -202,7 +206,11 @@ void frmPSizer::Command1_Click()
 void frmPSizer::FixtureButton_Click(const FixtureAdder& fixture)
 {
     const water_pipe_sizer::AdderInputs in{textOf(Text5).toStdString(), Option3->isChecked()};
-    zorva::show(Text5, water_pipe_sizer::addFixture(fixture, in));
+    InputSources sources;
+    sources.add(in.additionalSfuText, Text5);
+    const water_pipe_sizer::AdderResults r = water_pipe_sizer::addFixture(fixture, in);
+    tellUnreadable(sources, r.unreadable);
+    zorva::show(Text5, r.additionalSfu);
 }
 
 void frmPSizer::Command8_Click()

@@ -84,8 +84,6 @@ public:
     static constexpr const char* kFrictionMessage =
         "Please use 2,3,4,or 5 psi only in Maximum Friction Loss box!";
     static constexpr const char* kLimitMessage = "Number of fixture units exceeds limits of this program!";
-    // The additional units box, as the message for text that is no number names it.
-    static constexpr const char* kAdditionalUnitsBox = "Additional Supply Fixture Units";
 
     // The data file: 160 fields, 1690 bytes.
     static constexpr int kRecordLength = 1690;

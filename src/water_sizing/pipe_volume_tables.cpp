@@ -54,31 +54,42 @@ std::optional<float> maxBranchLengthFt(float purgeSeconds, float flowGpm, float 
 
 VolumeResults calculateVolume(const VolumeInputs& in)
 {
+    VolumeResults r;
     std::array<double, 10> lengthsFt{};
     for (std::size_t i = 0; i < lengthsFt.size(); ++i) {
-        const auto length = in.lengthsFt[i].value();
-        if (!length) return {};
+        const auto length = r.unreadable.need(in.lengthsFt[i]);
+        if (!length) return r;
         lengthsFt[i] = *length;
     }
-    if (const auto gallons = finiteOrNothing(pipingVolumeGallons(lengthsFt))) return {*gallons};
-    return {};
+    if (const auto gallons = finiteOrNothing(pipingVolumeGallons(lengthsFt))) r.gallons = *gallons;
+    return r;
 }
 
 PurgeResults calculatePurgeTime(const PurgeInputs& in)
 {
-    const auto v = in.volumeGal.value(), q = in.flowGpm.value();
-    if (!v || !q) return {};
-    const auto purge = purgeTime(*v, *q);
-    if (!purge) return {};
-    return {purge->seconds, purge->minutes};
+    PurgeResults r;
+    const auto v = r.unreadable.need(in.volumeGal);
+    if (!v) return r;
+    const auto q = r.unreadable.need(in.flowGpm);
+    if (!q) return r;
+    if (const auto purge = purgeTime(*v, *q)) {
+        r.seconds = purge->seconds;
+        r.minutes = purge->minutes;
+    }
+    return r;
 }
 
 BranchResults calculateBranchLength(const BranchInputs& in)
 {
-    const auto t = in.purgeSeconds.value(), q = in.flowGpm.value(), d = in.insideDiameterIn.value();
-    if (!t || !q || !d) return {};
-    if (const auto length = maxBranchLengthFt(*t, *q, *d)) return {*length};
-    return {};
+    BranchResults r;
+    const auto t = r.unreadable.need(in.purgeSeconds);
+    if (!t) return r;
+    const auto q = r.unreadable.need(in.flowGpm);
+    if (!q) return r;
+    const auto d = r.unreadable.need(in.insideDiameterIn);
+    if (!d) return r;
+    if (const auto length = maxBranchLengthFt(*t, *q, *d)) r.lengthFt = *length;
+    return r;
 }
 
 }  // namespace zorva::pipe_volume

@@ -64,18 +64,21 @@ std::optional<float> maxBranchLengthFt(float purgeSeconds, float flowGpm, float 
 // ---------------------------------------------------------------- the three calculators
 
 // Volume: the ten lengths in the order of the factor table. The gallons are
-// kept (the result as it was) when a length is not a number (blank included)
-// or the sum cannot be held. Worked example: 100 ft of 3/4 in alone gives 2.51.
+// kept (the result as it was) when a length is not a number (blank included;
+// the first such length is noted as unreadable) or the sum cannot be held.
+// Worked example: 100 ft of 3/4 in alone gives 2.51.
 struct VolumeInputs {
     std::array<NumberEntry, 10> lengthsFt;
 };
 struct VolumeResults {
     Shown<double> gallons;
+    Unreadable unreadable;
 };
 VolumeResults calculateVolume(const VolumeInputs& in);
 
-// Purge time: both results, or both kept when V or Q is not a number, Q is 0
-// or a result cannot be held in single precision. Worked example: V 1, Q 0.7
+// Purge time: both results, or both kept when V or Q is not a number (noted
+// as unreadable, V first), Q is 0 or a result cannot be held in single
+// precision. Worked example: V 1, Q 0.7
 // give 85.71 s and 1.42 min.
 struct PurgeInputs {
     SingleEntry volumeGal;  // V
@@ -84,10 +87,12 @@ struct PurgeInputs {
 struct PurgeResults {
     Shown<float> seconds;
     Shown<float> minutes;
+    Unreadable unreadable;
 };
 PurgeResults calculatePurgeTime(const PurgeInputs& in);
 
-// Longest branch: kept when an input is not a number, d is 0 or the length
+// Longest branch: kept when an input is not a number (the first in the order
+// T, Q, d noted as unreadable), d is 0 or the length
 // cannot be held in single precision. Worked example: T 10 s, Q 2 gpm,
 // d 0.785 in give 13.26 ft.
 struct BranchInputs {
@@ -97,6 +102,7 @@ struct BranchInputs {
 };
 struct BranchResults {
     Shown<float> lengthFt;
+    Unreadable unreadable;
 };
 BranchResults calculateBranchLength(const BranchInputs& in);
 

@@ -15,6 +15,8 @@ Results calculate(const Inputs& in)
         r.stop = Stop::FrictionNotInTable;
         return r;
     }
+    const auto section = r.unreadable.need(in.sectionNumber);
+    r.unreadable.blankAsZero(in.additionalSfu);
     if (in.additionalSfu.isNotANumber()) {
         r.stop = Stop::AdditionalUnitsNotANumber;
         return r;
@@ -38,19 +40,23 @@ Results calculate(const Inputs& in)
     r.sizeWritten = size->written;
     if (const float percent = water_sizing::percentLoaded(*total, size->capacitySfu); std::isfinite(percent))
         r.percentLoaded = percent;
-    if (const auto section = in.sectionNumber.value())
+    if (section)
         if (const auto next = finiteOrNothing(*section + 1)) r.sectionNumber = *next;
     return r;
 }
 
-Shown<double> addFixture(const FixtureAdder& fixture, const AdderInputs& in)
+AdderResults addFixture(const FixtureAdder& fixture, const AdderInputs& in)
 {
+    AdderResults r;
     const auto sfu = water_sizing::fixtureAdderSfu(fixture, in.hotWater);
-    if (!sfu) return Shown<double>::keep();
+    if (!sfu) return r;
     const auto units = in.additionalSfuText.empty() ? std::optional<double>(0.0) : parseDouble(in.additionalSfuText);
-    if (!units) return Shown<double>::keep();
-    if (const auto sum = finiteOrNothing(*units + *sfu)) return *sum;
-    return Shown<double>::keep();
+    if (!units) {
+        r.unreadable.note(in.additionalSfuText);
+        return r;
+    }
+    if (const auto sum = finiteOrNothing(*units + *sfu)) r.additionalSfu = *sum;
+    return r;
 }
 
 }  // namespace zorva::water_pipe_sizer

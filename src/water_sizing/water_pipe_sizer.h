@@ -47,8 +47,14 @@ enum class Stop {
     OverLimit,                  // T above 15000 SFU, or no total at all
 };
 
+// After the friction loss, the section number and A are read in that order; the
+// first that is text but no number (the section number also when blank) is
+// noted as unreadable. A blank A adds nothing; a section number that is no
+// number is kept and the press goes on; a running total that is no number
+// counts as none (the hidden box is the sizer's own, never typed).
 struct Results {
     Stop stop = Stop::None;          // when not None, nothing below is shown
+    Unreadable unreadable;
     Shown<double> sectionNumber;     // kept when the section box holds no number
     std::string totalText;           // T as written: R + A, or A as typed without R
     std::string_view sizeWritten;    // nominal size in inches as the table writes it
@@ -65,9 +71,14 @@ struct AdderInputs {
 
 // The additional units after the press: the fixture's SFU on the chosen water
 // added to the number in the box, an empty box counting as 0. Kept when the
-// fixture has no load on that water, or when the box holds anything else that
-// is no number (one blank included). Example: an empty box and "PRIVATE BATH"
-// on cold water give 1.5; "BATH GRP TANK" then gives 4.2.
-Shown<double> addFixture(const FixtureAdder& fixture, const AdderInputs& in);
+// fixture has no load on that water (the box is not read), or when the box
+// holds anything else that is no number (one blank included), which is noted
+// as unreadable. Example: an empty box and "PRIVATE BATH" on cold water give
+// 1.5; "BATH GRP TANK" then gives 4.2.
+struct AdderResults {
+    Shown<double> additionalSfu;
+    Unreadable unreadable;
+};
+AdderResults addFixture(const FixtureAdder& fixture, const AdderInputs& in);
 
 }  // namespace zorva::water_pipe_sizer

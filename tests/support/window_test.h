@@ -5,10 +5,23 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "common/calculator_window.h"
 #include "common/window_registry.h"
 #include "support/fake_services.h"
+
+// Texts in test reports as text, not as the bytes of the object.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i) *os << ", ";
+        PrintTo(texts[i], os);
+    }
+    *os << '}';
+}
 
 namespace zorva::test {
 

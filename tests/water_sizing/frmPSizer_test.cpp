@@ -377,7 +377,10 @@ TEST_F(PSizer, FixtureButtonsAddForTheChosenWater)
         click(w, p.button);
         EXPECT_EQ(w->Text5->text(), p.result) << p.why;
     }
-    EXPECT_TRUE(fake().messages.empty());
+    // The blank, the letters and the number too large for a double are each
+    // named once; every other press is silent.
+    const QString told = QStringLiteral("Please enter a number in the Additional Supply Fixture Units box!");
+    EXPECT_EQ(fake().messageTexts(), QStringList({told, told, told}));
 }
 
 TEST_F(PSizer, WaterOptionsAreOneGroupApartFromTheFlushOptions)

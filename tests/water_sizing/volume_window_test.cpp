@@ -74,18 +74,27 @@ TEST_F(VolumeWindow, WorkedVolumes)
     }
 }
 
-TEST_F(VolumeWindow, ALengthBoxWithoutANumberEndsSilentlyKeepingTheResult)
+TEST_F(VolumeWindow, ALengthBoxWithoutANumberIsNamedKeepingTheResult)
 {
     type(w, "txtB", "100");
     click(w, "Command1(1)");
     ASSERT_EQ(text(w, "Label2"), "2.51");
     for (const char* bad : {"", " ", "abc"}) {
+        fake().reset();
         type(w, "Text1", bad);  // the last box read
         type(w, "txtA", "40");
         click(w, "Command1(1)");
         EXPECT_EQ(text(w, "Label2"), "2.51") << "6 in box '" << bad << "'";
+        EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the 6\" box!"}) << "'" << bad << "'";
     }
+    // Two boxes without a number: the first read is named, once.
+    fake().reset();
+    type(w, "txtC", "x");
+    click(w, "Command1(1)");
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the 1\" box!"});
+    type(w, "txtC", "0");
     // A sum too large for a double is no result: the caption is kept, never "inf".
+    fake().reset();
     type(w, "Text1", "1E308");
     type(w, "txtA", "1E308");
     click(w, "Command1(1)");
@@ -131,13 +140,23 @@ TEST_F(VolumeWindow, PurgeTimeWorkedAndFailures)
     click(w, "Command4");
     EXPECT_EQ(text(w, "Text6"), "85.71");
     EXPECT_EQ(text(w, "Text11"), "1.42");  // not 85.71 / 60
-    for (const char* flow : {"0", " ", "", "x"}) {
+    const QString flowMessage = QStringLiteral("Please enter a number in the Fixture H.W. flow box!");
+    for (const auto& [flow, told] : {std::pair{"0", QStringList{}}, std::pair{" ", QStringList{flowMessage}},
+                                     std::pair{"", QStringList{flowMessage}}, std::pair{"x", QStringList{flowMessage}}}) {
+        fake().reset();
         type(w, "Text5", flow);
         click(w, "Command4");
         EXPECT_EQ(text(w, "Text6"), "85.71") << "flow '" << flow << "'";
         EXPECT_EQ(text(w, "Text11"), "1.42") << "flow '" << flow << "'";
+        EXPECT_EQ(fake().messageTexts(), told) << "flow '" << flow << "'";
     }
+    // The volume is read before the flow.
+    fake().reset();
+    type(w, "Text4", "2,5");
+    click(w, "Command4");
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Volume in Pipe to Fixture box!"});
     // Too large for single precision: neither result is written.
+    fake().reset();
     type(w, "Text4", "3E38");
     type(w, "Text5", "0.001");
     click(w, "Command4");
@@ -165,8 +184,10 @@ TEST_F(VolumeWindow, BranchLengthWorkedAndFailures)
     type(w, "Text8", "2");
     click(w, "Command6");  // diameter blank after its Clear
     EXPECT_EQ(text(w, "Text9"), " ");
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Actual Inside PIpe Diameter box!"});
+    fake().reset();
     type(w, "Combo1", "0");
-    click(w, "Command6");
+    click(w, "Command6");  // a division by zero is no box to correct
     EXPECT_EQ(text(w, "Text9"), " ");
     EXPECT_TRUE(fake().messages.empty());
 }

@@ -79,6 +79,32 @@ TEST(WaterPipeSizer, PressesThatStopBeforeWriting)
     for (const Case& c : cases) EXPECT_EQ(calculate(c.in).stop, c.stop) << c.why;
 }
 
+TEST(WaterPipeSizer, FirstUnreadableInputInReadingOrder)
+{
+    enum class Noted { None, Section, Units };
+    struct Case {
+        Inputs in;
+        Noted noted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {inputs("4", kValves, "1", "10", "0"), Noted::None, "every box a number"},
+        {inputs("4", kValves, "1", "", "0"), Noted::None, "blank units add nothing, silently"},
+        {inputs("4", kValves, "1", "10", ""), Noted::None, "the hidden running total counts as none"},
+        {inputs("4", kValves, "1", "1O", "0"), Noted::Units, "units mistyped"},
+        {inputs("4", kValves, "abc", "10", "0"), Noted::Section, "a section number that is no number"},
+        {inputs("4", kValves, " ", "10", "0"), Noted::Section, "a blank section number is no number either"},
+        {inputs("4", kValves, "abc", "1O", "0"), Noted::Section, "the section number is read before the units"},
+        {inputs("abc", kValves, "abc", "1O", "0"), Noted::None, "a friction loss not in the table stops first"},
+    };
+    for (const Case& c : cases) {
+        const Results r = calculate(c.in);
+        EXPECT_EQ(r.unreadable.is(c.in.sectionNumber), c.noted == Noted::Section) << c.why;
+        EXPECT_EQ(r.unreadable.is(c.in.additionalSfu), c.noted == Noted::Units) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.noted != Noted::None) << c.why;
+    }
+}
+
 TEST(WaterPipeSizer, PercentThatCannotBeHeldIsKept)
 {
     // -1e308 / 9 x 100 overflows double: the percent box keeps its text, the
@@ -103,24 +129,29 @@ TEST(WaterPipeSizerAdder, OnePressOfAFixtureButton)
         const char* units;
         bool hot;
         const char* after;
+        bool unreadable;
         const char* why;
     };
     const Case cases[] = {
-        {"Command10", "", false, "1.5", "PRIVATE BATH on cold from an empty box"},
-        {"Command15", "1.5", false, "4.2", "then BATH GRP TANK: 1.5 + 2.7"},
-        {"Command15", "", true, "1.5", "BATH GRP TANK on hot"},
-        {"Command24", "10", false, "15", "URINAL adds 5"},
-        {"Command21", "10", false, "15", "WALL HYDR. adds 5"},
-        {"Command26", "-3", false, "2", "PRIV WC TANK on -3"},
-        {"Command9", "0", true, "2", "PRIVATE SHW on hot after Clear"},
-        {"Command24", "", true, "kept", "URINAL has no hot load: an empty box stays empty"},
-        {"Command13", "4", true, "kept", "DRINKING FOUN. has no hot load"},
-        {"Command30", " ", false, "kept", "one blank is no number, and not empty"},
-        {"Command30", "abc", false, "kept", "letters"},
+        {"Command10", "", false, "1.5", false, "PRIVATE BATH on cold from an empty box"},
+        {"Command15", "1.5", false, "4.2", false, "then BATH GRP TANK: 1.5 + 2.7"},
+        {"Command15", "", true, "1.5", false, "BATH GRP TANK on hot"},
+        {"Command24", "10", false, "15", false, "URINAL adds 5"},
+        {"Command21", "10", false, "15", false, "WALL HYDR. adds 5"},
+        {"Command26", "-3", false, "2", false, "PRIV WC TANK on -3"},
+        {"Command9", "0", true, "2", false, "PRIVATE SHW on hot after Clear"},
+        {"Command24", "", true, "kept", false, "URINAL has no hot load: an empty box stays empty"},
+        {"Command13", "4", true, "kept", false, "DRINKING FOUN. has no hot load"},
+        {"Command24", "abc", true, "kept", false, "no hot load: the box is not read, so nothing to tell"},
+        {"Command30", " ", false, "kept", true, "one blank is no number, and not empty"},
+        {"Command30", "abc", false, "kept", true, "letters"},
     };
     for (const Case& c : cases) {
-        const Shown<double> r = addFixture(fixture(c.button), {c.units, c.hot});
-        EXPECT_EQ(shown(r), c.after) << c.why;
+        const AdderInputs in{c.units, c.hot};
+        const AdderResults r = addFixture(fixture(c.button), in);
+        EXPECT_EQ(shown(r.additionalSfu), c.after) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.additionalSfuText), c.unreadable) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.unreadable) << c.why;
     }
 }
 
