@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "checklists/pictures.h"
+#include "common/help_form.h"
 
 namespace zorva {
 
@@ -58,7 +59,7 @@ ChecklistWindow::PageButtons ChecklistWindow::pageButtons(const ButtonNames& nam
     b.saveAs = button(names.saveAs, at(2), QStringLiteral("SaveAs"), in);
     b.print = printButton(names.print, at(3), QStringLiteral("Print"), in);
     b.closeAll = closeAllButton(names.closeAll, at(4), QStringLiteral("Close ALL"), in);
-    b.help = helpButton(names.help, at(5), helpPage, QStringLiteral("Help"), in);
+    b.help = helpButton(names.help, at(5), helpPageAction(helpPage), QStringLiteral("Help"), in);
     b.picture = label("Picture1", {leftTw + 6 * step, topTw - 60, 480, 480}, QString(), in);
     b.picture->setPixmap(checklists::checklistPicture());
     b.picture->setScaledContents(true);

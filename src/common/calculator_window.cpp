@@ -17,7 +17,6 @@
 #include "common/app_info.h"
 #include "common/binding.h"
 #include "common/calculator_launch.h"
-#include "common/help_form.h"
 #include "common/numbers.h"
 #include "common/platform_services.h"
 
@@ -612,12 +611,11 @@ QPushButton* CalculatorWindow::closeAllButton(const char* name, Twips r, const Q
     return b;
 }
 
-QPushButton* CalculatorWindow::helpButton(const char* name, Twips r, const char* helpPage, const QString& caption,
-                                          QWidget* in)
+QPushButton* CalculatorWindow::helpButton(const char* name, Twips r, std::function<void()> showHelp,
+                                          const QString& caption, QWidget* in)
 {
     auto* b = button(name, r, caption, in);
-    const QString page = QString::fromLatin1(helpPage);
-    onClick(b, [page] { showHelpPage(page); });
+    onClick(b, std::move(showHelp));
     return b;
 }
 

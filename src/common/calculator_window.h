@@ -223,8 +223,9 @@ protected:
                                   QWidget* in = nullptr);
     QPushButton* closeAllButton(const char* name, Twips r, const QString& caption = QStringLiteral("Close ALL"),
                                 QWidget* in = nullptr);
-    // "Help": shows the calculator's help page (created if needed), modeless.
-    QPushButton* helpButton(const char* name, Twips r, const char* helpPage,
+    // "Help": runs the window's way of showing its help page (helpPageAction of
+    // help_form.h: the page, created if needed, shown modeless).
+    QPushButton* helpButton(const char* name, Twips r, std::function<void()> showHelp,
                             const QString& caption = QStringLiteral("Help"), QWidget* in = nullptr);
 
     QWidget* container(QWidget* in) { return in ? in : this; }

@@ -182,4 +182,9 @@ QWidget* showHelpPage(const QString& pageName)
     return openWindow(pageName, [page] { return new HelpForm(*page); });
 }
 
+std::function<void()> helpPageAction(const char* pageName)
+{
+    return [page = QString::fromLatin1(pageName)] { showHelpPage(page); };
+}
+
 }  // namespace zorva

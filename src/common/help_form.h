@@ -31,6 +31,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -108,5 +109,7 @@ QString helpPictureHtml(const HelpPicture& picture);
 // brings it to the front. Returns the page, or nullptr for a name that is not
 // a help page.
 QWidget* showHelpPage(const QString& pageName);
+// What a calculator's "Help" button does: shows that page.
+std::function<void()> helpPageAction(const char* pageName);
 
 }  // namespace zorva

@@ -1,6 +1,7 @@
 #include "fire_protection/frmFPump.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "common/print_preview_form.h"
 #include "common/window_registry.h"
 #include "fire_protection/fire_pump.h"
@@ -158,7 +159,7 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
     label(nextLabel().constData(), {9165, 780, 675, 255}, QStringLiteral("Ft./100 Ft."), results);
 
     const int bx = 10080, bw = 1215;
-    Command3 = helpButton("Command3", {bx, 600, bw, 375}, "Firetext");
+    Command3 = helpButton("Command3", {bx, 600, bw, 375}, helpPageAction("Firetext"));
     Command7 = calculatorButton("Command7", {bx, 1080, bw, 375});
     cmdClear_1 = button("cmdClear(1)", {bx, 1560, bw, 375}, QStringLiteral("Clear"));
     cmdPrint_2 = printButton("cmdPrint(2)", {bx, 2040, bw, 375}, QStringLiteral("Print Form"));

@@ -1,6 +1,7 @@
 #include "fire_protection/frmFireflow.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "fire_protection/fire_flow.h"
 #include "fire_protection/help_texts.h"
 
@@ -75,7 +76,7 @@ frmFireflow::frmFireflow() : CalculatorWindow(kName)
 
     Image1 = label("Image1", {4800, 6600, 735, 735}, QString());
 
-    Command2 = helpButton("Command2", {4680, 2040, 1095, 375}, "Hydranttext");
+    Command2 = helpButton("Command2", {4680, 2040, 1095, 375}, helpPageAction("Hydranttext"));
     Command3 = calculatorButton("Command3", {4680, 2520, 1095, 375});
     cmdClear = button("cmdClear", {4680, 3000, 1095, 375}, QStringLiteral("Clear"));
     cmdPrint = printButton("cmdPrint", {4680, 3480, 1095, 375});

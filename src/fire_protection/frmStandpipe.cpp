@@ -1,6 +1,7 @@
 #include "fire_protection/frmStandpipe.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "common/window_registry.h"
 #include "fire_protection/frmFPump.h"
 #include "fire_protection/help_texts.h"
@@ -80,7 +81,7 @@ frmStandpipe::frmStandpipe() : CalculatorWindow(kName)
                    QStringLiteral("120"), Frame2);
     Image1 = label("Image1", {5460, 4440, 735, 735}, QString(), Frame2);  // under "Calculate"
 
-    Command5 = helpButton("Command5", {5280, 240, 1095, 375}, "Standtext", QStringLiteral("Help"), Frame2);
+    Command5 = helpButton("Command5", {5280, 240, 1095, 375}, helpPageAction("Standtext"), QStringLiteral("Help"), Frame2);
     Command4 = printButton("Command4", {5280, 660, 1095, 375}, QStringLiteral("Print"), Frame2);
     Command2 = button("Command2", {5280, 1080, 1095, 375}, QStringLiteral("Clear"), Frame2);
     Command6 = button("Command6", {5280, 1500, 1095, 375}, QStringLiteral("Calculator"), Frame2);

@@ -132,7 +132,7 @@ frmGas::frmGas()
     for (QLineEdit* result : {Text10, Text11, Text12, Text1, Text2}) result->setReadOnly(true);
 
     // Buttons.
-    Command6 = helpButton("Command6", standardButton(120), "Gastext");
+    Command6 = helpButton("Command6", standardButton(120), helpPageAction("Gastext"));
     Command1 = button("Command1", standardButton(600), QStringLiteral("Clear"));
     Command12 = calculatorButton("Command12", standardButton(1080));
     Command2 = printButton("Command2", standardButton(1560, 372));

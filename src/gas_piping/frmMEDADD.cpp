@@ -150,7 +150,7 @@ void frmMEDADD::layoutFlowCalculator()
 
     // The column of buttons.
     const auto columnButton = [&](int top) { return Twips{kButtonColumnLeft, top, kButtonWidth, kButtonHeight}; };
-    Command3 = helpButton("Command3", columnButton(240), "frmMedAddText", QStringLiteral("Help"), in);
+    Command3 = helpButton("Command3", columnButton(240), helpPageAction("frmMedAddText"), QStringLiteral("Help"), in);
     Command4 = button("Command4", columnButton(720), QStringLiteral("Clear Inputs"), in);
     Command15 = button("Command15", columnButton(1200), QStringLiteral("Get Chart"), in);
     Command2 = button("Command2", columnButton(1680), QStringLiteral(" Clear All"), in);

@@ -67,7 +67,7 @@ frmMed::frmMed()
 {
     // Buttons outside the frames.
     Command2 = printButton("Command2", {0, 120, 1095, 372});
-    Command9 = helpButton("Command9", {1320, 120, 1095, 375}, "Medtext1");
+    Command9 = helpButton("Command9", {1320, 120, 1095, 375}, helpPageAction("Medtext1"));
     Command3 = closeAllButton("Command3", {2520, 120, 1095, 372});
     Command1 = button("Command1", {3840, 120, 1095, 372}, QStringLiteral("Clear/Reset"));
     Command12 = calculatorButton("Command12", {5040, 120, 1095, 375});

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "heating_loads/building_heater_sizing.h"
 #include "heating_loads/help_texts.h"
 
@@ -272,7 +273,7 @@ frmheater::frmheater() : CalculatorWindow(kName)
     const auto at = [](int top, int height = kButtonHeight) {
         return Twips{kButtonLeft, top, kButtonWidth, height};
     };
-    Command2 = helpButton("Command2", at(600), "Htrtext1");
+    Command2 = helpButton("Command2", at(600), helpPageAction("Htrtext1"));
     Command5 = calculatorButton("Command5", at(1080));
     cmdClear[1] = button("cmdClear(1)", at(1560), QStringLiteral("Clear"));
     cmdPrint[2] = printButton("cmdPrint(2)", at(2040), QStringLiteral("Print Form"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "heating_loads/help_texts.h"
 #include "heating_loads/kitchen_loads.h"
 #include "heating_loads/pictures.h"
@@ -251,7 +252,7 @@ void frmkitchen2::layoutButtons()
     const auto at = [](int top, int height = kButtonHeight) {
         return Twips{kButtonLeft, top, kButtonWidth, height};
     };
-    Command2 = helpButton("Command2", at(240), "Kittext1");
+    Command2 = helpButton("Command2", at(240), helpPageAction("Kittext1"));
     Command5 = button("Command5", at(1320), QStringLiteral("Calculator"));
     cmdClear[1] = button("cmdClear(1)", at(2160), QStringLiteral("Clear"));
     cmdPrint[2] = printButton("cmdPrint(2)", at(2640), QStringLiteral("Print Form"));

@@ -1,6 +1,7 @@
 #include "hot_water_circulation/Formmix.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "hot_water_circulation/help_texts.h"
 #include "hot_water_circulation/mixing_valve.h"
 #include "hot_water_circulation/pictures.h"
@@ -95,7 +96,7 @@ Formmix::Formmix() : CalculatorWindow(kName)
         *bars[i] = bar;
     }
 
-    Command1 = helpButton("Command1", {6240, 120, 1215, 375}, "mixtext");
+    Command1 = helpButton("Command1", {6240, 120, 1215, 375}, helpPageAction("mixtext"));
     Command2 = calculatorButton("Command2", {6240, 600, 1215, 375});
     cmdClear_1 = button("cmdClear(1)", {6240, 1080, 1215, 375}, QStringLiteral("Clear"));
     cmdPrint_2 = printButton("cmdPrint(2)", {6240, 1560, 1215, 375});

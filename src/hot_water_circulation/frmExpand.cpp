@@ -1,6 +1,7 @@
 #include "hot_water_circulation/frmExpand.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "hot_water_circulation/expansion_loop.h"
 #include "hot_water_circulation/help_texts.h"
 #include "hot_water_circulation/pictures.h"
@@ -66,7 +67,7 @@ frmExpand::frmExpand() : CalculatorWindow(kName)
     Text2 = box("Text2", {4200, 3240, 855, 285}, QString(), Frame3);
     for (QLineEdit* b : {Text8, Text9, Text7, Text6}) setBoxBackground(b, kLightGrey);
 
-    Command1 = helpButton("Command1", {6120, 120, 1215, 375}, "Lintext");
+    Command1 = helpButton("Command1", {6120, 120, 1215, 375}, helpPageAction("Lintext"));
     Command2 = calculatorButton("Command2", {6120, 600, 1215, 375});
     cmdClear = button("cmdClear", {6120, 1080, 1215, 375}, QStringLiteral("Clear"));
     cmdPrint = printButton("cmdPrint", {6120, 1560, 1215, 375});

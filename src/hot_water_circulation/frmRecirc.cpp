@@ -1,6 +1,7 @@
 #include "hot_water_circulation/frmRecirc.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "common/window_registry.h"
 #include "hot_water_circulation/frmcircuit.h"
 #include "hot_water_circulation/help_texts.h"
@@ -158,7 +159,7 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
     Text13 = box("Text13", {kResultLeft, 2880, kResultWidth, 285}, kBlank, Results);
     for (QLineEdit* b : {Text10, Text11, Text7, Text12, Text13}) setBoxBackground(b, kLightGrey);
 
-    Command2 = helpButton("Command2", {8400, 120, 1215, 375}, "Recirctext");
+    Command2 = helpButton("Command2", {8400, 120, 1215, 375}, helpPageAction("Recirctext"));
     cmdClear_1 = button("cmdClear(1)", {8400, 600, 1215, 375}, QStringLiteral("Clear"));
     cmdPrint_2 = printButton("cmdPrint(2)", {8400, 1080, 1215, 375});
     cmdClose_3 = closeAllButton("cmdClose(3)", {8400, 1560, 1215, 375});

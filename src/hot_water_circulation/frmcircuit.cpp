@@ -1,6 +1,7 @@
 #include "hot_water_circulation/frmcircuit.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "hot_water_circulation/help_texts.h"
 #include "hot_water_circulation/pictures.h"
 #include "hot_water_circulation/return_circuit.h"
@@ -90,7 +91,7 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
     setBoxBackground(Text58, kLightGrey);
     label("Label24", {8700, 6420, 1095, 255}, QStringLiteral("Ft. of Hd."), Frame2);
 
-    Command5 = helpButton("Command5", {10140, 120, 1215, 375}, "Complextext");
+    Command5 = helpButton("Command5", {10140, 120, 1215, 375}, helpPageAction("Complextext"));
     Command6 = calculatorButton("Command6", {10140, 600, 1215, 375});
     Command1_2 = button("Command1(2)", {10140, 1080, 1215, 375}, QStringLiteral("Clear"));
     Command4 = printButton("Command4", {10140, 1560, 1215, 375});

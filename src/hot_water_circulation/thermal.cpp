@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "common/window_registry.h"
 #include "hot_water_circulation/expansion_tank.h"
 #include "hot_water_circulation/help_texts.h"
@@ -102,7 +103,7 @@ thermal::thermal() : CalculatorWindow(kName)
     Picture2->setCursor(Qt::PointingHandCursor);
     Picture2->installEventFilter(this);
 
-    Command2 = helpButton("Command2", {5100, 120, 1215, 375}, "Thertext");
+    Command2 = helpButton("Command2", {5100, 120, 1215, 375}, helpPageAction("Thertext"));
     Command3 = calculatorButton("Command3", {5100, 600, 1215, 375});
     cmdClear = button("cmdClear", {5100, 1080, 1215, 375}, QStringLiteral("Clear"));
     cmdPrint = printButton("cmdPrint", {5100, 1560, 1215, 375});

@@ -1,6 +1,7 @@
 #include "sanitary/frmsanSizer.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "common/window_registry.h"
 #include "sanitary/drain_sizer.h"
 #include "sanitary/frmGreasetrap.h"
@@ -104,7 +105,7 @@ frmsanSizer::frmsanSizer() : CalculatorWindow(kName)
     setCaptionColour(Label2, kBlue);
 
     // Buttons.
-    Command6 = helpButton("Command6", standardButton(120), "Santext");
+    Command6 = helpButton("Command6", standardButton(120), helpPageAction("Santext"));
     Command2 = button("Command2", standardButton(600), QStringLiteral("Clear"));
     Command3 = printButton("Command3", standardButton(1080));
     Command4 = closeAllButton("Command4", standardButton(1560), QStringLiteral(" Close ALL"));

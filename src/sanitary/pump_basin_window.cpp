@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "sanitary/pictures.h"
 #include "sanitary/pump_result_pages.h"
 
@@ -168,7 +169,7 @@ PumpBasinWindow::PumpBasinWindow(const char* name, const PumpBasinLayout& l, con
 
     // Buttons.
     const auto at = [&](int i) { return Twips{kButtonLeftTw, l.buttonTops[i], kButtonWidthTw, kButtonHeightTw}; };
-    Command2 = helpButton("Command2", l.helpButton, helpPage);
+    Command2 = helpButton("Command2", l.helpButton, helpPageAction(helpPage));
     Command5 = calculatorButton("Command5", at(0));
     cmdClear[1] = button("cmdClear(1)", at(1), QStringLiteral("Clear"));
     cmdPrint[2] = printButton("cmdPrint(2)", at(2), QStringLiteral("Print Form"));

@@ -87,7 +87,7 @@ SiteSTorm::SiteSTorm()
     storm::makeResultBox(Text7, false);
 
     // Buttons.
-    Command6 = helpButton("Command6", standardButton(120), "esttext");
+    Command6 = helpButton("Command6", standardButton(120), helpPageAction("esttext"));
     Command1 = button("Command1", standardButton(600, 1092, 372), QStringLiteral("Clear"));
     Command2 = printButton("Command2", standardButton(1080, 1092, 372));
     Command3 = closeAllButton("Command3", standardButton(1560, 1092, 372));

@@ -92,7 +92,7 @@ frmStorm2::frmStorm2()
     storm::makeResultBox(Text11, false);
 
     // Buttons.
-    Command6 = helpButton("Command6", standardButton(0), "Rooftext");
+    Command6 = helpButton("Command6", standardButton(0), helpPageAction("Rooftext"));
     Command1 = button("Command1", standardButton(480, 372, 1092), QStringLiteral("Clear"));
     Command2 = printButton("Command2", standardButton(960, 372, 1092));
     command3 = closeAllButton("command3", standardButton(1440, 372, 1092));

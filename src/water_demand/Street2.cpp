@@ -164,7 +164,7 @@ Street2::Street2() : CalculatorWindow(kName)
     const auto at = [](int top, int height = kButtonHeight) {
         return Twips{kButtonLeft, top, kButtonWidth, height};
     };
-    Command1 = helpButton("Command1", at(120), "strtext");
+    Command1 = helpButton("Command1", at(120), helpPageAction("strtext"));
     Command11 = calculatorButton("Command11", at(600));
     Command2 = button("Command2", at(1080), QStringLiteral("Clear"));
     Command3 = printButton("Command3", at(1560), QStringLiteral("Print Form"));

@@ -179,7 +179,7 @@ frmBooster3::frmBooster3() : CalculatorWindow(kName)
     const auto at = [](int top, int height = kButtonHeight) {
         return Twips{kButtonLeft, top, kButtonWidth, height};
     };
-    Command1 = helpButton("Command1", at(120), "BOOSTTEXT", QStringLiteral(" Help"));
+    Command1 = helpButton("Command1", at(120), helpPageAction("BOOSTTEXT"), QStringLiteral(" Help"));
     Command11 = calculatorButton("Command11", at(1320));
     Command2 = button("Command2", at(1800), QStringLiteral("Clear"));
     Command3 = printButton("Command3", at(2280), QStringLiteral("Print Form"));

@@ -56,7 +56,7 @@ frmCooling::frmCooling() : CalculatorWindow(kName)
     label("Label8", {3360, 1080, 735, 255}, QStringLiteral("Gallons"), Frame2);
 
     Command6 = calculatorButton("Command6", {4680, 2280, 1095, 375});
-    Command5 = helpButton("Command5", {4680, 2760, 1095, 375}, "Cooltext");
+    Command5 = helpButton("Command5", {4680, 2760, 1095, 375}, helpPageAction("Cooltext"));
     Command2 = button("Command2", {4680, 3240, 1095, 375}, QStringLiteral("Clear"));
     Command3 = printButton("Command3", {4680, 3720, 1095, 372});
     Command4 = closeAllButton("Command4", {4680, 4200, 1095, 372});

@@ -97,7 +97,7 @@ frmFixture::frmFixture() : CalculatorWindow(kName)
     buildPanel(water_demand::kRightPanel, true);
 
     // Standard buttons.
-    Command1 = helpButton("Command1", standardButton(480), "Fixtext");
+    Command1 = helpButton("Command1", standardButton(480), helpPageAction("Fixtext"));
     cmdClear[1] = button("cmdClear(1)", standardButton(1440), QStringLiteral("Clear"));
     cmdPrint[2] = printButton("cmdPrint(2)", standardButton(1920));
     cmdClose[3] = closeAllButton("cmdClose(3)", standardButton(2400));

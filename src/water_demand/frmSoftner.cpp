@@ -83,7 +83,7 @@ frmSoftner::frmSoftner() : CalculatorWindow(kName)
     Label18 = label("Label18", {2400, 960, 1815, 255}, QStringLiteral("Grains Each Softner"), Frame2);
     showDuplexLine(false);
 
-    Command6 = helpButton("Command6", {5640, 120, 1215, 375}, "softtext");
+    Command6 = helpButton("Command6", {5640, 120, 1215, 375}, helpPageAction("softtext"));
     Command7 = button("Command7", {5640, 1080, 1215, 375}, QStringLiteral("Calculator"));
     Command1 = button("Command1", {5640, 1560, 1215, 375}, QStringLiteral("Clear"));
     Command2 = printButton("Command2", {5640, 2040, 1215, 375});

@@ -1,6 +1,7 @@
 #include "water_sizing/frmPSizer.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "common/window_registry.h"
 #include "water_sizing/help_texts.h"
 #include "water_sizing/pictures.h"
@@ -96,7 +97,7 @@ frmPSizer::frmPSizer()
     setCaptionColour(Label2, kBlue);
 
     // Buttons.
-    Command6 = helpButton("Command6", standardButton(120), "Szrtext");
+    Command6 = helpButton("Command6", standardButton(120), helpPageAction("Szrtext"));
     Command2 = button("Command2", standardButton(600), QStringLiteral("Clear"));
     Command3 = printButton("Command3", standardButton(1080));
     Command4 = closeAllButton("Command4", standardButton(1560));

@@ -1,6 +1,7 @@
 #include "water_sizing/frmVelocity.h"
 
 #include "common/binding.h"
+#include "common/help_form.h"
 #include "water_sizing/help_texts.h"
 
 namespace zorva {
@@ -67,7 +68,7 @@ frmVelocity::frmVelocity() : CalculatorWindow(kName)
                    Frame1);
     Option2 = option("Option2", {240, 2400, 1575, 255}, QStringLiteral("Softened Water"), false, Frame1);
     Option1 = option("Option1", {240, 2760, 1935, 255}, QStringLiteral("Unsoftened Water"), true, Frame1);
-    Command4 = helpButton("Command4", {3960, 240, 855, 375}, "velocitytext", QStringLiteral("Help"), Frame1);
+    Command4 = helpButton("Command4", {3960, 240, 855, 375}, helpPageAction("velocitytext"), QStringLiteral("Help"), Frame1);
     Command2 = button("Command2", {3960, 720, 855, 375}, QStringLiteral("Up Size"), Frame1);
     setButtonFace(Command2, kGreen);
     Command3 = button("Command3", {3960, 1200, 855, 375}, QStringLiteral("Dn Size"), Frame1);

@@ -89,7 +89,7 @@ TEST_F(HelpFormTest, ClosedPageComesBackWithTheSameText)
 const WindowFrame kCalcFrame{"HelpTestCalculator", "calc", 4000, 3000};
 class HelpCalculator : public CalculatorWindow {
 public:
-    HelpCalculator() : CalculatorWindow(kCalcFrame) { Command6 = helpButton("Command6", {0, 0, 1000, 375}, "Szrtext"); }
+    HelpCalculator() : CalculatorWindow(kCalcFrame) { Command6 = helpButton("Command6", {0, 0, 1000, 375}, helpPageAction("Szrtext")); }
     QPushButton* Command6;
 };
 
