@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "common/tabulation_form.h"
+#include "sanitary/frmGreasetrap.h"
 #include "sanitary/frmsanSizer.h"
 
 namespace zorva::test::unreadable {
@@ -33,12 +35,32 @@ void noSecondRow(QWidget*)
     EXPECT_EQ(grid->cell(2, 0).trimmed(), "") << "no row for the refused press";
 }
 
+// The grease trap with a choice in every group, fast food, with dishwasher,
+// commercial kitchen waste, 8 hours, and the size of 100 seats shown (1995).
+QWidget* greasetrapWithEveryChoice()
+{
+    auto* w = open<frmGreasetrap>();
+    for (QRadioButton* o : {w->OptFastFood, w->OptWithDish, w->OptComKItWaste, w->Opt8Hours}) o->setChecked(true);
+    w->TxtResult->setText(QStringLiteral("1995"));
+    return w;
+}
+
+// The same without a storage choice.
+QWidget* greasetrapWithoutStorage()
+{
+    auto* w = open<frmGreasetrap>();
+    for (QRadioButton* o : {w->OptFastFood, w->OptWithDish, w->OptComKItWaste}) o->setChecked(true);
+    w->TxtResult->setText(QStringLiteral("1995"));
+    return w;
+}
+
 }  // namespace
 
 std::vector<Row> sanitaryRows()
 {
     const auto drain = drainSizerAfterOneSection;
     const QString newUnits = enterNumber("Additional Supply Fixture Units");
+    const QString seats = enterNumber("Total Seating Capacity or Number of Persons");
 
     std::vector<BoxText> drainRefused = drainRunAfterOneSection;
     drainRefused.push_back({"Text5", "tw0"});
@@ -57,6 +79,14 @@ std::vector<Row> sanitaryRows()
         {"frmsanSizer", openWindow<frmsanSizer>, {{"Text1", "A-1"}, {"Text5", "10"}}, "Command1", {},
          {{"Text1", "A-1"}, {"Text6", "10"}, {"Text4", "3"}, {"Text3(0)", "1"}},
          "the read-only section number (only a file puts text there) keeps its text and the press goes on"},
+
+        // ---------------------------------------------------------- grease trap
+        {"frmGreasetrap", greasetrapWithEveryChoice, {{"txtSeating", "many"}}, "Command1", {seats},
+         {{"TxtResult", "1995"}}, "the seats are the only number the size reads; the size is kept"},
+        {"frmGreasetrap", greasetrapWithEveryChoice, {{"txtSeating", ""}}, "Command1", {seats},
+         {{"TxtResult", "1995"}}, "a size needs seats: the empty box the window opens with is told too"},
+        {"frmGreasetrap", greasetrapWithoutStorage, {{"txtSeating", "100"}}, "Command1", {},
+         {{"TxtResult", ""}}, "a group without a choice is no box: no size, and no message"},
     };
 }
 
