@@ -9,10 +9,8 @@ namespace zorva::drain_sizer {
 Results calculate(const Inputs& in)
 {
     Results r;
-    if (in.newDfu.isNotANumber()) {
-        r.stop = Stop::NewUnitsNotANumber;
-        return r;
-    }
+    // A blank new load is a section that adds nothing; text is refused.
+    if (!r.unreadable.blankAsZero(in.newDfu)) return r;
 
     // A running total that is no number (only a damaged file leaves one) counts
     // for nothing beside new units; with neither there is no total.

@@ -4,7 +4,9 @@
 //
 //   total    T = R + A       R the running total of the sections before, A the
 //                            section's new units, both DFU; a blank A adds
-//                            nothing; without R the total is A alone
+//                            nothing; without R the total is A alone; an A
+//                            that is text but no number is noted as unreadable
+//                            and the press changes nothing
 //   size     the first size of the code block's column for the slope (the
 //            Uniform code's slope rules choosing the column) whose maximum is at
 //            least T; above the column the largest size, with the limit message
@@ -35,14 +37,13 @@ struct Inputs {
     bool uniformLatch = false;      // the Uniform code's 80 percent latch
 };
 
-// Why a press ends before it changes anything.
-enum class Stop {
-    None,
-    NewUnitsNotANumber,  // the new units are text but no number
-};
-
 struct Results {
-    Stop stop = Stop::None;  // when not None, nothing below is shown or changed
+    // The new units when they are text but no number: then nothing below is
+    // shown or changed (no section, total, row or latch). A section number or
+    // running total that is no number is not noted: only a damaged data file
+    // leaves one in those boxes, which the engineer does not type into, and the
+    // press goes on without it.
+    Unreadable unreadable;
     // Shown in order before the results: the Uniform code's slope message,
     // then the limit message.
     std::vector<std::string> messages;

@@ -31,6 +31,8 @@ frmGreasetrap::frmGreasetrap() : CalculatorWindow(kName)
     LabelSeating = label("LabelSeating", {120, 480, 3495, 375},
                          QStringLiteral("Total Seating Capacity or Number of Persons:"), panel);
     txtSeating = box("txtSeating", {3480, 480, 1095, 285}, QString(), panel);
+    // The seat label's designed width runs under the box's left edge.
+    captionBy(txtSeating, LabelSeating);
 
     FrameTypeFacility = frameBox("FrameTypeFacility", {120, 960, 2535, 1695}, QStringLiteral("Type Facility"), panel);
     OptFastFood = option(F::kTypeFacility[0].option, {240, 240, 1575, 375}, caption(F::kTypeFacility[0]), false,
@@ -98,19 +100,22 @@ frmGreasetrap::frmGreasetrap() : CalculatorWindow(kName)
     txtSeating->setFocus();
 }
 
-// Calculate Tank Size: a seat box with no number ends the press with the size
-// as it was; a group without a choice leaves the size empty, since no tank
-// size follows from a missing factor; an overflow leaves the size as it was.
+// Calculate Tank Size: a seat box with no number is named and ends the press
+// with the size as it was; a group without a choice leaves the size empty,
+// since no tank size follows from a missing factor; an overflow leaves the
+// size as it was.
 void frmGreasetrap::Command1_Click()
 {
     using namespace grease_trap;
     Inputs in;
-    readInputs(in, {{txtSeating, &Inputs::seats}});
+    const InputSources sources = readInputs(in, {{txtSeating, &Inputs::seats}});
     in.typeFacility = chosenRow({OptFastFood, OptResturant, OptCasualDining, OptCafeteria});
     in.wasteFlowRate = chosenRow({OptWithDish, OptNoDish, OptSingleSerKItchen, OptDisposOnly});
     in.retentionTime = chosenRow({OptComKItWaste, OptSingServ});
     in.storage = chosenRow({Opt8Hours, OPt12Hours, OPt16Hours, Opt24Hours, OptSingServKitchen2});
-    showResults(calculate(in), {{TxtResult, &Results::tankGallons}});
+    const Results r = calculate(in);
+    if (tellUnreadable(sources, r.unreadable)) return;
+    showResults(r, {{TxtResult, &Results::tankGallons}});
 }
 
 void frmGreasetrap::Command2_Click() { setTextOf(TxtResult, QString()); }

@@ -51,6 +51,9 @@ frmLift::frmLift()
     Text18->setAlignment(Qt::AlignCenter);
     Label27 = label("Label27", {4560, 360, 1095, 255}, QStringLiteral("D.F.U."), Frame1[1]);
     fitOnOneLine(Label26);
+    // The peak flow's caption begins with the "or" that joins it to the DFU row
+    // above; the box itself is the peak flow to the sump.
+    captionBy(Text1, QStringLiteral("Peak Flow to Sump"));
 
     finishLayout(Label28, Text19, Text18,
                  {Text10, Text11, Text12, Text13, Text14, Text1, Text3[0], Text9, Text16, Text17, Text18, Text4, Text5,

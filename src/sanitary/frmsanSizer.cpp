@@ -137,14 +137,15 @@ void frmsanSizer::Command1_Click()
 {
     using namespace drain_sizer;
     Inputs in;
-    readInputs(in, {{Text5, &Inputs::newDfu},
-                    {Text1, &Inputs::sectionNumber},
-                    {Text2, &Inputs::runningTotalDfu},
-                    {Combo1, &Inputs::plumbingCode}});
+    const InputSources sources = readInputs(in, {{Text5, &Inputs::newDfu},
+                                                 {Text1, &Inputs::sectionNumber},
+                                                 {Text2, &Inputs::runningTotalDfu},
+                                                 {Combo1, &Inputs::plumbingCode}});
     in.slope = selectedSlope(*this);
     in.uniformLatch = Check1->isChecked();
     const Results r = calculate(in);
-    if (r.stop == Stop::NewUnitsNotANumber) return message(enterNumberMessage(QString::fromLatin1(kNewUnitsBox)));
+    // New units that are no number: the one message, and the run stays as it was.
+    if (tellUnreadable(sources, r.unreadable)) return;
     const QString newUnitsText = textOf(Text5);
     const QString counterText = textOf(Text3[0]);
 

@@ -75,9 +75,6 @@ public:
     void Open_Click();
     void SaveAs_Click();
 
-    // The new units box, named by its caption in the message for text that is no number.
-    static constexpr const char* kNewUnitsBox = "Additional Supply Fixture Units";
-
     // The data file: 16 leading fields and the 174 grid cells, 2025 bytes.
     FixedTextRecord record();
     static constexpr int kRecordLength = 2025;

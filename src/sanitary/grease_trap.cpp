@@ -27,14 +27,17 @@ std::optional<double> factorOf(const std::array<GreaseTrapFactor, N>& group, con
 Results calculate(const Inputs& in)
 {
     namespace F = GreaseTrapFactors;
-    const auto seats = in.seats.value();
-    if (!seats) return {};
+    Results r;
+    const auto seats = r.unreadable.need(in.seats);
+    if (!seats) return r;
     const GreaseTrapChoice choice{factorOf(F::kTypeFacility, in.typeFacility),
                                   factorOf(F::kWasteFlowRate, in.wasteFlowRate),
                                   factorOf(F::kRetentionTime, in.retentionTime), factorOf(F::kStorage, in.storage)};
-    if (!choice.everyGroupChosen()) return {Shown<double>::empty()};
-    if (const auto gallons = greaseTrapTankGallons(*seats, choice)) return {*gallons};
-    return {};
+    if (!choice.everyGroupChosen())
+        r.tankGallons = Shown<double>::empty();
+    else if (const auto gallons = greaseTrapTankGallons(*seats, choice))
+        r.tankGallons = *gallons;
+    return r;
 }
 
 }  // namespace grease_trap

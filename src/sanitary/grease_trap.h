@@ -79,9 +79,11 @@ struct Inputs {
     std::optional<std::size_t> retentionTime;
     std::optional<std::size_t> storage;
 };
-// The tank size is kept (the press ends) when the seats are no number, emptied
-// while a group has no choice, kept when V overflows.
+// The tank size is kept (the press ends) when the seats are blank or no
+// number, which is noted as unreadable; emptied while a group has no choice;
+// kept when V overflows.
 struct Results {
+    Unreadable unreadable;
     Shown<double> tankGallons;
 };
 Results calculate(const Inputs& in);

@@ -100,21 +100,29 @@ std::optional<std::string> peakInflowFromDfu(const NumberEntry& dfuEntry)
 Results calculate(const Inputs& in)
 {
     using namespace UnitConstants;
-    const auto t = in.runTimeMin.value();
-    const auto S = in.staticLiftFt.value();
-    const auto d = in.pipeSizeIn.value();
-    const auto C = in.hazenWilliamsC.value();
-    const auto L = in.pipeLengthFt.value();
-    const auto F = in.fittingsPercent.value();
-
     Results r;
+
     // The peak inflow from the DFU is read back as the box shows it, written
-    // to 15 significant digits.
+    // to 15 significant digits. A DFU that is text but no number leaves the
+    // engineer's peak inflow, as a blank one does, and is noted.
+    if (in.dfu.isNotANumber()) r.unreadable.note(in.dfu);
     NumberEntry peak = in.peakInflowGpm;
     if (const auto fromDfu = peakInflowFromDfu(in.dfu)) {
         peak = NumberEntry::fromText(*fromDfu);
         r.peakInflowGpm = peak.value();
+    } else {
+        r.unreadable.need(in.peakInflowGpm);
     }
+
+    // The other inputs, in the order the steps first read them: G the run
+    // time; H the length, C factor and size (the friction), the fittings
+    // allowance, then the static lift it is added to.
+    const auto t = r.unreadable.need(in.runTimeMin);
+    const auto L = r.unreadable.need(in.pipeLengthFt);
+    const auto C = r.unreadable.need(in.hazenWilliamsC);
+    const auto d = r.unreadable.need(in.pipeSizeIn);
+    const auto F = r.unreadable.need(in.fittingsPercent);
+    const auto S = r.unreadable.need(in.staticLiftFt);
 
     // P, a 16-bit whole number: empty for a text that is no such number.
     std::optional<double> P;

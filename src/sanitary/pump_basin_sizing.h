@@ -22,6 +22,13 @@
 // overflow of Qp) leaves its quantity empty, and every step that needs an empty
 // quantity is empty in turn: no flow, basin, head, velocity or rate is formed
 // from a peak inflow or a pipe that is not there.
+//
+// Every input but the DFU is needed by some result, so a blank one or text that
+// is no number is noted as unreadable, the first in the order the steps read
+// them: the DFU (text only: a blank DFU leaves the peak inflow to the engineer),
+// the peak inflow (unless the DFU gave it), the run time, then the head's pipe
+// length, C factor, pipe size, fittings allowance and static lift. The
+// calculation still forms every result it can.
 #pragma once
 
 #include <optional>
@@ -57,6 +64,7 @@ struct Inputs {
 // The results, one per result box. Empty where the step could not be
 // evaluated, or needs a quantity that is empty.
 struct Results {
+    Unreadable unreadable;                       // the first input that is no number
     Shown<double> peakInflowGpm;                 // from the DFU; kept without one
     std::optional<double> pumpFlowGpm;           // Qp
     std::optional<double> basinGallons;          // G, not truncated

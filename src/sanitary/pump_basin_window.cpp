@@ -217,17 +217,21 @@ void PumpBasinWindow::Command1_Click()
     in.rule = rule_;
     // The lift station first turns its drainage fixture units into a peak
     // inflow; without a DFU the engineer's peak inflow stands.
-    if (dfu_) readInputs(in, {{dfu_, &Inputs::dfu}});
-    readInputs(in, {{Text1, &Inputs::peakInflowGpm},
-                    {Text2, &Inputs::runTimeMin},
-                    {Text2, &Inputs::runTimeText},
-                    {Text3[0], &Inputs::staticLiftFt},
-                    {Combo3, &Inputs::pipeSizeIn},
-                    {Combo1, &Inputs::hazenWilliamsC},
-                    {Text9, &Inputs::pipeLengthFt},
-                    {Combo2, &Inputs::fittingsPercent}});
+    InputSources sources;
+    if (dfu_) sources = readInputs(in, {{dfu_, &Inputs::dfu}});
+    sources.append(readInputs(in, {{Text1, &Inputs::peakInflowGpm},
+                                   {Text2, &Inputs::runTimeMin},
+                                   {Text2, &Inputs::runTimeText},
+                                   {Text3[0], &Inputs::staticLiftFt},
+                                   {Combo3, &Inputs::pipeSizeIn},
+                                   {Combo1, &Inputs::hazenWilliamsC},
+                                   {Text9, &Inputs::pipeLengthFt},
+                                   {Combo2, &Inputs::fittingsPercent}}));
     const Results r = calculate(in);
 
+    // A box with no number is named; the press still writes every result,
+    // empty where it has no value.
+    tellUnreadable(sources, r.unreadable);
     showResults(r, {{Text1, &Results::peakInflowGpm},
                     {Text10, &Results::pumpFlowGpm},
                     {Text11, &Results::basinGallons},

@@ -52,7 +52,7 @@ TEST(DrainSizer, SizedSections)
     };
     for (const Case& c : cases) {
         const Results r = calculate(c.in);
-        ASSERT_EQ(r.stop, Stop::None) << c.why;
+        ASSERT_FALSE(r.unreadable) << c.why;
         EXPECT_EQ(text(r.totalDfu), c.total) << c.why;
         EXPECT_EQ(text(r.runningTotalDfu), c.total) << c.why;
         EXPECT_EQ(text(r.sizeIn), c.size) << c.why;
@@ -92,7 +92,7 @@ TEST(DrainSizer, NoFigureWithoutATotal)
     // Neither a running total nor new units: the results are emptied, the
     // running total box kept, the section still advances.
     const Results r = calculate(inputs("International", DrainSlope::Eighth, " ", ""));
-    EXPECT_EQ(r.stop, Stop::None);
+    EXPECT_FALSE(r.unreadable) << "a blank new load is a section that adds nothing";
     EXPECT_EQ(text(r.totalDfu), "empty");
     EXPECT_EQ(text(r.sizeIn), "empty");
     EXPECT_EQ(text(r.percentLoaded), "empty");
@@ -102,11 +102,30 @@ TEST(DrainSizer, NoFigureWithoutATotal)
 
 TEST(DrainSizer, RefusedNewUnitsAndSectionsThatAreNoNumber)
 {
-    EXPECT_EQ(calculate(inputs("International", DrainSlope::Eighth, "1O", "0")).stop, Stop::NewUnitsNotANumber);
+    {
+        // Text for the new units is noted and the press forms nothing: no
+        // section step, total, size, message or latch (Uniform at 1/8 in/ft
+        // would otherwise give its message and set the latch).
+        Inputs in = inputs("Uniform", DrainSlope::Eighth, "1O", "0");
+        const Results r = calculate(in);
+        EXPECT_TRUE(r.unreadable.is(in.newDfu));
+        EXPECT_EQ(text(r.sectionNumber), "kept");
+        EXPECT_EQ(text(r.runningTotalDfu), "kept");
+        EXPECT_EQ(text(r.totalDfu), "empty");
+        EXPECT_EQ(text(r.percentLoaded), "kept");
+        EXPECT_TRUE(r.messages.empty());
+        EXPECT_FALSE(r.setsUniformLatch);
+    }
 
+    // A section number or running total that is no number (a damaged file) is
+    // not noted: the press goes on without it.
     Inputs in = inputs("International", DrainSlope::Eighth, "10", "0");
     in.sectionNumber = NumberEntry::fromText("A");
-    EXPECT_EQ(text(calculate(in).sectionNumber), "kept");
+    in.runningTotalDfu = NumberEntry::fromText("lost");
+    const Results r = calculate(in);
+    EXPECT_FALSE(r.unreadable);
+    EXPECT_EQ(text(r.sectionNumber), "kept");
+    EXPECT_EQ(text(r.totalDfu), "10");
 
     // A ratio beyond single precision has no percent to show: the box keeps its text.
     EXPECT_EQ(text(calculate(inputs("International", DrainSlope::Eighth, "1e300", "0")).percentLoaded), "kept");

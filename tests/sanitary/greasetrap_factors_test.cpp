@@ -81,23 +81,28 @@ TEST(GreaseTrapCalculate, SeatsAndTheRowChosenInEachGroup)
         const char* seats;
         std::optional<std::size_t> type, waste, retention, storage;
         const char* shown;  // "kept" when the box keeps its text, "" when emptied
+        bool seatsNoted;    // the seats noted as no number
         const char* why;
     };
     const Case cases[] = {
-        {"100", 0, 0, 0, 0, "1995", "worked example: fast food, dishwasher, kitchen waste, 8 hours"},
-        {"50", 2, 1, 1, 4, "376", "casual dining, no dishwasher, single serving, single service: 376.875"},
-        {"100", 0, 0, 0, std::nullopt, "", "no storage choice: no size"},
-        {"100", std::nullopt, 0, 0, 0, "", "no type choice: no size"},
-        {" ", 0, 0, 0, 0, "kept", "no seats: the press ends"},
-        {"abc", std::nullopt, 0, 0, 0, "kept", "the seats are read first"},
-        {"1e308", 0, 0, 0, 3, "kept", "an overflow"},
+        {"100", 0, 0, 0, 0, "1995", false, "worked example: fast food, dishwasher, kitchen waste, 8 hours"},
+        {"50", 2, 1, 1, 4, "376", false, "casual dining, no dishwasher, single serving, single service: 376.875"},
+        {"100", 0, 0, 0, std::nullopt, "", false, "no storage choice: no size, and nothing to name"},
+        {"100", std::nullopt, 0, 0, 0, "", false, "no type choice: no size"},
+        {" ", 0, 0, 0, 0, "kept", true, "no seats: the size needs them, the press ends"},
+        {"", 0, 0, 0, 0, "kept", true, "an emptied seat box is no seats either"},
+        {"abc", std::nullopt, 0, 0, 0, "kept", true, "the seats are read first"},
+        {"1e999", 0, 0, 0, 0, "kept", true, "beyond a double: no number"},
+        {"1e308", 0, 0, 0, 3, "kept", false, "an overflow of the product is no typo"},
     };
     for (const Case& c : cases) {
-        const grease_trap::Results r =
-            grease_trap::calculate({NumberEntry::fromText(c.seats), c.type, c.waste, c.retention, c.storage});
+        const grease_trap::Inputs in{NumberEntry::fromText(c.seats), c.type, c.waste, c.retention, c.storage};
+        const grease_trap::Results r = grease_trap::calculate(in);
         const std::string shown =
             r.tankGallons.isKept() ? "kept" : (r.tankGallons.value() ? formatDouble(*r.tankGallons.value()) : "");
         EXPECT_EQ(shown, c.shown) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.seats), c.seatsNoted) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.seatsNoted) << c.why;
     }
 }
 

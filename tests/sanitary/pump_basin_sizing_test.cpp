@@ -147,6 +147,69 @@ TEST(PumpBasinSizing, DfuBecomesThePeakInflowTheSizingReads)
     }
 }
 
+TEST(PumpBasinSizing, TheFirstInputWithNoNumberIsNotedInTheOrderTheStepsReadIt)
+{
+    // The DFU (text only), the peak inflow unless the DFU gave it, the run time
+    // (the basin), then the head's friction (length, C factor, size, fittings)
+    // and its static lift. Each case spoils two inputs: only the first is noted.
+    struct Case {
+        const char* dfu;
+        PumpBasinInput typed;
+        NumberEntry Inputs::*noted;  // null: nothing noted
+        const char* why;
+    };
+    const Case cases[] = {
+        {" ", workedExample(), nullptr, "the worked example with the DFU box at its blank"},
+        {"", workedExample(), nullptr, "an emptied DFU box (Open of a saved blank) is no DFU"},
+        {"abc", {"fifty", "2.5", "10", "2.0", "100", "100", "50"}, &Inputs::dfu, "a DFU typo, before the peak"},
+        {"300", {"", "2.5", "10", "2.0", "100", "100", "50"}, nullptr, "the DFU gives the peak: the blank box is unused"},
+        {" ", {"", "", "10", "2.0", "100", "100", "50"}, &Inputs::peakInflowGpm, "no DFU and no peak"},
+        {" ", {"50", "two", "10", "2.0", "100", "", "50"}, &Inputs::runTimeMin, "the basin reads the run time"},
+        {" ", {"50", "2.5", "", "2.0", "100", "", "50"}, &Inputs::pipeLengthFt, "the friction before the lift"},
+        {" ", {"50", "2.5", "10", "", "l00", "100", "50"}, &Inputs::hazenWilliamsC, "C before the size"},
+        {" ", {"50", "2.5", "10", "2 in", "100", "100", ""}, &Inputs::pipeSizeIn, "the size before the fittings"},
+        {" ", {"50", "2.5", "ten", "2.0", "100", "100", ""}, &Inputs::fittingsPercent, "the fittings, then the lift"},
+        {" ", {"50", "2.5", "ten", "2.0", "100", "100", "50"}, &Inputs::staticLiftFt, "the static lift"},
+        {" ", {"40000", "2.5", "10", "2.0", "100", "100", "50"}, nullptr,
+         "a number beyond 16 bits: no flow, but the box holds a number"},
+    };
+    for (const Case& c : cases) {
+        Inputs in;
+        in.dfu = NumberEntry::fromText(c.dfu);
+        in.peakInflowGpm = NumberEntry::fromText(c.typed.peakInflowGpm);
+        in.runTimeMin = NumberEntry::fromText(c.typed.runTimeMin);
+        in.runTimeText = c.typed.runTimeMin;
+        in.staticLiftFt = NumberEntry::fromText(c.typed.staticLiftFt);
+        in.pipeSizeIn = NumberEntry::fromText(c.typed.pipeSizeIn);
+        in.hazenWilliamsC = NumberEntry::fromText(c.typed.hazenWilliamsC);
+        in.pipeLengthFt = NumberEntry::fromText(c.typed.pipeLengthFt);
+        in.fittingsPercent = NumberEntry::fromText(c.typed.fittingsPercent);
+        const Results r = calculate(in);
+        if (c.noted)
+            EXPECT_TRUE(r.unreadable.is(in.*c.noted)) << c.why;
+        else
+            EXPECT_FALSE(r.unreadable) << c.why;
+    }
+}
+
+TEST(PumpBasinSizing, ANotedInputStillLeavesEveryResultItDoesNotNeed)
+{
+    // A run time that is no number: the flow, head and velocity of the worked
+    // example stand (Qp 100, H 63, v 10.2), the basin and run times are empty.
+    PumpBasinInput typed = workedExample();
+    typed.runTimeMin = "two";
+    const Results r = sizePumpAndBasin(typed, FrictionRateRule::FromHead);
+    EXPECT_TRUE(r.unreadable);
+    const ShownTexts s = show(r);
+    EXPECT_EQ(s.text10, "100");
+    EXPECT_EQ(s.text12, "63");
+    EXPECT_EQ(s.text16, "10.2");
+    EXPECT_EQ(s.text11, "");
+    EXPECT_EQ(s.text4, "");
+    EXPECT_EQ(s.text15, "");
+    EXPECT_EQ(s.text5, "two");
+}
+
 TEST(PumpBasinSizing, PeakInflowReadAsWholeNumberHalfToEven)
 {
     struct Case {
