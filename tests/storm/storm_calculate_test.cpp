@@ -62,31 +62,22 @@ TEST(RoofConductorCalculate, WorkedSections)
 
 TEST(RoofConductorCalculate, MissingFiguresAndStops)
 {
-    // No rainfall: no flow and no size, the area still counts.
+    // A level pipe has no size by Manning's formula; the flow still stands.
     roof::Inputs in = roofSection("10000");
-    in.rainfallInPerHour = number(" ");
+    in.slopePercent = number("0");
     roof::Results r = roof::calculate(in);
     ASSERT_EQ(r.stop, roof::Stop::None);
-    EXPECT_EQ(text(r.totalAreaSqFt), "10000");
-    EXPECT_EQ(text(r.totalFlowCfs), "");
-    EXPECT_EQ(text(r.totalFlowGpm), "");
-    EXPECT_EQ(text(r.nominalIn), "");
-    EXPECT_EQ(text(r.percentLoaded), "");
-
-    // A level pipe has no size by Manning's formula.
-    in = roofSection("10000");
-    in.slopePercent = number("0");
-    r = roof::calculate(in);
     EXPECT_EQ(text(r.totalFlowCfs), "0.928");
     EXPECT_EQ(text(r.nominalIn), "");
+    EXPECT_FALSE(r.unreadable);
 
     struct Case {
         const char *area, *running;
         roof::Stop stop;
         const char* why;
     } stops[] = {
-        {"1OOOO", "0", roof::Stop::AreaNotANumber, "a typo in the area"},
-        {"1e39", "0", roof::Stop::AreaNotANumber, "an area beyond single precision is no number"},
+        {"1OOOO", "0", roof::Stop::Unreadable, "a typo in the area"},
+        {"1e39", "0", roof::Stop::Unreadable, "an area beyond single precision is no number"},
         {"10000", "", roof::Stop::RunningAreaUnknown, "a damaged file"},
         {"3e38", "3e38", roof::Stop::OverLimit, "a running area beyond single precision"},
         {"300000", "0", roof::Stop::OverLimit, "27.85 cfs at 1.04 % needs more than 21 in"},
@@ -95,6 +86,42 @@ TEST(RoofConductorCalculate, MissingFiguresAndStops)
         r = roof::calculate(roofSection(c.area, c.running));
         EXPECT_EQ(r.stop, c.stop) << c.why;
         EXPECT_FALSE(r.totalAreaSqFt) << c.why;
+        EXPECT_FALSE(r.nextCounter.isWritten()) << c.why;
+    }
+}
+
+TEST(RoofConductorCalculate, TheFirstBoxWithNoNumberStopsTheSection)
+{
+    enum class Noted { None, Rainfall, Area, Slope, Roughness };
+    struct Case {
+        const char *rainfall, *area, *slope, *running, *roughness;
+        roof::Stop stop;
+        Noted noted;
+        const char* why;
+    } cases[] = {
+        {"four", "1O000", "abc", "0", "x", roof::Stop::Unreadable, Noted::Rainfall, "the rainfall is read first"},
+        {" ", "10000", "1.04", "0", ".0145", roof::Stop::Unreadable, Noted::Rainfall,
+         "a blank rainfall sizes nothing: told like text"},
+        {"4", "1O000", "abc", "0", "x", roof::Stop::Unreadable, Noted::Area, "the added area before the slope"},
+        {"4", " ", "abc", "0", "x", roof::Stop::Unreadable, Noted::Slope, "a blank area adds nothing, silently"},
+        {"4", "10000", "", "0", ".0145", roof::Stop::Unreadable, Noted::Slope, "a blank slope"},
+        {"4", "10000", "1.04", "0", "", roof::Stop::Unreadable, Noted::Roughness, "a blank roughness"},
+        {"4", "10000", "flat", "", "x", roof::Stop::Unreadable, Noted::Slope,
+         "the slope is read before the running area"},
+        {"4", "10000", "1.04", "", "x", roof::Stop::RunningAreaUnknown, Noted::None,
+         "the running area is read before the roughness, and has its own message"},
+        {"4", " ", "1.04", "0", ".0145", roof::Stop::None, Noted::None, "a section that adds nothing"},
+    };
+    for (const Case& c : cases) {
+        const roof::Inputs in{single(c.area),    single(c.running),   number(c.rainfall),
+                              number(c.slope),   number(c.roughness), number("0")};
+        const roof::Results r = roof::calculate(in);
+        EXPECT_EQ(r.stop, c.stop) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.rainfallInPerHour), c.noted == Noted::Rainfall) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.addedAreaSqFt), c.noted == Noted::Area) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.slopePercent), c.noted == Noted::Slope) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.roughness), c.noted == Noted::Roughness) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.noted != Noted::None) << c.why;
     }
 }
 

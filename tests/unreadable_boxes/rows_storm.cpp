@@ -1,10 +1,76 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
+#include <gtest/gtest.h>
+
+#include "common/tabulation_form.h"
+#include "storm/frmStorm2.h"
+
 namespace zorva::test::unreadable {
+
+namespace {
+
+// A section press that adds no section leaves the tabulation as it was: no
+// grid made, or no row 1 in it.
+template <typename Grid>
+std::function<void(QWidget*)> noRowAdded()
+{
+    return [](QWidget*) {
+        if (const auto* grid = find<Grid>()) {
+            EXPECT_EQ(grid->cell(1, 0), QString()) << "a row was added";
+        }
+    };
+}
+
+std::vector<Row> roofConductorRows()
+{
+    const auto roof = openWindow<frmStorm2>;
+    // Nothing changes: the section number, the results, the hidden counter and
+    // running area keep their design texts.
+    const std::vector<BoxText> noSection{{"Text7", " "},  {"Text8", " "},  {"Text9", " "}, {"Text10", " "},
+                                         {"Text11", " "}, {"Text1", ""},   {"Text14", "0"}, {"Text15", "0"}};
+    auto keepsArea = [&](const char* area) {
+        std::vector<BoxText> after = noSection;
+        after.push_back({"Text6", area});
+        return after;
+    };
+    return {
+        {"frmStorm2", roof, {{"Text4", "four"}, {"Text6", "10000"}}, "Command4", {enterNumber("Rainfall Intensity")},
+         keepsArea("10000"), "the rainfall is read first; a section sizer adds no section from a design value",
+         noRowAdded<frmStmGrid>()},
+        {"frmStorm2", roof, {{"Text4", " "}, {"Text6", "10000"}}, "Command4", {enterNumber("Rainfall Intensity")},
+         keepsArea("10000"), "a blank rainfall is required, not nothing: the design box as the window opens",
+         noRowAdded<frmStmGrid>()},
+        {"frmStorm2", roof, {{"Text4", "4"}, {"Text6", "1O000"}, {"Combo1", "abc"}}, "Command4",
+         {enterNumber("Addition Roof Area")}, keepsArea("1O000"),
+         "a mistyped area is read before the slope and changes nothing", noRowAdded<frmStmGrid>()},
+        {"frmStorm2", roof, {{"Text4", "4"}, {"Text6", "10000"}, {"Combo1", "abc"}}, "Command4",
+         {enterNumber("Slope")}, keepsArea("10000"), "the slope combo, named by the label on its left",
+         noRowAdded<frmStmGrid>()},
+        {"frmStorm2", roof, {{"Text4", "4"}, {"Text6", "10000"}, {"Text12", " "}}, "Command4",
+         {enterNumber("Roughness Coefficent")}, keepsArea("10000"),
+         "the roughness, read last, a blank; the label's typo as the engineer sees it",
+         noRowAdded<frmStmGrid>()},
+        {"frmStorm2", roof, {{"Text4", "4"}, {"Text6", "10000"}, {"Text15", "abc"}, {"Text12", "x"}}, "Command4",
+         {kRunningTotalUnknownMessage},
+         {{"Text7", " "}, {"Text8", " "}, {"Text10", " "}, {"Text14", "0"}, {"Text15", "abc"}, {"Text6", "10000"}},
+         "the hidden running area (a damaged file) is read before the roughness; its own message stands alone",
+         noRowAdded<frmStmGrid>()},
+        {"frmStorm2", roof, {{"Text4", "4"}, {"Text6", " "}}, "Command4", {},
+         {{"Text7", "1"}, {"Text8", "0"}, {"Text9", "0"}, {"Text10", "2"}, {"Text1", "0"}, {"Text14", "1"}},
+         "a blank area adds nothing and stays silent: a section of no flow, 2 in. at 0 %"},
+    };
+}
+
+}  // namespace
 
 std::vector<Row> stormRows()
 {
-    return {};
+    std::vector<Row> rows;
+    for (auto window : {roofConductorRows}) {
+        std::vector<Row> r = window();
+        rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+    }
+    return rows;
 }
 
 }  // namespace zorva::test::unreadable
