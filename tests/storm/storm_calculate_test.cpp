@@ -188,28 +188,60 @@ TEST(StormSewerCalculate, Stops)
         sewer::Stop stop;
         const char* why;
     } cases[] = {
-        {"1OOOO", "1.0", "0", sewer::Stop::AreaNotANumber, "a typo in the area"},
-        {"10000", " ", "0", sewer::Stop::RunoffNotANumber, "an area with no coefficient to weigh it"},
-        {"10000", "abc", "0", sewer::Stop::RunoffNotANumber, "a coefficient that is no number"},
-        {" ", "abc", "0", sewer::Stop::None, "a section that adds no area needs no coefficient"},
+        {"1OOOO", "1.0", "0", sewer::Stop::Unreadable, "a typo in the area"},
+        {"10000", " ", "0", sewer::Stop::Unreadable, "an area with no coefficient to weigh it"},
+        {"10000", "abc", "0", sewer::Stop::Unreadable, "a coefficient that is no number"},
+        {" ", "abc", "0", sewer::Stop::Unreadable, "the coefficient is a design value of every section"},
+        {" ", "1.0", "0", sewer::Stop::None, "a section that adds no area"},
         {"10000", "1.0", "", sewer::Stop::RunningSumUnknown, "after Open: the file keeps no running sum"},
         {"3e38", "1.0", "3e38", sewer::Stop::OverLimit, "a sum beyond single precision"},
         {"500000", "1.0", "0", sewer::Stop::OverLimit, "46 cfs: far beyond 21 in at 1 %"},
     };
-    for (const Case& c : cases) EXPECT_EQ(sewer::calculate(sewerSection(c.area, c.runoff, c.running)).stop, c.stop) << c.why;
+    for (const Case& c : cases) {
+        const sewer::Results r = sewer::calculate(sewerSection(c.area, c.runoff, c.running));
+        EXPECT_EQ(r.stop, c.stop) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.stop == sewer::Stop::Unreadable) << c.why;
+        if (c.stop != sewer::Stop::None) {
+            EXPECT_FALSE(r.weightedAreaSqFt) << c.why;
+            EXPECT_FALSE(r.nextCounter.isWritten()) << c.why;
+        }
+    }
 }
 
-TEST(StormSewerCalculate, NoRainfallGivesNoFlowAndStillSumsTheArea)
+TEST(StormSewerCalculate, TheFirstBoxWithNoNumberStopsTheSection)
 {
-    sewer::Inputs in = sewerSection("10000");
-    in.rainfallInPerHour = single("");
-    const sewer::Results r = sewer::calculate(in);
-    ASSERT_EQ(r.stop, sewer::Stop::None);
-    EXPECT_EQ(text(r.weightedAreaSqFt), "10000");
-    EXPECT_EQ(text(r.totalFlowCfs), "");
-    EXPECT_EQ(text(r.shownFlowCfs), "");
-    EXPECT_EQ(text(r.totalFlowGpm), "");
-    EXPECT_EQ(text(r.nominalIn), "");
+    enum class Noted { None, Rainfall, Area, Runoff, Slope, Roughness };
+    struct Case {
+        const char *rainfall, *area, *running, *runoff, *slope, *roughness;
+        sewer::Stop stop;
+        Noted noted;
+        const char* why;
+    } cases[] = {
+        {"four", "1O000", "0", "x", "x", "x", sewer::Stop::Unreadable, Noted::Rainfall, "the rainfall is read first"},
+        {"", "10000", "0", "1.0", "1", ".0145", sewer::Stop::Unreadable, Noted::Rainfall,
+         "a blank rainfall sizes nothing: told like text"},
+        {"4", "1O000", "", "x", "x", "x", sewer::Stop::Unreadable, Noted::Area,
+         "the area, before the running sum and the coefficient"},
+        {"4", "10000", "", "x", "x", "x", sewer::Stop::RunningSumUnknown, Noted::None,
+         "the running sum is read before the coefficient, and has its own message"},
+        {"4", "10000", "0", "grass", "steep", "x", sewer::Stop::Unreadable, Noted::Runoff,
+         "the coefficient before the slope and the roughness"},
+        {"4", " ", "0", "1.0", "", "x", sewer::Stop::Unreadable, Noted::Slope,
+         "a blank area adds nothing, silently; then the slope"},
+        {"4", "10000", "0", "1.0", "1", " ", sewer::Stop::Unreadable, Noted::Roughness, "a blank roughness, read last"},
+    };
+    for (const Case& c : cases) {
+        const sewer::Inputs in{single(c.area),  single(c.runoff),    number(c.running), single(c.rainfall),
+                               single(c.slope), single(c.roughness), number("0")};
+        const sewer::Results r = sewer::calculate(in);
+        EXPECT_EQ(r.stop, c.stop) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.rainfallInPerHour), c.noted == Noted::Rainfall) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.areaSqFt), c.noted == Noted::Area) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.runoff), c.noted == Noted::Runoff) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.slopePercent), c.noted == Noted::Slope) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.roughness), c.noted == Noted::Roughness) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.noted != Noted::None) << c.why;
+    }
 }
 
 // ---------------------------------------------------------------- scupper sizer

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tabulation_form.h"
+#include "storm/SiteSTorm.h"
 #include "storm/frmStorm2.h"
 
 namespace zorva::test::unreadable {
@@ -61,12 +62,57 @@ std::vector<Row> roofConductorRows()
     };
 }
 
+std::vector<Row> stormSewerRows()
+{
+    const auto sewer = openWindow<SiteSTorm>;
+    // Nothing changes: the results, the hidden running sum, flow and counter
+    // keep their design texts.
+    const std::vector<BoxText> noSection{{"Text5", " "}, {"Text10", " "}, {"Text13", " "}, {"Text11", " "},
+                                         {"Text7", ""},  {"Text6", "0"},  {"Text16", " 0"}, {"Text17", "0"}};
+    auto keepsArea = [&](const char* area) {
+        std::vector<BoxText> after = noSection;
+        after.push_back({"Text2", area});
+        return after;
+    };
+    return {
+        {"SiteSTorm", sewer, {{"Text1", "four"}, {"Text2", "10000"}}, "Command5", {enterNumber("Rainfall Intensity")},
+         keepsArea("10000"), "the rainfall is read first; a section sizer adds no section from a design value",
+         noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text2", "10000"}}, "Command5", {enterNumber("Rainfall Intensity")}, keepsArea("10000"),
+         "the rainfall box as the window opens, a blank: required, not nothing", noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text1", "4"}, {"Text2", "1O000"}, {"Text4", "grass"}}, "Command5",
+         {enterNumber("Area Drained")}, keepsArea("1O000"), "a mistyped area is read before the coefficient",
+         noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text1", "4"}, {"Text2", "10000"}, {"Text4", "grass"}, {"Text14", "steep"}}, "Command5",
+         {enterNumber("Runoff Coeffecient")}, keepsArea("10000"),
+         "the coefficient before the slope; the label's spelling as the engineer sees it",
+         noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text1", "4"}, {"Text2", " "}, {"Text4", " "}}, "Command5",
+         {enterNumber("Runoff Coeffecient")}, keepsArea(" "),
+         "a blank coefficient is a missing design value even for a section that adds no area",
+         noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text1", "4"}, {"Text2", "10000"}, {"Text14", "steep"}}, "Command5",
+         {enterNumber("Slope of Pipe")}, keepsArea("10000"), "the slope", noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text1", "4"}, {"Text2", "10000"}, {"Text15", " "}}, "Command5",
+         {enterNumber("\"n\" Factor of Pipe")}, keepsArea("10000"),
+         "the roughness, read last, named by its label with the quotes", noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text1", "4"}, {"Text2", "10000"}, {"Text6", ""}, {"Text4", "grass"}}, "Command5",
+         {kRunningTotalUnknownMessage}, {{"Text5", " "}, {"Text17", "0"}, {"Text6", ""}, {"Text2", "10000"}},
+         "the running sum (unknown after an Open) is read before the coefficient; its own message stands alone",
+         noRowAdded<frmSITGrid>()},
+        {"SiteSTorm", sewer, {{"Text1", "4"}, {"Text2", " "}}, "Command5", {},
+         {{"Text5", "1"}, {"Text10", "0"}, {"Text13", "0"}, {"Text11", "2"}, {"Text7", "0"}, {"Text6", "0"},
+          {"Text17", "1"}},
+         "a blank area adds nothing and stays silent: a section of no flow, 2 in. at 0 %"},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> stormRows()
 {
     std::vector<Row> rows;
-    for (auto window : {roofConductorRows}) {
+    for (auto window : {roofConductorRows, stormSewerRows}) {
         std::vector<Row> r = window();
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
