@@ -279,4 +279,30 @@ TEST(ScupperCalculate, Cases)
     }
 }
 
+TEST(ScupperCalculate, TheCountNeedsRainfallAndRoofAreaTheNumberDesiredIsAChoice)
+{
+    enum class Noted { None, Rainfall, Area, Desired };
+    struct Case {
+        const char *rainfall, *area, *height, *desired;
+        Noted noted;
+        const char* why;
+    } cases[] = {
+        {"four", "x", "2", "two", Noted::Rainfall, "the rainfall is read first"},
+        {"", "5000", "2", "4", Noted::Rainfall, "a blank rainfall gives no count: told"},
+        {"0", "x", "2", "4", Noted::Area, "a rainfall of 0 is a number; the roof area is read next"},
+        {"6", " ", "2", "4", Noted::Area, "a blank roof area gives no count: told"},
+        {"6", "5000", "2", "two", Noted::Desired, "text as the number desired"},
+        {"6", "5000", "2", "", Noted::None, "no number desired asks for no share"},
+        {"four", "x", "5", "two", Noted::None, "a height not in the list ends the press first, with its own message"},
+    };
+    for (const Case& c : cases) {
+        const scupper::Inputs in{number(c.rainfall), number(c.area), number(c.height), number("8"), number(c.desired)};
+        const scupper::Results r = scupper::calculate(in);
+        EXPECT_EQ(r.unreadable.is(in.rainfallInPerHour), c.noted == Noted::Rainfall) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.roofAreaSqFt), c.noted == Noted::Area) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.desired), c.noted == Noted::Desired) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.noted != Noted::None) << c.why;
+    }
+}
+
 }  // namespace

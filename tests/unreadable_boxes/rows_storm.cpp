@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tabulation_form.h"
+#include "storm/FrmScupper.h"
 #include "storm/SiteSTorm.h"
 #include "storm/frmStorm2.h"
 
@@ -107,12 +108,44 @@ std::vector<Row> stormSewerRows()
     };
 }
 
+std::vector<Row> scupperRows()
+{
+    const auto scupper = openWindow<FrmScupper>;
+    // 2 in. high by 8 in. wide: 1549 sq ft each at 4 in/h; at 6 in/h 1032.67,
+    // so 5000 sq ft need 5 scuppers at 1000 each, and 4 desired serve 1250 each.
+    const std::vector<BoxText> sizes{{"Combo1", "2"}, {"Combo2", "8"}};
+    auto typed = [&](std::vector<BoxText> more) {
+        std::vector<BoxText> t = sizes;
+        t.insert(t.end(), more.begin(), more.end());
+        return t;
+    };
+    return {
+        {"FrmScupper", scupper,
+         typed({{"Text6", "9"}, {"Text8", "99"}, {"Text1", "six"}, {"Text2", "5000"}, {"Text7", "4"}}), "cmdCalculate",
+         {enterNumber("Rainfall Intensity")}, {{"Text6", ""}, {"Text8", "99"}, {"Text9", "1250"}},
+         "no count without the rainfall: the count empties, its share keeps its text, the desired share stands"},
+        {"FrmScupper", scupper, typed({{"Text1", "6"}, {"Text2", "5OOO"}, {"Text7", "4"}, {"Text9", "99"}}),
+         "cmdCalculate", {enterNumber("Roof Area Served")}, {{"Text6", ""}, {"Text8", ""}, {"Text9", "99"}},
+         "no count and no share without the roof area"},
+        {"FrmScupper", scupper, typed({{"Text1", "6"}, {"Text2", "5000"}, {"Text7", "four"}, {"Text9", "99"}}),
+         "cmdCalculate", {enterNumber("Number of Scuppers Desired")}, {{"Text6", "5"}, {"Text8", "1000"}, {"Text9", "99"}},
+         "the number desired, read last: the count stands, its own share keeps its text"},
+        {"FrmScupper", scupper, typed({{"Text1", "6"}, {"Text2", "5000"}, {"Text7", " "}, {"Text9", "99"}}),
+         "cmdCalculate", {}, {{"Text6", "5"}, {"Text8", "1000"}, {"Text9", "99"}},
+         "no number desired is the engineer's choice: silent, its share kept"},
+        {"FrmScupper", scupper,
+         {{"Combo1", "5"}, {"Combo2", "8"}, {"Text1", "six"}, {"Text2", "5000"}, {"Text6", "9"}}, "cmdCalculate",
+         {FrmScupper::kSizeListMessage}, {{"Text6", "9"}, {"Text8", ""}, {"Text9", ""}},
+         "a height not in the list ends the press before the rainfall is read: its own message alone"},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> stormRows()
 {
     std::vector<Row> rows;
-    for (auto window : {roofConductorRows, stormSewerRows}) {
+    for (auto window : {roofConductorRows, stormSewerRows, scupperRows}) {
         std::vector<Row> r = window();
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
