@@ -104,16 +104,17 @@ void FrmScupper::cmdCalculate_Click()
 {
     using namespace storm::scupper;
     Inputs in;
-    readInputs(in, {{Text1, &Inputs::rainfallInPerHour},
-                    {Text2, &Inputs::roofAreaSqFt},
-                    {Combo1, &Inputs::heightIn},
-                    {Combo2, &Inputs::widthIn},
-                    {Text7, &Inputs::desired}});
+    const InputSources sources = readInputs(in, {{Text1, &Inputs::rainfallInPerHour},
+                                                 {Text2, &Inputs::roofAreaSqFt},
+                                                 {Combo1, &Inputs::heightIn},
+                                                 {Combo2, &Inputs::widthIn},
+                                                 {Text7, &Inputs::desired}});
     const Results r = calculate(in);
     if (r.sizeNotInLists) {
         message(QString::fromLatin1(kSizeListMessage));
         return;
     }
+    tellUnreadable(sources, r.unreadable);
     showResults(r, {{Text6, &Results::required}, {Text8, &Results::areaEachRequired}, {Text9, &Results::areaEachDesired}});
 }
 

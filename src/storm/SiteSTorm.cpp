@@ -117,20 +117,19 @@ void SiteSTorm::Command5_Click()
 {
     using namespace storm::storm_sewer;
     Inputs in;
-    readInputs(in, {{Text2, &Inputs::areaSqFt},
-                    {Text4, &Inputs::runoff},
-                    {Text6, &Inputs::runningWeightedSqFt},
-                    {Text1, &Inputs::rainfallInPerHour},
-                    {Text14, &Inputs::slopePercent},
-                    {Text15, &Inputs::roughness},
-                    {Text17, &Inputs::counter}});
+    const InputSources sources = readInputs(in, {{Text2, &Inputs::areaSqFt},
+                                                 {Text4, &Inputs::runoff},
+                                                 {Text6, &Inputs::runningWeightedSqFt},
+                                                 {Text1, &Inputs::rainfallInPerHour},
+                                                 {Text14, &Inputs::slopePercent},
+                                                 {Text15, &Inputs::roughness},
+                                                 {Text17, &Inputs::counter}});
     const QString counterAtStart = textOf(Text17);
     const Results r = calculate(in);
     // A press that stops changes nothing.
     switch (r.stop) {
     case Stop::None: break;
-    case Stop::AreaNotANumber: message(enterNumberMessage(QString::fromLatin1(kAreaBox))); return;
-    case Stop::RunoffNotANumber: message(enterNumberMessage(QString::fromLatin1(kRunoffBox))); return;
+    case Stop::Unreadable: tellUnreadable(sources, r.unreadable); return;
     case Stop::RunningSumUnknown: message(kRunningTotalUnknownMessage); return;
     case Stop::OverLimit: message(QString::fromLatin1(kOverLimitMessage)); return;
     }

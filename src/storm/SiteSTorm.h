@@ -83,9 +83,6 @@ public:
     void cmdSave_Click();
 
     static constexpr const char* kOverLimitMessage = "FLOW EXCEEDS LIMITS OF PROGRAM!";
-    // The area box, named by its caption in the message for text that is no number.
-    static constexpr const char* kAreaBox = "Area Drained";
-    static constexpr const char* kRunoffBox = "Runoff Coeffecient";
 
     // The data file: 135 fields, 1416 bytes.
     static constexpr int kRecordLength = 1416;

@@ -125,18 +125,18 @@ void frmStorm2::Command4_Click()
 {
     using namespace storm::roof_conductor;
     Inputs in;
-    readInputs(in, {{Text6, &Inputs::addedAreaSqFt},
-                    {Text15, &Inputs::runningAreaSqFt},
-                    {Text4, &Inputs::rainfallInPerHour},
-                    {Combo1, &Inputs::slopePercent},
-                    {Text12, &Inputs::roughness},
-                    {Text14, &Inputs::counter}});
+    const InputSources sources = readInputs(in, {{Text6, &Inputs::addedAreaSqFt},
+                                                 {Text15, &Inputs::runningAreaSqFt},
+                                                 {Text4, &Inputs::rainfallInPerHour},
+                                                 {Combo1, &Inputs::slopePercent},
+                                                 {Text12, &Inputs::roughness},
+                                                 {Text14, &Inputs::counter}});
     const QString counterAtStart = textOf(Text14);
     const Results r = calculate(in);
     // A press that stops changes nothing.
     switch (r.stop) {
     case Stop::None: break;
-    case Stop::AreaNotANumber: message(enterNumberMessage(QString::fromLatin1(kAreaBox))); return;
+    case Stop::Unreadable: tellUnreadable(sources, r.unreadable); return;
     case Stop::RunningAreaUnknown: message(kRunningTotalUnknownMessage); return;
     case Stop::OverLimit: message(QString::fromLatin1(kOverLimitMessage)); return;
     }

@@ -84,8 +84,6 @@ public:
     void cmdClose_Click();   // SaveAs
 
     static constexpr const char* kOverLimitMessage = "FLOW EXCEEDS LIMITS OF THIS PROGRAM!";
-    // The area box, named by its caption in the message for text that is no number.
-    static constexpr const char* kAreaBox = "Addition Roof Area";
 
     // The data file: 249 fields, 2556 bytes.
     static constexpr int kRecordLength = 2556;

@@ -11,11 +11,10 @@ namespace {
 
 // Flow of rainfall i on roof area A: single(A / per) x (i / 4), per the area
 // that one unit of flow drains at the reference rainfall.
-std::optional<double> roofFlow(std::optional<float> areaSqFt, std::optional<double> rainfall, double areaPerUnit)
+std::optional<double> roofFlow(float areaSqFt, double rainfall, double areaPerUnit)
 {
-    if (!areaSqFt || !rainfall) return std::nullopt;
-    const float perUnit = static_cast<float>(static_cast<double>(*areaSqFt) / areaPerUnit);
-    return finiteOrNothing(static_cast<double>(perUnit) * (*rainfall / kReferenceRainfallInPerHour));
+    const float perUnit = static_cast<float>(static_cast<double>(areaSqFt) / areaPerUnit);
+    return finiteOrNothing(static_cast<double>(perUnit) * (rainfall / kReferenceRainfallInPerHour));
 }
 
 }  // namespace
@@ -23,38 +22,35 @@ std::optional<double> roofFlow(std::optional<float> areaSqFt, std::optional<doub
 Results calculate(const Inputs& in)
 {
     Results r;
-    if (in.addedAreaSqFt.isNotANumber()) {
-        r.stop = Stop::AreaNotANumber;
-        return r;
-    }
+    // A press that stops changes nothing: it keeps only why, and which box.
+    const auto stop = [&r](Stop why) {
+        Results stopped;
+        stopped.stop = why;
+        stopped.unreadable = r.unreadable;
+        return stopped;
+    };
+    const auto rainfall = r.unreadable.need(in.rainfallInPerHour);
+    const auto addedArea = r.unreadable.blankAsZero(in.addedAreaSqFt);
+    const auto slopePercent = r.unreadable.need(in.slopePercent);
     const auto running = in.runningAreaSqFt.value();
-    if (!running) {
-        r.stop = Stop::RunningAreaUnknown;
-        return r;
-    }
-    const float added = in.addedAreaSqFt.blankAsZero().value_or(0.0f);
-    const float totalArea = *running + added;
-    if (!std::isfinite(totalArea)) {   // no pipe drains an area beyond single precision
-        r.stop = Stop::OverLimit;
-        return r;
-    }
+    if (!r.unreadable && !running) return stop(Stop::RunningAreaUnknown);
+    const auto roughness = r.unreadable.need(in.roughness);
+    if (r.unreadable) return stop(Stop::Unreadable);
 
-    const auto rainfall = in.rainfallInPerHour.value();
-    if (const auto q = roofFlow(added, rainfall, kSqFtPerCfsAtReferenceRainfall))
+    const float added = *addedArea;
+    const float totalArea = *running + added;
+    if (!std::isfinite(totalArea)) return stop(Stop::OverLimit);   // no pipe drains an area beyond single precision
+
+    if (const auto q = roofFlow(added, *rainfall, kSqFtPerCfsAtReferenceRainfall))
         r.sectionFlowCfs = truncateDecimals(*q, 3);
-    if (const auto q = roofFlow(totalArea, rainfall, kSqFtPerCfsAtReferenceRainfall))
+    if (const auto q = roofFlow(totalArea, *rainfall, kSqFtPerCfsAtReferenceRainfall))
         r.totalFlowCfs = finiteOrNothing(static_cast<float>(truncateDecimals(*q, 3)));
-    if (const auto g = roofFlow(totalArea, rainfall, kRoofSqFtPerGpmAtReferenceRainfall))
+    if (const auto g = roofFlow(totalArea, *rainfall, kRoofSqFtPerGpmAtReferenceRainfall))
         r.totalFlowGpm = truncateDecimals(*g, 2);
 
-    std::optional<double> slope;
-    if (const auto percent = in.slopePercent.value()) slope = *percent / kPercentPerFraction;
-    const auto sized = sizeStormPipe(StormSizer::RoofConductor, r.totalFlowCfs, in.roughness.value(), slope);
-    if (sized.overLimit) {
-        r = Results{};
-        r.stop = Stop::OverLimit;
-        return r;
-    }
+    const double slope = *slopePercent / kPercentPerFraction;
+    const auto sized = sizeStormPipe(StormSizer::RoofConductor, r.totalFlowCfs, roughness, slope);
+    if (sized.overLimit) return stop(Stop::OverLimit);
     if (sized.nominalIn) r.nominalIn = *sized.nominalIn;
     if (sized.loadRatio) r.percentLoaded = percentLoaded(*sized.loadRatio);
     r.addedAreaSqFt = added;

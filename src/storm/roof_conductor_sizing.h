@@ -37,13 +37,19 @@ struct Inputs {
 // Why a press ends before anything changes.
 enum class Stop {
     None,
-    AreaNotANumber,        // the added area is text but no number
+    Unreadable,            // a design value blank or no number, or an added area
+                           // that is text: the first of them is noted
     RunningAreaUnknown,    // the running area holds no number (a damaged file)
     OverLimit,             // an area beyond single precision, or a flow beyond the table
 };
 
+// The boxes are taken in the order rainfall, added area, slope, running area,
+// roughness. The rainfall, slope and roughness size every section: where one is
+// blank or no number the section is not added (no row, no count, no area),
+// as for an added area that is text; a blank added area adds nothing.
 struct Results {
     Stop stop = Stop::None;
+    Unreadable unreadable;
     // Of a completed press:
     std::optional<float> addedAreaSqFt;     // the area as added (0 for a blank box)
     std::optional<float> totalAreaSqFt;     // also the new running area

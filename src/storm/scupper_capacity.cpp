@@ -72,11 +72,15 @@ Results calculate(const Inputs& in)
         r.sizeNotInLists = true;
         return r;
     }
-    const auto rainfall = in.rainfallInPerHour.value(), roofArea = in.roofAreaSqFt.value();
+    // The count needs the rainfall and the roof area; the number desired is the
+    // engineer's choice, and a blank one asks for no share.
+    const auto rainfall = r.unreadable.need(in.rainfallInPerHour);
+    const auto roofArea = r.unreadable.need(in.roofAreaSqFt);
+    const auto desired = r.unreadable.blankAsZero(in.desired);
     if (rainfall && roofArea)
         if (const auto each = scupperAreaServed(*tableArea, *rainfall)) r.required = scuppersRequired(*roofArea, *each);
     r.areaEachRequired = areaEach(roofArea, r.required);
-    r.areaEachDesired = areaEach(roofArea, in.desired.value());
+    r.areaEachDesired = areaEach(roofArea, desired);
     return r;
 }
 

@@ -66,6 +66,10 @@ struct Results {
     // A height or width that is not in the lists: the press ends with the
     // lists' message and changes nothing.
     bool sizeNotInLists = false;
+    // Otherwise the first of the rainfall, the roof area (blank or no number)
+    // and the number desired (text that is no number) that holds no number;
+    // the press goes on with the results the others allow.
+    Unreadable unreadable;
     // N, or empty where the rainfall or roof area is missing or c is 0.
     std::optional<double> required;
     // A / N and A / D, cut to one decimal. Each is a step of its own: where it

@@ -11,11 +11,10 @@ namespace {
 
 // single((CA / 10771) x (i / 4)), the product taken in double, for a runoff-
 // weighted area CA in sq ft.
-std::optional<float> rainfallFlow(double weightedAreaSqFt, std::optional<float> rainfall)
+std::optional<float> rainfallFlow(double weightedAreaSqFt, float rainfall)
 {
-    if (!rainfall) return std::nullopt;
     return finiteOrNothing(static_cast<float>((weightedAreaSqFt / kSqFtPerCfsAtReferenceRainfall) *
-                                              (static_cast<double>(*rainfall) / kReferenceRainfallInPerHour)));
+                                              (static_cast<double>(rainfall) / kReferenceRainfallInPerHour)));
 }
 
 }  // namespace
@@ -23,34 +22,34 @@ std::optional<float> rainfallFlow(double weightedAreaSqFt, std::optional<float> 
 Results calculate(const Inputs& in)
 {
     Results r;
+    // A press that stops changes nothing: it keeps only why, and which box.
     const auto stop = [&r](Stop why) {
-        r = Results{};
-        r.stop = why;
-        return r;
+        Results stopped;
+        stopped.stop = why;
+        stopped.unreadable = r.unreadable;
+        return stopped;
     };
-    if (in.areaSqFt.isNotANumber()) return stop(Stop::AreaNotANumber);
-    const auto area = in.areaSqFt.value();
-    const auto runoff = in.runoff.value();
-    if (area && !runoff) return stop(Stop::RunoffNotANumber);
+    const auto rainfall = r.unreadable.need(in.rainfallInPerHour);
+    const auto area = r.unreadable.blankAsZero(in.areaSqFt);
     const auto runningSum = in.runningWeightedSqFt.value();
-    if (!runningSum) return stop(Stop::RunningSumUnknown);
+    if (!r.unreadable && !runningSum) return stop(Stop::RunningSumUnknown);
+    const auto runoff = r.unreadable.need(in.runoff);
+    const auto slopePercent = r.unreadable.need(in.slopePercent);
+    const auto roughness = r.unreadable.need(in.roughness);
+    if (r.unreadable) return stop(Stop::Unreadable);
 
-    // A blank area box (as every press leaves it) adds nothing, whatever the coefficient.
-    const double sectionWeighted = area ? static_cast<double>(*runoff) * static_cast<double>(*area) : 0.0;
+    // A blank area box (as every press leaves it) adds nothing.
+    const double sectionWeighted =
+        in.areaSqFt.isBlank() ? 0.0 : static_cast<double>(*runoff) * static_cast<double>(*area);
     const float totalWeighted =
         static_cast<float>(*runningSum + static_cast<double>(static_cast<float>(sectionWeighted)));
     if (!std::isfinite(totalWeighted)) return stop(Stop::OverLimit);   // no pipe drains an area beyond single
 
-    const auto rainfall = in.rainfallInPerHour.value();
-    r.sectionFlowCfs = rainfallFlow(sectionWeighted, rainfall);
-    r.totalFlowCfs = rainfallFlow(static_cast<double>(totalWeighted), rainfall);
-    std::optional<double> slope;
-    if (const auto percent = in.slopePercent.value())
-        slope = static_cast<float>(static_cast<double>(*percent) / kPercentPerFraction);
-    std::optional<double> roughness;
-    if (const auto n = in.roughness.value()) roughness = *n;
+    r.sectionFlowCfs = rainfallFlow(sectionWeighted, *rainfall);
+    r.totalFlowCfs = rainfallFlow(static_cast<double>(totalWeighted), *rainfall);
+    const double slope = static_cast<float>(static_cast<double>(*slopePercent) / kPercentPerFraction);
 
-    const auto sized = sizeStormPipe(StormSizer::StormSewer, r.totalFlowCfs, roughness, slope);
+    const auto sized = sizeStormPipe(StormSizer::StormSewer, r.totalFlowCfs, static_cast<double>(*roughness), slope);
     if (sized.overLimit) return stop(Stop::OverLimit);
     if (sized.nominalIn) r.nominalIn = *sized.nominalIn;
     if (sized.loadRatio) {

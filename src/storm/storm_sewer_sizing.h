@@ -39,14 +39,20 @@ struct Inputs {
 // Why a press ends before anything changes.
 enum class Stop {
     None,
-    AreaNotANumber,       // the area is text but no number
-    RunoffNotANumber,     // an area with no runoff coefficient to weigh it
+    Unreadable,           // a design value blank or no number, or an area that
+                          // is text: the first of them is noted
     RunningSumUnknown,    // the running sum holds no number (after Open)
     OverLimit,            // a sum beyond single precision, or a flow beyond the table
 };
 
+// The boxes are taken in the order rainfall, area, running sum, runoff
+// coefficient, slope, roughness. The rainfall, coefficient, slope and roughness
+// are the section's design values: where one is blank or no number the section
+// is not added (no row, no count, no area), as for an area that is text; a
+// blank area adds nothing.
 struct Results {
     Stop stop = Stop::None;
+    Unreadable unreadable;
     // Of a completed press:
     std::optional<float> weightedAreaSqFt;   // the new running sum of C x A
     std::optional<float> sectionFlowCfs;

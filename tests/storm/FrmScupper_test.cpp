@@ -144,25 +144,39 @@ TEST_F(Scupper, SizesOutsideTheListsChangeNothing)
     }
 }
 
-TEST_F(Scupper, MissingInputsLeaveTheirResults)
+TEST_F(Scupper, MissingInputsLeaveTheirResultsAndAreNamed)
 {
+    const QString rainfall = "Please enter a number in the Rainfall Intensity box!";
+    const QString roofArea = "Please enter a number in the Roof Area Served box!";
     calculate("4", "10000", "4", "12", "3");
     // No rainfall: no count; the area each keeps its text; the desired share stands.
+    fake().reset();
     calculate("", "1000", "4", "12", "4");
     EXPECT_EQ(results(), (QStringList{"", "5000", "250"}));
-    // Rainfall 0: no count either.
+    EXPECT_EQ(fake().messageTexts(), QStringList{rainfall});
+    // Rainfall 0: no count either, but 0 is a number.
+    fake().reset();
     calculate("0", "1000", "4", "12", "");
     EXPECT_EQ(results(), (QStringList{"", "5000", "250"}));
+    EXPECT_TRUE(fake().messageTexts().isEmpty());
     // Roof area 0: no scuppers, the shares keep their text or show 0.
     calculate("4", "0", "4", "12", "2");
     EXPECT_EQ(results(), (QStringList{"0", "5000", "0"}));
+    EXPECT_TRUE(fake().messageTexts().isEmpty());
     // No roof area, or one that is not a number: no count, and the desired
     // share, whose step cannot be taken, keeps its text.
     for (const char* area : {"", "1O000"}) {
         calculate("4", "10000", "4", "12", "4");
+        fake().reset();
         calculate("4", area, "4", "12", "2");
         EXPECT_EQ(results(), (QStringList{"", "5000", "2500"})) << area;
+        EXPECT_EQ(fake().messageTexts(), QStringList{roofArea}) << area;
     }
+    // A number desired that is text: the count stands, the share keeps its text.
+    fake().reset();
+    calculate("4", "10000", "4", "12", "two");
+    EXPECT_EQ(results(), (QStringList{"2", "5000", "2500"}));
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Number of Scuppers Desired box!"});
 }
 
 TEST_F(Scupper, ClearBlanksAllButTheProject)

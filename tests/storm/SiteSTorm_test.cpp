@@ -211,45 +211,66 @@ TEST_F(StormSewer, FlowOverTheTableChangesNothing)
     EXPECT_EQ(grid()->cell(2, 0), "2");
 }
 
-TEST_F(StormSewer, MissingInputsGiveNoFigureFromThem)
+TEST_F(StormSewer, ADesignValueWithNoNumberIsNamedAndAddsNoSection)
 {
-    // No rainfall: no flow at all, the area still accumulates.
-    designValues();
-    w->Text1->setText(" ");
-    calculate("10000");
-    EXPECT_EQ(results(), (QStringList{"1", "", "", "", "", "10000", "", "1", " "}));
-    EXPECT_EQ(gridRow(grid(), 1), (QStringList{"1", "1", "", "", "", ""}));
-
-    // No runoff coefficient to weigh the area: the press is refused, nothing changes.
-    for (const char* runoff : {" ", "grass"}) {
+    // Rainfall, runoff coefficient, slope and roughness size every section:
+    // blank or mistyped, the press names the box (by the label beside it) and
+    // the run stays as it was, as for a mistyped area.
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* area;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Text1", " ", "5000", "Rainfall Intensity"},
+        {"Text1", "four", "5000", "Rainfall Intensity"},
+        {"Text4", " ", "5000", "Runoff Coeffecient"},
+        {"Text4", "grass", "5000", "Runoff Coeffecient"},
+        {"Text4", "grass", " ", "Runoff Coeffecient"},   // a section of no new area is still sized by it
+        {"Text14", "", "5000", "Slope of Pipe"},
+        {"Text14", "steep", "5000", "Slope of Pipe"},
+        {"Text15", " ", "5000", "\"n\" Factor of Pipe"},
+        {"Text15", "n", "5000", "\"n\" Factor of Pipe"},
+    };
+    for (const auto& c : cases) {
         test::discardAllWindows();
-        fake().reset();
         w = open<SiteSTorm>();
-        designValues(runoff);
-        const QStringList before = results();
+        designValues();
         calculate("10000");
-        EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Runoff Coeffecient box!"});
-        EXPECT_EQ(results().mid(0, 8), before.mid(0, 8));
-        EXPECT_EQ(w->Text2->text(), "10000");
-        EXPECT_EQ(find<frmSITGrid>(), nullptr) << "no row, no titles";
-        // A section that adds no area needs no coefficient.
+        const QStringList before = results();
+        test::type(w, c.box, c.text);
         fake().reset();
-        calculate(" ");
-        EXPECT_TRUE(fake().messageTexts().isEmpty());
-        EXPECT_EQ(w->Text17->text(), "1");
-        EXPECT_EQ(w->Text6->text(), "0");
+        calculate(c.area);
+        EXPECT_EQ(fake().messageTexts(), QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(c.caption)})
+            << c.box << " '" << c.text << "'";
+        EXPECT_EQ(results().mid(0, 8), before.mid(0, 8)) << c.box << " '" << c.text << "'";
+        EXPECT_EQ(w->Text2->text(), c.area) << "the area stays for the next try";
+        EXPECT_EQ(gridRow(grid(), 2), QStringList(6, QString())) << c.box << " '" << c.text << "'";
     }
-    fake().reset();
+}
 
-    // No slope: no slope in the row, no size.
-    test::discardAllWindows();
-    w = open<SiteSTorm>();
-    designValues();
-    w->Text14->setText("steep");
-    calculate("10000");
-    EXPECT_EQ(w->Text10->text(), "0.92");
-    EXPECT_EQ(w->Text11->text(), "");
-    EXPECT_EQ(gridRow(grid(), 1), (QStringList{"1", "", "0.9284189", "0.9284189", "", ""}));
+TEST_F(StormSewer, ALevelPipeOrAFrictionlessWallGivesNoSize)
+{
+    struct Case {
+        const char* slope;
+        const char* roughness;
+        const char* why;
+    };
+    const Case cases[] = {{"0", ".0145", "level pipe"}, {"-1", ".0145", "reversed slope"}, {"1", "0", "frictionless wall"}};
+    for (const auto& c : cases) {
+        test::discardAllWindows();
+        w = open<SiteSTorm>();
+        designValues();
+        w->Text14->setText(c.slope);
+        w->Text15->setText(c.roughness);
+        calculate("10000");
+        EXPECT_TRUE(fake().messageTexts().isEmpty()) << c.why;
+        EXPECT_EQ(w->Text10->text(), "0.92") << c.why;
+        EXPECT_EQ(w->Text11->text(), "") << c.why;
+        EXPECT_EQ(w->Text7->text(), "") << c.why;
+        EXPECT_EQ(w->Text17->text(), "1") << c.why;
+    }
 }
 
 TEST_F(StormSewer, SlopeIsTabulatedAsItsNumber)

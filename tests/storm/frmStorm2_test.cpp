@@ -217,14 +217,36 @@ TEST_F(RoofConductor, ANegativeRunningAreaGivesTwoInchesAndANegativeLoad)
     EXPECT_TRUE(w->Text1->text().startsWith('-')) << w->Text1->text().toStdString();
 }
 
-TEST_F(RoofConductor, NoRainfallGivesNoFlowNoSizeAndStillCountsTheArea)
+TEST_F(RoofConductor, ADesignValueWithNoNumberIsNamedAndAddsNoSection)
 {
-    w->Text4->setText(" ");
-    calculate("10000");
-    // No flow can be formed: flows, size and percent stay empty rather than
-    // showing a 2 in. pipe at 0 %.
-    EXPECT_EQ(results(), (QStringList{"1", "10000", "", "", "", "", "10000", "1", " "}));
-    EXPECT_EQ(gridRow(grid(), 1), (QStringList{"1", "1.04", "", "", "10000", "10000", "", ""}));
+    // Rainfall, slope and roughness size every section: blank or mistyped, the
+    // press names the box (by the label beside it) and the run stays as it was,
+    // as for a mistyped area.
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Text4", " ", "Rainfall Intensity"},   {"Text4", "four", "Rainfall Intensity"},
+        {"Combo1", "", "Slope"},                {"Combo1", "abc", "Slope"},
+        {"Text12", " ", "Roughness Coefficent"}, {"Text12", "x", "Roughness Coefficent"},
+    };
+    for (const auto& c : cases) {
+        test::discardAllWindows();
+        w = open<frmStorm2>();
+        designValues();
+        calculate("10000");
+        const QStringList before = results();
+        test::type(w, c.box, c.text);
+        fake().reset();
+        calculate("5000");
+        EXPECT_EQ(fake().messageTexts(), QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(c.caption)})
+            << c.box << " '" << c.text << "'";
+        EXPECT_EQ(results().mid(0, 8), before.mid(0, 8)) << c.box << " '" << c.text << "'";
+        EXPECT_EQ(w->Text6->text(), "5000") << "the area stays for the next try";
+        EXPECT_EQ(gridRow(grid(), 2), QStringList(8, QString())) << c.box << " '" << c.text << "'";
+    }
 }
 
 TEST_F(RoofConductor, SlopesAndRoughnessThatCannotBeSizedGiveNoSize)
@@ -235,9 +257,9 @@ TEST_F(RoofConductor, SlopesAndRoughnessThatCannotBeSizedGiveNoSize)
         const char* why;
     };
     const Case cases[] = {
-        {"", ".0145", "no slope"},         {"flat", ".0145", "slope no number"},
-        {"0", ".0145", "level pipe"},      {"-1.04", ".0145", "reversed slope"},
-        {"1.04", "x", "roughness no number"}, {"1.04", "0", "frictionless wall"},
+        {"0", ".0145", "level pipe"},
+        {"-1.04", ".0145", "reversed slope"},
+        {"1.04", "0", "frictionless wall"},
     };
     for (const auto& c : cases) {
         test::discardAllWindows();
@@ -246,6 +268,7 @@ TEST_F(RoofConductor, SlopesAndRoughnessThatCannotBeSizedGiveNoSize)
         w->Combo1->setEditText(c.slope);
         w->Text12->setText(c.roughness);
         calculate("10000");
+        EXPECT_TRUE(fake().messageTexts().isEmpty()) << c.why;
         EXPECT_EQ(w->Text9->text(), "0.928") << c.why;
         EXPECT_EQ(w->Text10->text(), "") << c.why;
         EXPECT_EQ(w->Text1->text(), "") << c.why;

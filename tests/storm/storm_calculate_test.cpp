@@ -62,31 +62,22 @@ TEST(RoofConductorCalculate, WorkedSections)
 
 TEST(RoofConductorCalculate, MissingFiguresAndStops)
 {
-    // No rainfall: no flow and no size, the area still counts.
+    // A level pipe has no size by Manning's formula; the flow still stands.
     roof::Inputs in = roofSection("10000");
-    in.rainfallInPerHour = number(" ");
+    in.slopePercent = number("0");
     roof::Results r = roof::calculate(in);
     ASSERT_EQ(r.stop, roof::Stop::None);
-    EXPECT_EQ(text(r.totalAreaSqFt), "10000");
-    EXPECT_EQ(text(r.totalFlowCfs), "");
-    EXPECT_EQ(text(r.totalFlowGpm), "");
-    EXPECT_EQ(text(r.nominalIn), "");
-    EXPECT_EQ(text(r.percentLoaded), "");
-
-    // A level pipe has no size by Manning's formula.
-    in = roofSection("10000");
-    in.slopePercent = number("0");
-    r = roof::calculate(in);
     EXPECT_EQ(text(r.totalFlowCfs), "0.928");
     EXPECT_EQ(text(r.nominalIn), "");
+    EXPECT_FALSE(r.unreadable);
 
     struct Case {
         const char *area, *running;
         roof::Stop stop;
         const char* why;
     } stops[] = {
-        {"1OOOO", "0", roof::Stop::AreaNotANumber, "a typo in the area"},
-        {"1e39", "0", roof::Stop::AreaNotANumber, "an area beyond single precision is no number"},
+        {"1OOOO", "0", roof::Stop::Unreadable, "a typo in the area"},
+        {"1e39", "0", roof::Stop::Unreadable, "an area beyond single precision is no number"},
         {"10000", "", roof::Stop::RunningAreaUnknown, "a damaged file"},
         {"3e38", "3e38", roof::Stop::OverLimit, "a running area beyond single precision"},
         {"300000", "0", roof::Stop::OverLimit, "27.85 cfs at 1.04 % needs more than 21 in"},
@@ -95,6 +86,42 @@ TEST(RoofConductorCalculate, MissingFiguresAndStops)
         r = roof::calculate(roofSection(c.area, c.running));
         EXPECT_EQ(r.stop, c.stop) << c.why;
         EXPECT_FALSE(r.totalAreaSqFt) << c.why;
+        EXPECT_FALSE(r.nextCounter.isWritten()) << c.why;
+    }
+}
+
+TEST(RoofConductorCalculate, TheFirstBoxWithNoNumberStopsTheSection)
+{
+    enum class Noted { None, Rainfall, Area, Slope, Roughness };
+    struct Case {
+        const char *rainfall, *area, *slope, *running, *roughness;
+        roof::Stop stop;
+        Noted noted;
+        const char* why;
+    } cases[] = {
+        {"four", "1O000", "abc", "0", "x", roof::Stop::Unreadable, Noted::Rainfall, "the rainfall is read first"},
+        {" ", "10000", "1.04", "0", ".0145", roof::Stop::Unreadable, Noted::Rainfall,
+         "a blank rainfall sizes nothing: told like text"},
+        {"4", "1O000", "abc", "0", "x", roof::Stop::Unreadable, Noted::Area, "the added area before the slope"},
+        {"4", " ", "abc", "0", "x", roof::Stop::Unreadable, Noted::Slope, "a blank area adds nothing, silently"},
+        {"4", "10000", "", "0", ".0145", roof::Stop::Unreadable, Noted::Slope, "a blank slope"},
+        {"4", "10000", "1.04", "0", "", roof::Stop::Unreadable, Noted::Roughness, "a blank roughness"},
+        {"4", "10000", "flat", "", "x", roof::Stop::Unreadable, Noted::Slope,
+         "the slope is read before the running area"},
+        {"4", "10000", "1.04", "", "x", roof::Stop::RunningAreaUnknown, Noted::None,
+         "the running area is read before the roughness, and has its own message"},
+        {"4", " ", "1.04", "0", ".0145", roof::Stop::None, Noted::None, "a section that adds nothing"},
+    };
+    for (const Case& c : cases) {
+        const roof::Inputs in{single(c.area),    single(c.running),   number(c.rainfall),
+                              number(c.slope),   number(c.roughness), number("0")};
+        const roof::Results r = roof::calculate(in);
+        EXPECT_EQ(r.stop, c.stop) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.rainfallInPerHour), c.noted == Noted::Rainfall) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.addedAreaSqFt), c.noted == Noted::Area) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.slopePercent), c.noted == Noted::Slope) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.roughness), c.noted == Noted::Roughness) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.noted != Noted::None) << c.why;
     }
 }
 
@@ -161,28 +188,60 @@ TEST(StormSewerCalculate, Stops)
         sewer::Stop stop;
         const char* why;
     } cases[] = {
-        {"1OOOO", "1.0", "0", sewer::Stop::AreaNotANumber, "a typo in the area"},
-        {"10000", " ", "0", sewer::Stop::RunoffNotANumber, "an area with no coefficient to weigh it"},
-        {"10000", "abc", "0", sewer::Stop::RunoffNotANumber, "a coefficient that is no number"},
-        {" ", "abc", "0", sewer::Stop::None, "a section that adds no area needs no coefficient"},
+        {"1OOOO", "1.0", "0", sewer::Stop::Unreadable, "a typo in the area"},
+        {"10000", " ", "0", sewer::Stop::Unreadable, "an area with no coefficient to weigh it"},
+        {"10000", "abc", "0", sewer::Stop::Unreadable, "a coefficient that is no number"},
+        {" ", "abc", "0", sewer::Stop::Unreadable, "the coefficient is a design value of every section"},
+        {" ", "1.0", "0", sewer::Stop::None, "a section that adds no area"},
         {"10000", "1.0", "", sewer::Stop::RunningSumUnknown, "after Open: the file keeps no running sum"},
         {"3e38", "1.0", "3e38", sewer::Stop::OverLimit, "a sum beyond single precision"},
         {"500000", "1.0", "0", sewer::Stop::OverLimit, "46 cfs: far beyond 21 in at 1 %"},
     };
-    for (const Case& c : cases) EXPECT_EQ(sewer::calculate(sewerSection(c.area, c.runoff, c.running)).stop, c.stop) << c.why;
+    for (const Case& c : cases) {
+        const sewer::Results r = sewer::calculate(sewerSection(c.area, c.runoff, c.running));
+        EXPECT_EQ(r.stop, c.stop) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.stop == sewer::Stop::Unreadable) << c.why;
+        if (c.stop != sewer::Stop::None) {
+            EXPECT_FALSE(r.weightedAreaSqFt) << c.why;
+            EXPECT_FALSE(r.nextCounter.isWritten()) << c.why;
+        }
+    }
 }
 
-TEST(StormSewerCalculate, NoRainfallGivesNoFlowAndStillSumsTheArea)
+TEST(StormSewerCalculate, TheFirstBoxWithNoNumberStopsTheSection)
 {
-    sewer::Inputs in = sewerSection("10000");
-    in.rainfallInPerHour = single("");
-    const sewer::Results r = sewer::calculate(in);
-    ASSERT_EQ(r.stop, sewer::Stop::None);
-    EXPECT_EQ(text(r.weightedAreaSqFt), "10000");
-    EXPECT_EQ(text(r.totalFlowCfs), "");
-    EXPECT_EQ(text(r.shownFlowCfs), "");
-    EXPECT_EQ(text(r.totalFlowGpm), "");
-    EXPECT_EQ(text(r.nominalIn), "");
+    enum class Noted { None, Rainfall, Area, Runoff, Slope, Roughness };
+    struct Case {
+        const char *rainfall, *area, *running, *runoff, *slope, *roughness;
+        sewer::Stop stop;
+        Noted noted;
+        const char* why;
+    } cases[] = {
+        {"four", "1O000", "0", "x", "x", "x", sewer::Stop::Unreadable, Noted::Rainfall, "the rainfall is read first"},
+        {"", "10000", "0", "1.0", "1", ".0145", sewer::Stop::Unreadable, Noted::Rainfall,
+         "a blank rainfall sizes nothing: told like text"},
+        {"4", "1O000", "", "x", "x", "x", sewer::Stop::Unreadable, Noted::Area,
+         "the area, before the running sum and the coefficient"},
+        {"4", "10000", "", "x", "x", "x", sewer::Stop::RunningSumUnknown, Noted::None,
+         "the running sum is read before the coefficient, and has its own message"},
+        {"4", "10000", "0", "grass", "steep", "x", sewer::Stop::Unreadable, Noted::Runoff,
+         "the coefficient before the slope and the roughness"},
+        {"4", " ", "0", "1.0", "", "x", sewer::Stop::Unreadable, Noted::Slope,
+         "a blank area adds nothing, silently; then the slope"},
+        {"4", "10000", "0", "1.0", "1", " ", sewer::Stop::Unreadable, Noted::Roughness, "a blank roughness, read last"},
+    };
+    for (const Case& c : cases) {
+        const sewer::Inputs in{single(c.area),  single(c.runoff),    number(c.running), single(c.rainfall),
+                               single(c.slope), single(c.roughness), number("0")};
+        const sewer::Results r = sewer::calculate(in);
+        EXPECT_EQ(r.stop, c.stop) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.rainfallInPerHour), c.noted == Noted::Rainfall) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.areaSqFt), c.noted == Noted::Area) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.runoff), c.noted == Noted::Runoff) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.slopePercent), c.noted == Noted::Slope) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.roughness), c.noted == Noted::Roughness) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.noted != Noted::None) << c.why;
+    }
 }
 
 // ---------------------------------------------------------------- scupper sizer
@@ -217,6 +276,32 @@ TEST(ScupperCalculate, Cases)
         EXPECT_EQ(text(r.required), c.required) << c.why;
         EXPECT_EQ(text(r.areaEachRequired), c.each) << c.why;
         EXPECT_EQ(text(r.areaEachDesired), c.eachDesired) << c.why;
+    }
+}
+
+TEST(ScupperCalculate, TheCountNeedsRainfallAndRoofAreaTheNumberDesiredIsAChoice)
+{
+    enum class Noted { None, Rainfall, Area, Desired };
+    struct Case {
+        const char *rainfall, *area, *height, *desired;
+        Noted noted;
+        const char* why;
+    } cases[] = {
+        {"four", "x", "2", "two", Noted::Rainfall, "the rainfall is read first"},
+        {"", "5000", "2", "4", Noted::Rainfall, "a blank rainfall gives no count: told"},
+        {"0", "x", "2", "4", Noted::Area, "a rainfall of 0 is a number; the roof area is read next"},
+        {"6", " ", "2", "4", Noted::Area, "a blank roof area gives no count: told"},
+        {"6", "5000", "2", "two", Noted::Desired, "text as the number desired"},
+        {"6", "5000", "2", "", Noted::None, "no number desired asks for no share"},
+        {"four", "x", "5", "two", Noted::None, "a height not in the list ends the press first, with its own message"},
+    };
+    for (const Case& c : cases) {
+        const scupper::Inputs in{number(c.rainfall), number(c.area), number(c.height), number("8"), number(c.desired)};
+        const scupper::Results r = scupper::calculate(in);
+        EXPECT_EQ(r.unreadable.is(in.rainfallInPerHour), c.noted == Noted::Rainfall) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.roofAreaSqFt), c.noted == Noted::Area) << c.why;
+        EXPECT_EQ(r.unreadable.is(in.desired), c.noted == Noted::Desired) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), c.noted != Noted::None) << c.why;
     }
 }
 
