@@ -1,16 +1,29 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "common/print_preview_form.h"
 #include "heating_loads/frmheater.h"
 #include "support/window_test.h"
 #include "unreadable_boxes/unreadable_boxes.h"
 #include "water_demand/Street2.h"
+#include "water_demand/booster_pages.h"
 #include "water_demand/frmBooster3.h"
 #include "water_demand/frmFixture.h"
 
 namespace zorva::test::unreadable {
 
 namespace {
+
+// The worked example's inputs where the street pressure analysis opens blank
+// (Q 100, Ps 60, L 100, Hf 30, Lr 200); every other input keeps its design text.
+const std::vector<BoxText> kStreetBase{
+    {"Text5", "100"}, {"Text6", "60"}, {"Text8", "100"}, {"Text10", "30"}, {"Text11", "200"}};
+
+std::vector<BoxText> with(std::vector<BoxText> base, std::initializer_list<BoxText> more)
+{
+    base.insert(base.end(), more);
+    return base;
+}
 
 // The fixture counts window in the cold and hot water mode.
 QWidget* fixtureInColdHotMode()
@@ -20,11 +33,19 @@ QWidget* fixtureInColdHotMode()
     return w;
 }
 
+void streetUndecided(QWidget* w)
+{
+    auto* s = static_cast<Street2*>(w);
+    EXPECT_FALSE(s->Option1->isChecked());
+    EXPECT_FALSE(s->Option2->isChecked());
+}
+
 }  // namespace
 
 std::vector<Row> waterDemandRows()
 {
     const auto fixture = openWindow<frmFixture>;
+    const auto street = openWindow<Street2>;
     const auto fixtureCalculate = "cmdCalculate(4)";
 
     return {
@@ -86,6 +107,75 @@ std::vector<Row> waterDemandRows()
          "the heater send copies quantities as typed, letters included",
          [](QWidget*) { EXPECT_EQ(push<frmheater>()->Text2[0]->text(), "3 ea"); }},
         {"frmFixture", fixture, {{"TEXT2(24)", "x"}}, "Command8", {}, {}, "the kitchen send copies text as well"},
+
+        // ---------------------------------------------------------------- Street2, Calculate
+        {"Street2", street, {}, "Command7", {"Please enter a number in the Total Domestic Water Demand box!"},
+         {{"Text13", ""}, {"Text14", ""}},
+         "the window as it opens has five blank inputs; the demand is read first; no figure and no recommendation",
+         streetUndecided},
+        {"Street2", street, with(kStreetBase, {{"Text6", "abc"}}), "Command7",
+         {"Please enter a number in the Pressure Available In Street Main box!"}, {{"Text13", ""}, {"Text14", ""}},
+         "the street pressure, the issue's own example", streetUndecided},
+        {"Street2", street, with(kStreetBase, {{"Combo1", "two"}}), "Command7",
+         {"Please enter a number in the Pressure Drop at Tap to Main box!"}, {{"Text13", ""}}, "the tap drop combo"},
+        {"Street2", street, with(kStreetBase, {{"Combo2", ""}}), "Command7",
+         {"Please enter a number in the Allowance for Pressure Drop in Main box!"}, {{"Text13", ""}},
+         "a blank allowance is no number: every term of the pressure is needed"},
+        {"Street2", street, with(kStreetBase, {{"Text7", "ten"}}), "Command7",
+         {"Please enter a number in the Height of Base of Riser above Street Main box!"}, {{"Text13", ""}},
+         "the two-line caption beside the riser height"},
+        {"Street2", street, with(kStreetBase, {{"Combo3", "four"}}), "Command7",
+         {"Please enter a number in the Pipe Size of Proposed Street Service box!"}, {{"Text13", ""}},
+         "the service size, whose caption stands lower than the riser height's two lines"},
+        {"Street2", street, with(kStreetBase, {{"Combo4", "l20"}}), "Command7",
+         {"Please enter a number in the 'C' Value of Water Service Piping box!"}, {{"Text13", ""}},
+         "the C value"},
+        {"Street2", street, with(kStreetBase, {{"Text8", " "}}), "Command7",
+         {"Please enter a number in the Distance from Tapping to Base of Riser box!"}, {{"Text13", ""}},
+         "the service length"},
+        {"Street2", street, with(kStreetBase, {{"Combo5", "five"}}), "Command7",
+         {"Please enter a number in the Pressure Drop through Water Meter box!"}, {{"Text13", ""}},
+         "the meter drop, first of the right column"},
+        {"Street2", street, with(kStreetBase, {{"Text9", ""}}), "Command7",
+         {"Please enter a number in the Other Service Friction Losses box!"}, {{"Text13", ""}},
+         "other service losses: blank is no number here"},
+        {"Street2", street, with(kStreetBase, {{"Combo6", "12 psi"}}), "Command7",
+         {"Please enter a number in the Backflow Preventer Friction Loss box!"}, {{"Text13", ""}},
+         "the backflow preventer"},
+        {"Street2", street, with(kStreetBase, {{"Text10", "4O"}}), "Command7",
+         {"Please enter a number in the Highest Fixture above Base of Riser box!"}, {{"Text13", ""}},
+         "the highest fixture"},
+        {"Street2", street, with(kStreetBase, {{"Text11", ""}, {"Combo8", "x"}}), "Command7",
+         {"Please enter a number in the Longest Run of Piping in Building box!"},
+         {{"Text13", ""}, {"Text14", ""}},
+         "the longest run is read before the minimum pressure; no pressure from the minimum pressure, no rate"},
+        {"Street2", street, with(kStreetBase, {{"Text11", "2OO"}}), "Command7",
+         {"Please enter a number in the Longest Run of Piping in Building box!"},
+         {{"Text13", "12.63"}, {"Text14", ""}},
+         "the worked example's 12.63 psi stands; no rate, and above 10 psi nothing decides", streetUndecided},
+        {"Street2", street, with(kStreetBase, {{"Combo8", "fifteen"}}), "Command7",
+         {"Please enter a number in the Minimum Pressure to Operate Fixtures box!"}, {{"Text13", ""}},
+         "the minimum pressure, whose unit label stands higher than the box"},
+        {"Street2", street, with(kStreetBase, {{"Text12", ""}, {"Combo7", "x"}}), "Command7",
+         {"Please enter a number in the Other Known Losses in System box!"}, {{"Text13", ""}, {"Text14", ""}},
+         "other known losses are read before the fittings allowance"},
+        {"Street2", street, with(kStreetBase, {{"Combo7", "twenty"}}), "Command7",
+         {"Please enter a number in the Allowance for Fitting Losses box!"}, {{"Text13", "12.63"}, {"Text14", ""}},
+         "the fittings allowance is read last; the pressure stands, the rate has none"},
+        {"Street2", street, with(kStreetBase, {{"Combo7", "40000"}}), "Command7", {},
+         {{"Text13", "12.63"}, {"Text14", ""}},
+         "40000 is a number, outside the whole-number range of the allowance: no rate, no box to name"},
+
+        // ---------------------------------------------------------------- Street2, pushes and page
+        {"Street2", street, {{"Text5", "abc"}}, "Command8", {}, {},
+         "the booster pump input copies texts; it reads no number",
+         [](QWidget*) { EXPECT_EQ(push<frmBooster3>()->Text4->text(), "abc"); }},
+        {"Street2", street, {{"Text6", "abc"}}, "Command9", {}, {}, "the page fill copies texts only",
+         [](QWidget*) {
+             PrintPreviewForm* page = findPage(streetPressurePage());
+             ASSERT_NE(page, nullptr);
+             EXPECT_EQ(page->text("Text1"), "abc");
+         }},
 
     };
 }
