@@ -3,6 +3,7 @@
 
 #include "common/print_preview_form.h"
 #include "heating_loads/frmheater.h"
+#include "support/fake_services.h"
 #include "support/window_test.h"
 #include "unreadable_boxes/unreadable_boxes.h"
 #include "water_demand/Street2.h"
@@ -14,10 +15,13 @@ namespace zorva::test::unreadable {
 
 namespace {
 
-// The worked example's inputs where the street pressure analysis opens blank
-// (Q 100, Ps 60, L 100, Hf 30, Lr 200); every other input keeps its design text.
+// The worked examples' inputs where the windows open blank: the street
+// pressure analysis (Q 100, Ps 60, L 100, Hf 30, Lr 200) and the booster pump
+// (Q 100, Ps 60, L 100, Hf 60, Lr 300); every other input keeps its design text.
 const std::vector<BoxText> kStreetBase{
     {"Text5", "100"}, {"Text6", "60"}, {"Text8", "100"}, {"Text10", "30"}, {"Text11", "200"}};
+const std::vector<BoxText> kBoosterBase{
+    {"Text4", "100"}, {"Text5", "60"}, {"Text8", "100"}, {"Text10", "60"}, {"Text11", "300"}};
 
 std::vector<BoxText> with(std::vector<BoxText> base, std::initializer_list<BoxText> more)
 {
@@ -30,6 +34,15 @@ QWidget* fixtureInColdHotMode()
 {
     auto* w = open<frmFixture>();
     w->Option2->click();
+    return w;
+}
+
+// The booster pump window with the worked example typed and calculated.
+QWidget* boosterCalculated()
+{
+    auto* w = open<frmBooster3>();
+    for (const BoxText& t : kBoosterBase) type(w, t.box, t.text);
+    w->Command7->click();
     return w;
 }
 
@@ -46,7 +59,16 @@ std::vector<Row> waterDemandRows()
 {
     const auto fixture = openWindow<frmFixture>;
     const auto street = openWindow<Street2>;
+    const auto booster = openWindow<frmBooster3>;
     const auto fixtureCalculate = "cmdCalculate(4)";
+
+    // The results of a booster Calculate that has no suction side (the
+    // suction pressure, head and entering pressure emptied).
+    const std::vector<BoxText> noBoosterSuction{{"Text13", ""}, {"Text18", ""}, {"Text15", ""},
+                                                {"Text20", ""}, {"Text23", ""}, {"Text24", ""}};
+    // ... and with no discharge side (the discharge pressure and head emptied).
+    const std::vector<BoxText> noBoosterDischarge{{"Text13", "41.62"}, {"Text14", ""}, {"Text19", ""},
+                                                  {"Text15", ""},      {"Text20", ""}, {"Text23", "53.62"}};
 
     return {
         // ---------------------------------------------------------------- frmFixture, Calculate
@@ -177,6 +199,107 @@ std::vector<Row> waterDemandRows()
              EXPECT_EQ(page->text("Text1"), "abc");
          }},
 
+        // ---------------------------------------------------------------- frmBooster3, Calculate
+        {"frmBooster3", booster, {}, "Command7", {"Please enter a number in the Total Domestic Water Demand box!"},
+         {{"Text13", ""}, {"Text14", ""}, {"Text15", ""}, {"Text23", ""}, {"Text16", " "}, {"Text17", " "}},
+         "the window as it opens: five blank inputs, the demand read first; the velocity and rate keep their texts"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text5", "sixty"}}), "Command7",
+         {"Please enter a number in the Pressure Available In Street Main box!"},
+         with(noBoosterSuction, {{"Text14", "68.47"}, {"Text16", "2.55"}}),
+         "the street pressure: no suction side; the discharge side and the velocity stand"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo1", "2 psi"}}), "Command7",
+         {"Please enter a number in the Pressure Drop at Tap to Main box!"}, noBoosterSuction, "the tap drop"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text6", ""}}), "Command7",
+         {"Please enter a number in the Allowance for Future Pressure Drop in Main box!"}, noBoosterSuction,
+         "a blank allowance is no number"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text7", "O"}}), "Command7",
+         {"Please enter a number in the Height of Booster Pump above Street Main box!"}, noBoosterSuction,
+         "the pump height, beside its two-line caption"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo2", "4 in"}}), "Command7",
+         {"Please enter a number in the Pipe Size of Water Service Piping box!"},
+         with(noBoosterSuction, {{"Text16", " "}, {"Text17", " "}}),
+         "the service size: the velocity and friction rate keep their texts as well"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo3", "C120"}}), "Command7",
+         {"Please enter a number in the 'C' Value of Water Service Piping box!"}, noBoosterSuction, "the C value"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text8", " "}}), "Command7",
+         {"Please enter a number in the Distance from Tapping to Booster Pump box!"}, noBoosterSuction,
+         "the distance to the pump"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo4", "four"}}), "Command7",
+         {"Please enter a number in the Friction Losses Outside Bldg (Water Meter, Valves, Filters, etc.) box!"},
+         noBoosterSuction, "the losses outside the building, the last box of the left column"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text9", "3 psi"}, {"Text10", ""}}), "Command7",
+         {"Please enter a number in the Suction Friction Losses Inside Bldg box!"}, noBoosterSuction,
+         "text in the suction losses is never \"no loss\"; read before the highest fixture"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo5", "12O"}}), "Command7",
+         {"Please enter a number in the Backflow Preventer Friction Losses box!"},
+         with(noBoosterSuction, {{"Text14", "68.47"}}), "text in the backflow preventer loss"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text9", ""}, {"Combo5", " "}}), "Command7", {},
+         {{"Text13", "53.62"}, {"Text15", "14.85"}, {"Text23", "53.62"}},
+         "blank suction losses are no loss and stay silent: Psuc 41.6228 + 12 = 53.6228, T 26.8513 - 12 = 14.8513"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text10", "sixty"}}), "Command7",
+         {"Please enter a number in the Highest Fixture Above Booster Pump box!"}, noBoosterDischarge,
+         "the highest fixture: the suction side stands (41.62 psi, 53.62 entering)"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text11", "3OO"}}), "Command7",
+         {"Please enter a number in the Longest Run of Piping in Building box!"}, noBoosterDischarge,
+         "the longest run"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo6", ""}}), "Command7",
+         {"Please enter a number in the Allowance for Friction Loss in Fittings box!"}, noBoosterDischarge,
+         "a blank fittings allowance is no number"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo7", "15 psi"}}), "Command7",
+         {"Please enter a number in the Minimum Pressure to Operate Fixtures box!"}, noBoosterDischarge,
+         "the minimum pressure, beside its two-line caption"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Text12", "none"}}), "Command7",
+         {"Please enter a number in the Other Known Losses in System box!"}, noBoosterDischarge,
+         "other known losses"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo8", "x"}, {"Combo9", "y"}}), "Command7",
+         {"Please enter a number in the Pump Control Valve Friction Loss box!"}, noBoosterDischarge,
+         "the control valve is read before the allowable rate"},
+        {"frmBooster3", booster, with(kBoosterBase, {{"Combo9", "five"}}), "Command7",
+         {"Please enter a number in the Allowable Friction Loss per 100' Pipe box!"}, noBoosterDischarge,
+         "the allowable rate, the last box read"},
+        {"frmBooster3", booster, {{"Text4", "abc"}}, "Command8", {}, {},
+         "Estimate Horsepower only opens the brake horsepower window"},
+
+        // ---------------------------------------------------------------- frmBooster3, the page
+        {"frmBooster3", booster, {}, "Command10", {"Please enter a number in the Longest Run of Piping in Building box!"},
+         {}, "the page of the window as it opens: the allowable rate is read first and holds 5, the longest run is blank",
+         [](QWidget*) {
+             PrintPreviewForm* page = findPage(boosterPumpPage());
+             ASSERT_NE(page, nullptr);
+             EXPECT_TRUE(page->isVisible());
+             EXPECT_EQ(page->text("Text19"), "");
+             EXPECT_EQ(page->text("Text20"), "");
+             EXPECT_EQ(page->text("Text28"), "");
+         }},
+        {"frmBooster3", boosterCalculated, {{"Combo9", "five"}}, "Command10",
+         {"Please enter a number in the Allowable Friction Loss per 100' Pipe box!"}, {},
+         "after the worked example: no pipe friction from the rate; E 450 and the head 26.85 x 2.31 = 62.02 stand",
+         [](QWidget*) {
+             PrintPreviewForm* page = findPage(boosterPumpPage());
+             ASSERT_NE(page, nullptr);
+             EXPECT_EQ(page->text("Text19"), "450");
+             EXPECT_EQ(page->text("Text20"), "");
+             EXPECT_EQ(page->text("Text28"), "62.02");
+         }},
+        {"frmBooster3", boosterCalculated, {{"Combo6", "50%"}, {"Text15", "lots"}}, "Command9",
+         {"Please enter a number in the Allowance for Friction Loss in Fittings box!"}, {},
+         "Print fills the page as Print Preview does and still prints; the allowance is read before the head",
+         [](QWidget*) {
+             PrintPreviewForm* page = findPage(boosterPumpPage());
+             ASSERT_NE(page, nullptr);
+             EXPECT_EQ(page->text("Text19"), "");
+             EXPECT_EQ(page->text("Text28"), "");
+             EXPECT_EQ(fake().printedImages.size(), 1u);
+         }},
+        {"frmBooster3", boosterCalculated, {{"Text15", " "}}, "Command10",
+         {"Please enter a number in the Total Dynamic Head Required box!"}, {},
+         "the head in feet on the page comes from the head as shown, read last",
+         [](QWidget*) {
+             PrintPreviewForm* page = findPage(boosterPumpPage());
+             ASSERT_NE(page, nullptr);
+             EXPECT_EQ(page->text("Text20"), "22.5");
+             EXPECT_EQ(page->text("Text28"), "");
+         }},
     };
 }
 
