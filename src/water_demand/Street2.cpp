@@ -140,6 +140,15 @@ Street2::Street2() : CalculatorWindow(kName)
     Text12 = rightBox("Text12", 2880, "0");
     Label35 = unit("Label35", kRightUnit, 2760, "P.S.I.");
 
+    // The right column's captions stand lower than their boxes and the riser
+    // height's caption takes two lines, so a caption also reaches beside the
+    // box above or below its own: these boxes are named by their own captions.
+    const std::pair<const QWidget*, const QLabel*> ownCaptions[] = {
+        {Combo3, Label10}, {Combo4, Label11}, {Text8, Label12},  {Text9, Label14},
+        {Combo6, Label15}, {Text10, Label16}, {Text11, Label17}, {Combo7, Label18},
+    };
+    for (const auto& [input, caption] : ownCaptions) captionBy(input, caption);
+
     // Results.
     Frame7 = frameBox("Frame7", {0, 4920, 9615, 1695}, QStringLiteral("Results"));
     Label36 = label("Label36", {840, 120, 2055, 375}, QStringLiteral("Pressure Available for Pipe Friction Loss:"),
@@ -201,15 +210,17 @@ void Street2::Command7_Click()
 {
     using namespace street_pressure;
     Inputs in;
-    readInputs(in, {{Text5, &Inputs::demandGpm},          {Text6, &Inputs::streetPsig},
-                    {Combo1, &Inputs::tapDropPsi},        {Combo2, &Inputs::mainAllowancePsi},
-                    {Text7, &Inputs::riserBaseHeightFt},  {Combo3, &Inputs::serviceSizeIn},
-                    {Combo4, &Inputs::cValue},            {Text8, &Inputs::serviceLengthFt},
-                    {Combo5, &Inputs::meterDropPsi},      {Text9, &Inputs::otherServicePsi},
-                    {Combo6, &Inputs::backflowPsi},       {Text10, &Inputs::highestFixtureFt},
-                    {Text11, &Inputs::longestRunFt},      {Combo8, &Inputs::minimumFixturePsig},
-                    {Text12, &Inputs::otherKnownPsi},     {Combo7, &Inputs::fittingsPercent}});
+    const InputSources sources =
+        readInputs(in, {{Text5, &Inputs::demandGpm},          {Text6, &Inputs::streetPsig},
+                        {Combo1, &Inputs::tapDropPsi},        {Combo2, &Inputs::mainAllowancePsi},
+                        {Text7, &Inputs::riserBaseHeightFt},  {Combo3, &Inputs::serviceSizeIn},
+                        {Combo4, &Inputs::cValue},            {Text8, &Inputs::serviceLengthFt},
+                        {Combo5, &Inputs::meterDropPsi},      {Text9, &Inputs::otherServicePsi},
+                        {Combo6, &Inputs::backflowPsi},       {Text10, &Inputs::highestFixtureFt},
+                        {Text11, &Inputs::longestRunFt},      {Combo8, &Inputs::minimumFixturePsig},
+                        {Text12, &Inputs::otherKnownPsi},     {Combo7, &Inputs::fittingsPercent}});
     const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
     showResults(r, {{Text13, &Results::availablePsi}, {Text14, &Results::frictionRateShown}});
     showRecommendation(r.booster, Option1, Option2);
 }

@@ -120,11 +120,27 @@ std::optional<float> asShownSingle(std::optional<float> value)
     return parseFloat(formatFloat(*value));
 }
 
+// Notes the first input without a number in the order the window reads its
+// boxes; the two suction losses inside the building may be blank.
+void noteUnreadable(const Inputs& in, Unreadable& unreadable)
+{
+    for (const NumberEntry* v : {&in.demandGpm, &in.streetPsig, &in.tapDropPsi, &in.mainAllowancePsi,
+                                 &in.pumpHeightFt, &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt,
+                                 &in.outsideLossesPsi})
+        unreadable.need(*v);
+    unreadable.blankAsZero(in.insideSuctionLossesPsi);
+    unreadable.blankAsZero(in.backflowPsi);
+    for (const NumberEntry* v : {&in.highestFixtureFt, &in.longestRunFt, &in.fittingsPercent, &in.minimumFixturePsi,
+                                 &in.otherKnownPsi, &in.controlValvePsi, &in.allowableRatePsiPer100Ft})
+        unreadable.need(*v);
+}
+
 }  // namespace
 
 Results calculate(const Inputs& in)
 {
     Results r;
+    noteUnreadable(in, r.unreadable);
     const auto head = totalDynamicHead(in);
     r.headPsi = cut(head);
     r.headFt = feet(head);
@@ -185,10 +201,15 @@ std::optional<float> pipeFrictionPsi(std::optional<float> allowableRate, std::op
 
 PageResults calculatePage(const PageInputs& in)
 {
-    const auto a = in.fittingsPercent.value();
-    const auto lr = in.longestRunFt.value();
-    return {equivalentLengthFt(a, lr), pipeFrictionPsi(in.allowableRatePsiPer100Ft.value(), lr, a),
-            feetOfHeadShown(in.headPsiShown.value())};
+    PageResults r;
+    const auto ra = r.unreadable.need(in.allowableRatePsiPer100Ft);
+    const auto lr = r.unreadable.need(in.longestRunFt);
+    const auto a = r.unreadable.need(in.fittingsPercent);
+    const auto t = r.unreadable.need(in.headPsiShown);
+    r.equivalentLengthFt = equivalentLengthFt(a, lr);
+    r.pipeFrictionPsi = pipeFrictionPsi(ra, lr, a);
+    r.headFt = feetOfHeadShown(t);
+    return r;
 }
 
 }  // namespace zorva::booster_pump

@@ -66,8 +66,11 @@ struct Inputs {
 // division by zero, an overflow). The velocity and the friction rate keep
 // their boxes as they were instead. The pressure entering the building is
 // formed from the suction pressure as its box shows it, and its feet of head
-// from the pressure as shown in turn.
+// from the pressure as shown in turn. The first input without a number is
+// noted in the order the window reads its boxes (the inputs' order here); a
+// blank Pi or Pb is no loss and is not noted.
 struct Results {
+    Unreadable unreadable;
     std::optional<double> headPsi, headFt;              // T
     std::optional<double> dischargePsi, dischargeFt;    // Pdis
     std::optional<double> suctionPsi, suctionFt;        // Psuc
@@ -99,7 +102,8 @@ std::optional<float> pipeFrictionPsi(std::optional<float> allowableRate, std::op
 
 // The page's worked figures, from the window's boxes as they stand (read in
 // single precision): the pipe friction row and the total dynamic head in feet
-// from the head in psi as shown.
+// from the head in psi as shown. The first of them that is blank or no number
+// is noted, in the order the fill reads them: Ra, Lr, A, then T.
 struct PageInputs {
     SingleEntry fittingsPercent;           // A
     SingleEntry longestRunFt;              // Lr
@@ -107,6 +111,7 @@ struct PageInputs {
     SingleEntry headPsiShown;              // T as its box shows it
 };
 struct PageResults {
+    Unreadable unreadable;
     std::optional<float> equivalentLengthFt;
     std::optional<float> pipeFrictionPsi;
     std::optional<double> headFt;

@@ -1,6 +1,5 @@
 #include "water_demand/fixture_counts.h"
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,28 +14,19 @@ const std::array<water_demand::FixtureRow, kRowsPerPanel>& panelRows(Panel panel
     return panel == Panel::Left ? water_demand::kLeftPanel : water_demand::kRightPanel;
 }
 
-// The first box without a number, in row order and in each row quantity,
-// unit 1, unit 2.
-std::optional<MissingBox> firstMissing(Panel panel, std::span<const RowEntries> rows)
-{
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-        const RowEntries& r = rows[n];
-        if (!r.quantity.isNumber()) return MissingBox{panel, n, Column::Quantity};
-        if (!r.unit1.isNumber()) return MissingBox{panel, n, Column::Unit1};
-        if (!r.unit2.isNumber()) return MissingBox{panel, n, Column::Unit2};
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 Results calculate(const Inputs& in)
 {
     Results r;
 
-    r.missingBox = firstMissing(Panel::Left, in.left);
-    if (!r.missingBox) r.missingBox = firstMissing(Panel::Right, in.right);
-    if (!r.missingBox) {
+    // Step 1: every row box is read, in panel and row order, before a total is formed.
+    bool everyRowRead = true;
+    for (const auto* panel : {&in.left, &in.right})
+        for (const RowEntries& row : *panel)
+            for (const NumberEntry* box : {&row.quantity, &row.unit1, &row.unit2})
+                if (!r.unreadable.need(*box)) everyRowRead = false;
+    if (everyRowRead) {
         std::vector<water_demand::FixtureCount> counts;
         for (const auto* panel : {&in.left, &in.right})
             for (const RowEntries& row : *panel)
@@ -50,18 +40,15 @@ Results calculate(const Inputs& in)
         }
     }
 
-    const std::pair<DemandBox, const SingleEntry*> demands[] = {{DemandBox::Estimated, &in.estimatedGpm},
-                                                                {DemandBox::Hvac, &in.hvacGpm},
-                                                                {DemandBox::Irrigation, &in.irrigationGpm},
-                                                                {DemandBox::Other, &in.otherGpm}};
-    for (const auto& [box, entry] : demands)
-        if (!entry->isNumber()) {
-            r.missingDemand = box;
-            return r;
-        }
-    if (const auto d = finiteOrNothing(water_demand::totalBuildingDemandGpm(
-            *in.estimatedGpm.value(), *in.hvacGpm.value(), *in.irrigationGpm.value(), *in.otherGpm.value())))
-        r.totalDemandGpm = *d;
+    // Step 2, on its own: the four demands.
+    const auto estimated = r.unreadable.need(in.estimatedGpm);
+    const auto hvac = r.unreadable.need(in.hvacGpm);
+    const auto irrigation = r.unreadable.need(in.irrigationGpm);
+    const auto other = r.unreadable.need(in.otherGpm);
+    if (estimated && hvac && irrigation && other)
+        if (const auto d =
+                finiteOrNothing(water_demand::totalBuildingDemandGpm(*estimated, *hvac, *irrigation, *other)))
+            r.totalDemandGpm = *d;
     return r;
 }
 
@@ -84,18 +71,25 @@ std::string rowName(Panel panel, std::size_t row)
 
 EstimateResults estimate(DemandCurve curve, const SingleEntry& totalSfu)
 {
-    const auto total = totalSfu.value();
-    if (!total) return {Shown<double>::empty()};
+    EstimateResults r;
+    const auto total = r.unreadable.need(totalSfu);
+    if (!total) {
+        r.estimatedGpm = Shown<double>::empty();
+        return r;
+    }
     const water_demand::DemandEstimate e = water_demand::estimatedDemand(curve, *total);
     switch (e.kind) {
     case water_demand::DemandEstimate::OverLimit:
-        return {Shown<double>::keep(), true};
+        r.overLimit = true;
+        break;
     case water_demand::DemandEstimate::NoDemand:
-        return {Shown<double>::empty()};
+        r.estimatedGpm = Shown<double>::empty();
+        break;
     case water_demand::DemandEstimate::Demand:
+        r.estimatedGpm = e.gpm;
         break;
     }
-    return {e.gpm};
+    return r;
 }
 
 }  // namespace zorva::fixture_counts

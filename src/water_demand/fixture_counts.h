@@ -30,8 +30,6 @@ using water_demand::DemandCurve;
 using water_demand::kRowsPerPanel;
 
 enum class Panel { Left, Right };
-enum class Column { Quantity, Unit1, Unit2 };
-enum class DemandBox { Estimated, Hvac, Irrigation, Other };
 
 // One fixture row as its three boxes hold it.
 struct RowEntries {
@@ -49,36 +47,33 @@ struct Inputs {
     SingleEntry otherGpm;                          // Ot
 };
 
-// The first box of the rows, left panel first, that holds no number.
-struct MissingBox {
-    Panel panel;
-    std::size_t row;
-    Column column;
-};
-
 // Every row box must hold a number (blank is no number here: each row has a
 // quantity and unit values) before either total is formed; otherwise, or when
-// a total is not finite, the four total boxes keep their texts and the first
-// box without a number is named. The same for D and its four demand boxes.
+// a total is not finite, the four total boxes keep their texts. The same for D
+// and its four demand boxes. The first box without a number is noted, in the
+// order the boxes are read: the left panel's rows top to bottom, then the
+// right panel's, each row's quantity, unit 1 and unit 2; then E, Hv, Ir, Ot.
 struct Results {
+    Unreadable unreadable;
     Shown<double> unit1Total;            // U1
     Shown<double> unit2Total;            // U2
-    std::optional<MissingBox> missingBox;
     Shown<float> totalDemandGpm;         // D
-    std::optional<DemandBox> missingDemand;
 };
 
 Results calculate(const Inputs& in);
 
 // A row as a message names it: its caption without the blanks around it
-// ("Urinal"), or its place among the user rows ("left user row 2").
+// ("Urinal"), or, for a user row, which has no caption, its place among the
+// user rows ("left user row 2").
 std::string rowName(Panel panel, std::size_t row);
 
 // F.V. and Tank: the estimated demand of the curve for the total supply
-// fixture units (water_demand::estimatedDemand). A total that is no number or
-// below 0 gives no estimate (the box emptied); above the curves' limit there is
-// no estimate either and the limit is to be told.
+// fixture units (water_demand::estimatedDemand). A total that is blank or no
+// number gives no estimate (the box emptied) and is noted; a total below 0
+// gives no estimate either; above the curves' limit there is no estimate and
+// the limit is to be told.
 struct EstimateResults {
+    Unreadable unreadable;
     Shown<double> estimatedGpm;
     bool overLimit = false;
 };

@@ -135,6 +135,14 @@ frmBooster3::frmBooster3() : CalculatorWindow(kName)
     Combo9 = inputCombo("Combo9", kRightBox, 3120, {"2", "3", "4", "5"}, "5");
     Label40 = unit("Label40", kRightUnit, 3120, "P.S.I.");
 
+    // Two-line captions and captions set off their boxes' tops also reach
+    // beside the box above or below their own: these boxes are named by their
+    // own captions.
+    const std::pair<const QWidget*, const QLabel*> ownCaptions[] = {
+        {Text7, Label9}, {Combo2, Label10}, {Combo4, Label13}, {Combo5, Label24[0]}, {Text12, Label29},
+    };
+    for (const auto& [input, caption] : ownCaptions) captionBy(input, caption);
+
     // Results.
     Frame4 = frameBox("Frame4", {0, 5520, 9855, 2772}, QStringLiteral("Results"));
     QWidget* out = Frame4;
@@ -217,20 +225,23 @@ void frmBooster3::Command7_Click()
 {
     using namespace booster_pump;
     Inputs in;
-    readInputs(in, {{Text4, &Inputs::demandGpm},          {Text5, &Inputs::streetPsig},
-                    {Combo1, &Inputs::tapDropPsi},        {Text6, &Inputs::mainAllowancePsi},
-                    {Text7, &Inputs::pumpHeightFt},       {Combo2, &Inputs::serviceSizeIn},
-                    {Combo3, &Inputs::cValue},            {Text8, &Inputs::serviceLengthFt},
-                    {Combo4, &Inputs::outsideLossesPsi},  {Text9, &Inputs::insideSuctionLossesPsi},
-                    {Combo5, &Inputs::backflowPsi},       {Text10, &Inputs::highestFixtureFt},
-                    {Text11, &Inputs::longestRunFt},      {Combo6, &Inputs::fittingsPercent},
-                    {Combo7, &Inputs::minimumFixturePsi}, {Text12, &Inputs::otherKnownPsi},
-                    {Combo8, &Inputs::controlValvePsi},   {Combo9, &Inputs::allowableRatePsiPer100Ft}});
-    showResults(calculate(in), {{Text16, &Results::velocityFps},  {Text17, &Results::frictionFtPer100Ft},
-                                {Text15, &Results::headPsi},      {Text20, &Results::headFt},
-                                {Text14, &Results::dischargePsi}, {Text19, &Results::dischargeFt},
-                                {Text13, &Results::suctionPsi},   {Text18, &Results::suctionFt},
-                                {Text23, &Results::enteringPsi},  {Text24, &Results::enteringFt}});
+    const InputSources sources =
+        readInputs(in, {{Text4, &Inputs::demandGpm},          {Text5, &Inputs::streetPsig},
+                        {Combo1, &Inputs::tapDropPsi},        {Text6, &Inputs::mainAllowancePsi},
+                        {Text7, &Inputs::pumpHeightFt},       {Combo2, &Inputs::serviceSizeIn},
+                        {Combo3, &Inputs::cValue},            {Text8, &Inputs::serviceLengthFt},
+                        {Combo4, &Inputs::outsideLossesPsi},  {Text9, &Inputs::insideSuctionLossesPsi},
+                        {Combo5, &Inputs::backflowPsi},       {Text10, &Inputs::highestFixtureFt},
+                        {Text11, &Inputs::longestRunFt},      {Combo6, &Inputs::fittingsPercent},
+                        {Combo7, &Inputs::minimumFixturePsi}, {Text12, &Inputs::otherKnownPsi},
+                        {Combo8, &Inputs::controlValvePsi},   {Combo9, &Inputs::allowableRatePsiPer100Ft}});
+    const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text16, &Results::velocityFps},  {Text17, &Results::frictionFtPer100Ft},
+                    {Text15, &Results::headPsi},      {Text20, &Results::headFt},
+                    {Text14, &Results::dischargePsi}, {Text19, &Results::dischargeFt},
+                    {Text13, &Results::suctionPsi},   {Text18, &Results::suctionFt},
+                    {Text23, &Results::enteringPsi},  {Text24, &Results::enteringFt}});
 }
 
 // ---------------------------------------------------------------- Clear
@@ -275,11 +286,12 @@ PrintPreviewForm* frmBooster3::fillPage()
 {
     using namespace booster_pump;
     PageInputs in;
-    readInputs(in, {{Combo6, &PageInputs::fittingsPercent},
-                    {Text11, &PageInputs::longestRunFt},
-                    {Combo9, &PageInputs::allowableRatePsiPer100Ft},
-                    {Text15, &PageInputs::headPsiShown}});
+    const InputSources sources = readInputs(in, {{Combo9, &PageInputs::allowableRatePsiPer100Ft},
+                                                 {Text11, &PageInputs::longestRunFt},
+                                                 {Combo6, &PageInputs::fittingsPercent},
+                                                 {Text15, &PageInputs::headPsiShown}});
     const PageResults r = calculatePage(in);
+    tellUnreadable(sources, r.unreadable);
 
     PrintPreviewForm* page = startFill(boosterPumpPage());
     copyTexts(page, {{"Text31", Text22},   {"Text30", Text21}, {"Text22", Text3},  {"Text12", Text2},

@@ -93,8 +93,8 @@ frmFixture::frmFixture() : CalculatorWindow(kName)
     Label29[1] = label("Label29(1)", {4560, 405, 495, 255}, QStringLiteral("Qty."), Frame1[1]);
     Label29[3] = label("Label29(3)", {6840, 360, 495, 255}, QStringLiteral("SFU"), Frame1[1]);
     Label29[5] = label("Label29(5)", {7440, 360, 495, 255}, QStringLiteral("DFU"), Frame1[1]);
-    buildPanel(water_demand::kLeftPanel, false);
-    buildPanel(water_demand::kRightPanel, true);
+    buildPanel(water_demand::kLeftPanel, fixture_counts::Panel::Left);
+    buildPanel(water_demand::kRightPanel, fixture_counts::Panel::Right);
 
     // Standard buttons.
     Command1 = helpButton("Command1", standardButton(480), helpPageAction("Fixtext"));
@@ -171,6 +171,12 @@ frmFixture::frmFixture() : CalculatorWindow(kName)
     Text1[1] = resultBox("Text1(1)", 3000, " ");
     totalBox(Text1[1], false);
     Label34 = unit("Label34", 3000, "DFU");
+    // The note under the estimated demand's caption and the two-line captions
+    // also stand beside a box that is not theirs: these boxes are named by
+    // their own captions.
+    captionBy(Text1[0], Label1[0]);
+    captionBy(Text9, Label19);
+    captionBy(Text11, Label27);
     Image5 = label("Image5", {2040, 3420, 555, 555}, QString(), results);
     Image5->setPixmap(water_demand::dropPicture());
     Image5->setScaledContents(true);
@@ -202,8 +208,10 @@ frmFixture::frmFixture() : CalculatorWindow(kName)
     Text4->setFocus();
 }
 
-void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerPanel>& rows, bool right)
+void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerPanel>& rows,
+                            fixture_counts::Panel panel)
 {
+    const bool right = panel == fixture_counts::Panel::Right;
     const PanelColumns& c = right ? kRightColumns : kLeftColumns;
     const int captionWidth = c.unit1 - c.caption - 120;
     auto unitBox = [&](std::string_view name, int left, int top, std::string_view text) {
@@ -215,6 +223,7 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
         const FixtureRow& row = rows[n];
         const int top = kFirstRowTopTw + kRowStepTw * static_cast<int>(n);
         unitBox(row.quantityBox, c.quantity, top, "0");
+        const QLabel* rowCaption = nullptr;
         if (row.nameBox.empty()) {
             QLabel* l = label(qs(row.captionLabel).toLatin1().constData(), {c.caption, top + 30, captionWidth,
                                                                            kCaptionHeightTw},
@@ -222,13 +231,31 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
             if (row.captionLabel == "Label9(2)") Label9[2] = l;
             if (row.captionLabel == "Label9(3)") Label9[3] = l;
             if (row.captionLabel == "Label3(1)") Label3[1] = l;
+            rowCaption = l;
         } else {
             boxSlot(row.nameBox) = box(qs(row.nameBox).toLatin1().constData(),
                                        {c.caption, top, kNameBoxWidthTw, kBoxHeightTw}, QString(), Frame1[1]);
+            rowCaption = userRowCaption(panel, n);
         }
         unitBox(row.unitBox1, c.unit1, top, row.initial.unit1);
         unitBox(row.unitBox2, c.unit2, top, row.initial.unit2);
+        // A box is named by its column's heading, as the unit mode (or a data
+        // file) shows it, and by its row.
+        const std::size_t side = right ? 1 : 0;
+        captionBy(panelBox(row.quantityBox), Label29[0 + side], rowCaption);
+        captionBy(panelBox(row.unitBox1), Label29[2 + side], rowCaption);
+        captionBy(panelBox(row.unitBox2), Label29[4 + side], rowCaption);
     }
+}
+
+// A user row has a name box where a named row has its caption: messages name
+// it by its place among the user rows, a text held in a label that is never
+// shown.
+const QLabel* frmFixture::userRowCaption(fixture_counts::Panel panel, std::size_t row)
+{
+    auto* l = new QLabel(qs(fixture_counts::rowName(panel, row)), Frame1[1]);
+    l->hide();
+    return l;
 }
 
 QLineEdit*& frmFixture::boxSlot(std::string_view name)
@@ -323,46 +350,32 @@ void frmFixture::cmdCalculate_Click()
 {
     using namespace fixture_counts;
     Inputs in;
-    readPanel(water_demand::kLeftPanel, in.left);
-    readPanel(water_demand::kRightPanel, in.right);
-    readInputs(in, {{Text1[0], &Inputs::estimatedGpm},
-                    {Text9, &Inputs::hvacGpm},
-                    {Text10, &Inputs::irrigationGpm},
-                    {Text11, &Inputs::otherGpm}});
+    InputSources sources;
+    readPanel(water_demand::kLeftPanel, in.left, sources);
+    readPanel(water_demand::kRightPanel, in.right, sources);
+    sources.append(readInputs(in, {{Text1[0], &Inputs::estimatedGpm},
+                                   {Text9, &Inputs::hvacGpm},
+                                   {Text10, &Inputs::irrigationGpm},
+                                   {Text11, &Inputs::otherGpm}}));
     const Results r = calculate(in);
 
-    if (r.missingBox) message(missingBoxMessage(*r.missingBox));
+    tellUnreadable(sources, r.unreadable);
     showResults(r, {{Text1[1], &Results::unit2Total},
                     {Text1[2], &Results::unit1Total},
                     {Text13, &Results::unit1Total},
-                    {Text14, &Results::unit2Total}});
-    if (r.missingDemand) {
-        const QLabel* captions[] = {Label1[0], Label19, Label20, Label27};   // in the order of DemandBox
-        message(QStringLiteral("Please enter a number in the %1 box!")
-                    .arg(textOf(captions[static_cast<std::size_t>(*r.missingDemand)])));
-        return;
-    }
-    showResults(r, {{Text12, &Results::totalDemandGpm}});
+                    {Text14, &Results::unit2Total},
+                    {Text12, &Results::totalDemandGpm}});
 }
 
 void frmFixture::readPanel(const std::array<FixtureRow, water_demand::kRowsPerPanel>& rows,
-                           std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries) const
+                           std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries,
+                           InputSources& sources) const
 {
-    for (std::size_t n = 0; n < rows.size(); ++n)
-        entries[n] = {entryOf(panelBox(rows[n].quantityBox)), entryOf(panelBox(rows[n].unitBox1)),
-                      entryOf(panelBox(rows[n].unitBox2))};
-}
-
-// Names the box by its column's heading, as the unit mode shows it, and its row.
-QString frmFixture::missingBoxMessage(const fixture_counts::MissingBox& missing) const
-{
-    using fixture_counts::Column;
-    using fixture_counts::Panel;
-    // The left panel's headings are Label29(0), (2) and (4); the right panel's (1), (3) and (5).
-    const std::size_t heading = (missing.column == Column::Quantity ? 0 : missing.column == Column::Unit1 ? 2 : 4) +
-                                (missing.panel == Panel::Right ? 1 : 0);
-    return QStringLiteral("Please enter a number in the %1 box of %2!")
-        .arg(textOf(Label29[heading]), qs(fixture_counts::rowName(missing.panel, missing.row)));
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        readInput(entries[n].quantity, panelBox(rows[n].quantityBox), sources);
+        readInput(entries[n].unit1, panelBox(rows[n].unitBox1), sources);
+        readInput(entries[n].unit2, panelBox(rows[n].unitBox2), sources);
+    }
 }
 
 // ---------------------------------------------------------------- F.V. and Tank
@@ -372,7 +385,11 @@ void frmFixture::Command6_Click() { estimateDemand(DemandCurve::FlushTanks); }
 
 void frmFixture::estimateDemand(DemandCurve curve)
 {
-    const fixture_counts::EstimateResults r = fixture_counts::estimate(curve, singleEntryOf(Text1[2]));
+    SingleEntry totalSfu;
+    InputSources sources;
+    readInput(totalSfu, Text1[2], sources);
+    const fixture_counts::EstimateResults r = fixture_counts::estimate(curve, totalSfu);
+    tellUnreadable(sources, r.unreadable);
     if (r.overLimit) {
         message(QString::fromLatin1(kLimitMessage));
         return;

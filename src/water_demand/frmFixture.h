@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/binding.h"
 #include "common/calculator_window.h"
 #include "common/data_file_store.h"
 #include "common/fixed_text_record.h"
@@ -99,11 +100,13 @@ public:
 
 private:
     QLineEdit*& boxSlot(std::string_view name);
-    void buildPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows, bool right);
+    void buildPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows,
+                    fixture_counts::Panel panel);
+    const QLabel* userRowCaption(fixture_counts::Panel panel, std::size_t row);
     void applyMode(water_demand::UnitMode mode);
     void readPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows,
-                   std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries) const;
-    QString missingBoxMessage(const fixture_counts::MissingBox& missing) const;
+                   std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries,
+                   InputSources& sources) const;
     void estimateDemand(water_demand::DemandCurve curve);
     // Open: selects a mode option and applies its mode, also when it is already
     // selected, so that a file gives the same window whatever the mode before.

@@ -47,6 +47,17 @@ std::optional<double> availablePressure(const Inputs& in)
     return finiteOrNothing(truncateDecimals(s, 2));
 }
 
+// Notes the first input without a number, in the order the analysis reads
+// the boxes (the fittings allowance, read as a whole number, comes last).
+void noteUnreadable(const Inputs& in, Unreadable& unreadable)
+{
+    for (const NumberEntry* v : {&in.demandGpm, &in.streetPsig, &in.tapDropPsi, &in.mainAllowancePsi,
+                                 &in.riserBaseHeightFt, &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt,
+                                 &in.meterDropPsi, &in.otherServicePsi, &in.backflowPsi, &in.highestFixtureFt,
+                                 &in.longestRunFt, &in.minimumFixturePsig, &in.otherKnownPsi, &in.fittingsPercent})
+        unreadable.need(*v);
+}
+
 }  // namespace
 
 std::optional<int> fittingsAllowance(std::optional<double> typed)
@@ -61,6 +72,7 @@ std::optional<int> fittingsAllowance(std::optional<double> typed)
 Results calculate(const Inputs& in)
 {
     Results r;
+    noteUnreadable(in, r.unreadable);
     r.availablePsi = availablePressure(in);
 
     // E and R: A + 100 must itself be a 16-bit whole number.

@@ -56,8 +56,12 @@ enum class Recommendation { Undecided, Yes, No };
 
 // What the window shows: P and R as cut (written, or the box emptied where the
 // value cannot be formed) and the recommendation ("Yes", "No", or neither
-// option selected when it cannot be decided).
+// option selected when it cannot be decided). The first input that is blank or
+// no number is noted, in the order the analysis reads its boxes: Q, Ps, Pt,
+// Pf, Hr, d, C, L, Pm, Po, Pb, Hf, Lr, Pmin, Pk, and the fittings allowance A
+// last.
 struct Results {
+    Unreadable unreadable;
     std::optional<double> availablePsi;         // P, cut to two decimals
     std::optional<double> frictionRate;         // R, uncut, psi per 100 ft
     std::optional<double> frictionRateShown;    // R cut to two decimals

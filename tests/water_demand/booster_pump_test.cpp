@@ -142,6 +142,62 @@ TEST(BoosterPump, MissingOrUnevaluableValuesGiveNoFigure)
     }
 }
 
+TEST(BoosterPump, TheFirstInputWithoutANumberIsNoted)
+{
+    // Read in the window's order Q, Ps, Pt, Pf, Hp, d, C, L, Po, Pi, Pb, Hf,
+    // Lr, A, Pmin, Pk, Pv, Ra; a blank Pi or Pb is no loss and stays silent,
+    // text in them is noted like any other.
+    struct Row {
+        const char* why;
+        std::function<void(Inputs&)> change;
+        std::function<const void*(const Inputs&)> noted;   // null: nothing noted
+    };
+    const Row rows[] = {
+        {"the base case reads every box", [](Inputs&) {}, nullptr},
+        {"both suction losses blank: no loss, nothing to tell",
+         [](Inputs& in) {
+             in.insideSuctionLossesPsi = SingleEntry::blank();
+             in.backflowPsi = SingleEntry::blank();
+         },
+         nullptr},
+        {"the window as it opens: Q, Ps, L, Hf and Lr blank, Q is read first",
+         [](Inputs& in) {
+             in.demandGpm = in.streetPsig = in.serviceLengthFt = in.highestFixtureFt = in.longestRunFt =
+                 NumberEntry::blank();
+         },
+         [](const Inputs& in) -> const void* { return &in.demandGpm; }},
+        {"suction losses typed as text, read before the highest fixture",
+         [](Inputs& in) {
+             in.insideSuctionLossesPsi = SingleEntry::notANumber();
+             in.highestFixtureFt = NumberEntry::blank();
+         },
+         [](const Inputs& in) -> const void* { return &in.insideSuctionLossesPsi; }},
+        {"backflow typed as text after a blank suction loss",
+         [](Inputs& in) {
+             in.insideSuctionLossesPsi = SingleEntry::blank();
+             in.backflowPsi = SingleEntry::notANumber();
+         },
+         [](const Inputs& in) -> const void* { return &in.backflowPsi; }},
+        {"the allowable rate is read last",
+         [](Inputs& in) {
+             in.allowableRatePsiPer100Ft = NumberEntry::notANumber();
+             in.controlValvePsi = NumberEntry::blank();
+         },
+         [](const Inputs& in) -> const void* { return &in.controlValvePsi; }},
+        {"a pipe size of 0 is a number: no suction side, no box to correct",
+         [](Inputs& in) { in.serviceSizeIn = d(0); }, nullptr},
+    };
+    for (const Row& row : rows) {
+        Inputs in = baseCase();
+        row.change(in);
+        const Results r = calculate(in);
+        if (row.noted)
+            EXPECT_EQ(r.unreadable.input(), row.noted(in)) << row.why;
+        else
+            EXPECT_FALSE(r.unreadable) << row.why;
+    }
+}
+
 TEST(BoosterPump, PressureEnteringTheBuilding)
 {
     // The shown suction pressure plus Pi and Pb, in single precision.
@@ -241,6 +297,25 @@ TEST(BoosterPump, PageFiguresFromTheBoxesAsTheyStand)
     EXPECT_FALSE(r.equivalentLengthFt);
     EXPECT_FALSE(r.pipeFrictionPsi);
     EXPECT_EQ(shown(r.headFt), "-");
+}
+
+TEST(BoosterPump, PageNotesTheFirstBoxWithoutANumber)
+{
+    // The fill reads Ra, Lr, A and then the head as shown.
+    PageInputs in{SingleEntry::fromText("50"), SingleEntry::fromText("300"), SingleEntry::fromText("5"),
+                  SingleEntry::fromText("26.85")};
+    EXPECT_FALSE(calculatePage(in).unreadable);
+    in.fittingsPercent = SingleEntry::fromText("fifty");
+    in.headPsiShown = SingleEntry::blank();
+    EXPECT_TRUE(calculatePage(in).unreadable.is(in.fittingsPercent));
+    in.allowableRatePsiPer100Ft = SingleEntry::blank();
+    in.longestRunFt = SingleEntry::fromText("3OO");
+    EXPECT_TRUE(calculatePage(in).unreadable.is(in.allowableRatePsiPer100Ft));
+    in = {SingleEntry::fromText("50"), SingleEntry::fromText("300"), SingleEntry::fromText("5"),
+          SingleEntry::blank()};
+    const PageResults r = calculatePage(in);
+    EXPECT_TRUE(r.unreadable.is(in.headPsiShown));   // a head not yet calculated
+    EXPECT_EQ(formatFloat(*r.pipeFrictionPsi), "22.5");
 }
 
 }  // namespace

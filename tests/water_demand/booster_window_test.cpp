@@ -146,18 +146,27 @@ TEST_F(BoosterWindow, SuctionLossesThatAreNotNumbersGiveNoSuctionFigures)
     // Text that is not a number is never "no loss": the suction pressure, the head
     // and the pressure entering the building have no figure; the discharge side,
     // velocity and service friction do not depend on it and stand.
-    for (auto [box, typed] : {std::pair{"Text9", "3 psi"}, std::pair{"Combo5", "12O"}}) {
+    EXPECT_TRUE(fake().messages.empty());   // a blank loss is no loss: nothing to correct
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* caption;
+    } notNumbers[] = {{"Text9", "3 psi", "Suction Friction Losses Inside Bldg"},
+                      {"Combo5", "12O", "Backflow Preventer Friction Losses"}};
+    for (auto [box, typed, caption] : notNumbers) {
         typeBaseCase();
         typeAll({{"Text9", "0"}, {"Combo5", "12"}});
         w->Command7->click();
         type(w, box, QString::fromLatin1(typed));
+        fake().reset();
         w->Command7->click();
         expectTexts(w, {{"Text13", ""}, {"Text18", ""}, {"Text15", ""}, {"Text20", ""}, {"Text23", ""},
                         {"Text24", ""}, {"Text14", "68.47"}, {"Text19", "158.17"}, {"Text16", "2.55"},
                         {"Text17", "0.87"}},
                     box);
+        EXPECT_EQ(fake().messageTexts(), QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(caption)})
+            << box;
     }
-    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(BoosterWindow, CalculateAsTheWindowOpens)

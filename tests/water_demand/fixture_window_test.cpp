@@ -299,36 +299,43 @@ TEST_F(FixtureWindow, ColdHotCalculateRefreshesTheHiddenResults)
 
 TEST_F(FixtureWindow, DemandFromTheCurves)
 {
+    const QString noTotal = QStringLiteral("Please enter a number in the TOTAL SUPPLY UNITS box!");
     struct Case {
         const char* total;
         const char* flushValve;
         const char* flushTank;
+        bool told;   // the total is named as holding no number
         const char* why;
     } cases[] = {
-        {"10", "27", "8", "a total equal to a bound takes that line"},
-        {"10.5", "28.6", "9.2", "just above 10"},
-        {"0.5", "27", "1", "above 0"},
-        {"1.01", "27", "2", "just above 1"},
-        {"500", "142", "125", "up to 500"},
-        {"600", "178", "170", "no line between 500 and 750"},
-        {"751", "208", "208", "shared tail"},
-        {"10000", "769", "769", "the limit itself"},
-        {"0", "0", "0", "no load"},
-        {"-3", "", "", "a negative total matches no line"},
-        // Mended: a total that is no number gives no estimate (not 0 gpm).
-        {" ", "", "", "the opening blank total"},
-        {"many", "", "", "letters"},
+        {"10", "27", "8", false, "a total equal to a bound takes that line"},
+        {"10.5", "28.6", "9.2", false, "just above 10"},
+        {"0.5", "27", "1", false, "above 0"},
+        {"1.01", "27", "2", false, "just above 1"},
+        {"500", "142", "125", false, "up to 500"},
+        {"600", "178", "170", false, "no line between 500 and 750"},
+        {"751", "208", "208", false, "shared tail"},
+        {"10000", "769", "769", false, "the limit itself"},
+        {"0", "0", "0", false, "no load"},
+        {"-3", "", "", false, "a negative total matches no line"},
+        // Mended: a total that is no number gives no estimate (not 0 gpm), and
+        // the engineer is told which box to correct.
+        {" ", "", "", true, "the opening blank total"},
+        {"many", "", "", true, "letters"},
     };
     for (const Case& c : cases) {
+        const QStringList told = c.told ? QStringList{noTotal} : QStringList{};
         type(w, "Text1(2)", c.total);
         type(w, "Text1(0)", "x");
+        fake().reset();
         click(w, "Command5");
         EXPECT_EQ(text(w, "Text1(0)"), c.flushValve) << "F.V. " << c.why;
+        EXPECT_EQ(fake().messageTexts(), told) << "F.V. " << c.why;
         type(w, "Text1(0)", "x");
+        fake().reset();
         click(w, "Command6");
         EXPECT_EQ(text(w, "Text1(0)"), c.flushTank) << "Tank " << c.why;
+        EXPECT_EQ(fake().messageTexts(), told) << "Tank " << c.why;
     }
-    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(FixtureWindow, TotalBeyondTheCurvesKeepsTheEstimate)

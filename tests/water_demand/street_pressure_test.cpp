@@ -137,6 +137,57 @@ TEST(StreetPressure, MissingOrUnevaluableValuesGiveNoFigure)
     expectCases(cases);
 }
 
+TEST(StreetPressure, TheFirstInputWithoutANumberIsNoted)
+{
+    // The boxes are read in the order Q, Ps, Pt, Pf, Hr, d, C, L, Pm, Po, Pb,
+    // Hf, Lr, Pmin, Pk, then the fittings allowance; the first of them that is
+    // blank or text is the one the engineer is told about.
+    using Field = NumberEntry Inputs::*;
+    struct Row {
+        const char* why;
+        std::function<void(Inputs&)> change;
+        Field noted;   // null: nothing noted
+    };
+    const Row rows[] = {
+        {"the base case reads every box", [](Inputs&) {}, nullptr},
+        {"the window as it opens: Q, Ps, L, Hf and Lr blank, Q is read first",
+         [](Inputs& in) {
+             for (Field f : {&Inputs::demandGpm, &Inputs::streetPsig, &Inputs::serviceLengthFt,
+                             &Inputs::highestFixtureFt, &Inputs::longestRunFt})
+                 in.*f = NumberEntry::blank();
+         },
+         &Inputs::demandGpm},
+        {"the C value typed as text after a good demand", [](Inputs& in) { in.cValue = NumberEntry::notANumber(); },
+         &Inputs::cValue},
+        {"Lr is read before Pmin, though only the rate needs it",
+         [](Inputs& in) {
+             in.minimumFixturePsig = NumberEntry::notANumber();
+             in.longestRunFt = NumberEntry::blank();
+         },
+         &Inputs::longestRunFt},
+        {"the fittings allowance is read after Pk",
+         [](Inputs& in) {
+             in.fittingsPercent = NumberEntry::notANumber();
+             in.otherKnownPsi = NumberEntry::blank();
+         },
+         &Inputs::otherKnownPsi},
+        {"the fittings allowance alone", [](Inputs& in) { in.fittingsPercent = NumberEntry::notANumber(); },
+         &Inputs::fittingsPercent},
+        {"A 40000 is a number outside the 16-bit range: no rate, but no box to correct",
+         [](Inputs& in) { in.fittingsPercent = d(40000); }, nullptr},
+        {"a negative demand is a number", [](Inputs& in) { in.demandGpm = d(-5); }, nullptr},
+    };
+    for (const Row& row : rows) {
+        Inputs in = baseCase();
+        row.change(in);
+        const Results r = calculate(in);
+        if (row.noted)
+            EXPECT_TRUE(r.unreadable.is(in.*row.noted)) << row.why;
+        else
+            EXPECT_FALSE(r.unreadable) << row.why;
+    }
+}
+
 TEST(StreetPressure, FittingsAllowanceIsASixteenBitWholeNumber)
 {
     struct Row {
