@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fire_protection/frmFPump.h"
+#include "fire_protection/frmStandpipe.h"
 #include "support/window_test.h"
 
 namespace zorva::test::unreadable {
@@ -24,11 +25,22 @@ std::vector<BoxText> pumpWorkedCase(std::initializer_list<BoxText> changes)
     return typed;
 }
 
+// The standpipe's worked run: 500 gpm over 100 ft of 4 inch (11.267 psi) and
+// 250 gpm over 50 ft of 2.5 inch (15.343 psi), total 26.61.
+std::vector<BoxText> standpipeRun(std::initializer_list<BoxText> more)
+{
+    std::vector<BoxText> typed{{"Text1", "500"}, {"Text4", "100"}, {"Text5", "4"},
+                               {"Text7", "250"}, {"Text22", "50"}, {"Text36", "2.5"}};
+    typed.insert(typed.end(), more);
+    return typed;
+}
+
 }  // namespace
 
 std::vector<Row> fireProtectionRows()
 {
     const auto pump = openWindow<frmFPump>;
+    const auto standpipe = openWindow<frmStandpipe>;
     const QString capitals = QStringLiteral("Must use CAPITAL LETTERS (N/A) in sprinkler info. boxes");
     const QString densityCapitals = QStringLiteral("Must use CAPITAL LETTERS (N/A)in sprinkler info. boxes");
     // The worked case without its total flow: the total, suction, velocity and
@@ -95,6 +107,37 @@ std::vector<Row> fireProtectionRows()
          {{"Text1", "750"}, {"Text20", "36.2"}, {"Text16", "83.6"}, {"Text19", "100.9"}, {"Text14", "233"},
           {"Text18", "74.7"}, {"Text13", "172.5"}, {"Text25", "4.78"}, {"Text26", "0.93"}},
          "every box filled: the worked case, no message"},
+
+        // ---------------------------------------------------------------- standpipe, Calculate and the push
+        {"frmStandpipe", standpipe, {}, "Command1", {}, {{"Text6", "0"}, {"Text60", "0"}, {"Text64", "0"}},
+         "a blank grid is a run of unused sections: silent, 0"},
+        {"frmStandpipe", standpipe, {{"Combo1", "abc"}, {"Combo2", ""}}, "Command1", {}, {{"Text64", "0"}},
+         "with no section in use neither the fittings nor C is needed"},
+        {"frmStandpipe", standpipe, standpipeRun({{"Combo1", "fifty"}}), "Command1",
+         {enterNumber("Allowarnce for Fittings Loss")},
+         {{"Text6", ""}, {"Text50", ""}, {"Text51", "0"}, {"Text64", ""}},
+         "the fittings allowance is read first (its caption keeps its spelling); every used section fails"},
+        {"frmStandpipe", standpipe, standpipeRun({{"Combo2", " "}}), "Command1",
+         {enterNumber("\"C\" Value of Piping")}, {{"Text6", ""}, {"Text64", ""}}, "C is read after the fittings"},
+        {"frmStandpipe", standpipe, {{"Text1", "5OO"}, {"Text4", "100"}, {"Text5", "4"}}, "Command1",
+         {QStringLiteral("Please enter a number in the FLOW box of Section 1!")}, {{"Text6", ""}, {"Text64", ""}},
+         "the first grid box; a grid box is named by its column and its section"},
+        {"frmStandpipe", standpipe, standpipeRun({{"Text8", "250"}, {"Text37", "2.5"}, {"Text12", "x"}}), "Command1",
+         {QStringLiteral("Please enter a number in the LENGTH box of Section 3!")},
+         {{"Text6", "11.267"}, {"Text50", "15.343"}, {"Text51", ""}, {"Text55", ""}, {"Text64", ""}},
+         "a blank length beside a flow and a diameter; section 7's flow comes later; the others are still worked out"},
+        {"frmStandpipe", standpipe, standpipeRun({{"Text36", "2 1/2"}}), "Command1",
+         {QStringLiteral("Please enter a number in the DIAMETER box of Section 2!")},
+         {{"Text6", "11.267"}, {"Text50", ""}, {"Text64", ""}}, "a diameter that is no number"},
+        {"frmStandpipe", standpipe, standpipeRun({{"Text9", "0"}, {"Text24", " "}, {"Text38", "0"}}), "Command1", {},
+         {{"Text52", "0"}, {"Text64", "26.61"}}, "a section of zeros and a blank is unused and stays silent"},
+        {"frmStandpipe", standpipe, {{"Text64", " "}}, "Command3", {}, {{"Text64", " "}},
+         "the push copies the total's text and reads no number",
+         [](QWidget*) {
+             auto* pump = find<frmFPump>();
+             ASSERT_NE(pump, nullptr);
+             EXPECT_EQ(pump->Text8->text(), " ");
+         }},
     };
 }
 
