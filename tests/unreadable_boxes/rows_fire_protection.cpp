@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fire_protection/frmFPump.h"
+#include "fire_protection/frmFireflow.h"
+#include "fire_protection/frmInRack.h"
 #include "fire_protection/frmStandpipe.h"
 #include "support/window_test.h"
 
@@ -25,6 +27,14 @@ std::vector<BoxText> pumpWorkedCase(std::initializer_list<BoxText> changes)
     return typed;
 }
 
+// The hydrant flow test of the worked example: static 60, residual 40, test
+// flow 1000; 20 psi required gives 1454.4 gpm, 1500 gpm required leaves 17.6
+// psi.
+std::vector<BoxText> hydrantTest(const char* pmin, const char* qmin)
+{
+    return {{"Text1", "60"}, {"Text2", "40"}, {"Text3(0)", "1000"}, {"Text4", pmin}, {"Text12", qmin}};
+}
+
 // The standpipe's worked run: 500 gpm over 100 ft of 4 inch (11.267 psi) and
 // 250 gpm over 50 ft of 2.5 inch (15.343 psi), total 26.61.
 std::vector<BoxText> standpipeRun(std::initializer_list<BoxText> more)
@@ -41,6 +51,8 @@ std::vector<Row> fireProtectionRows()
 {
     const auto pump = openWindow<frmFPump>;
     const auto standpipe = openWindow<frmStandpipe>;
+    const auto inRack = openWindow<frmInRack>;
+    const auto hydrant = openWindow<frmFireflow>;
     const QString capitals = QStringLiteral("Must use CAPITAL LETTERS (N/A) in sprinkler info. boxes");
     const QString densityCapitals = QStringLiteral("Must use CAPITAL LETTERS (N/A)in sprinkler info. boxes");
     // The worked case without its total flow: the total, suction, velocity and
@@ -138,6 +150,56 @@ std::vector<Row> fireProtectionRows()
              ASSERT_NE(pump, nullptr);
              EXPECT_EQ(pump->Text8->text(), " ");
          }},
+
+        // ---------------------------------------------------------------- in-rack, Calculate and the push
+        {"frmInRack", inRack, {}, "Command1(1)", {enterNumber("Discharge Pressure")}, {{"Label33(2)", ""}},
+         "the window as it opens: the pressure is read first; the calculation ends, the total stays"},
+        {"frmInRack", inRack, {{"Text6(4)", "25"}, {"Text6(5)", "four"}}, "Command1(1)", {enterNumber("Heads Flowing")},
+         {{"Label33(2)", ""}}, "the heads are read second"},
+        {"frmInRack", inRack, {{"Text6(4)", "25"}, {"Text6(5)", "4"}, {"Combo2(10)", "2O"}, {"Text1", ""}},
+         "Command1(1)", {enterNumber("Overflow")}, {{"Label33(2)", ""}}, "the overflow comes before the k factor"},
+        {"frmInRack", inRack, {{"Text6(4)", "25"}, {"Text6(5)", "4"}, {"Text1", " "}}, "Command1(1)",
+         {enterNumber("Sprinkler \"k\" Factor")}, {{"Label33(2)", ""}}, "the k factor is read last"},
+        {"frmInRack", inRack, {{"Text6(4)", "-4"}, {"Text6(5)", "4"}}, "Command1(1)", {}, {{"Label33(2)", ""}},
+         "a negative pressure is a number: no root, no total, no message of this kind"},
+        {"frmInRack", inRack, {{"Text6(4)", "25"}, {"Text6(5)", "4"}}, "Command1(1)", {}, {{"Label33(2)", "129.6"}},
+         "27 gpm a head at 25 psi with k 5.4, 4 heads, 20 percent overflow"},
+        {"frmInRack", inRack, {}, "Command3(1)", {}, {{"Label33(2)", ""}},
+         "the push copies the total's text and reads no number",
+         [](QWidget*) {
+             auto* pump = find<frmFPump>();
+             ASSERT_NE(pump, nullptr);
+             EXPECT_EQ(pump->Text21->text(), "");
+         }},
+
+        // ---------------------------------------------------------------- hydrant flow, Calculate
+        {"frmFireflow", hydrant, {}, "cmdCalculate", {enterNumber("Static Pressure")}, {{"Text5", ""}, {"Text13", ""}},
+         "the window as it opens: the static pressure is read first"},
+        {"frmFireflow", hydrant, {{"Text1", "60"}, {"Text2", "4O"}, {"Text3(0)", "1000"}, {"Text4", "20"}},
+         "cmdCalculate", {enterNumber("Residual Pressure")}, {{"Text5", ""}, {"Text13", ""}},
+         "a residual pressure typed with a letter O"},
+        {"frmFireflow", hydrant, {{"Text1", "60"}, {"Text2", "40"}, {"Text3(0)", " "}, {"Text4", "20"}},
+         "cmdCalculate", {enterNumber("Test Flow")}, {{"Text5", ""}, {"Text13", ""}}, "the test flow is required"},
+        {"frmFireflow", hydrant, hydrantTest("2O", "1500"), "cmdCalculate", {enterNumber("Min. Press. Req'd.")},
+         {{"Text5", ""}, {"Text13", "17.6"}}, "the pressure at the minimum flow is worked out on its own"},
+        {"frmFireflow", hydrant, hydrantTest("20", "15OO"), "cmdCalculate", {enterNumber("Min. Flow Req'd.")},
+         {{"Text5", "1454.4"}, {"Text13", ""}}, "the flow at the minimum pressure is worked out on its own"},
+        {"frmFireflow", hydrant, hydrantTest(" ", "1500"), "cmdCalculate", {}, {{"Text5", ""}, {"Text13", "17.6"}},
+         "the engineer fills one requirement or the other: a blank one beside a filled one is silent"},
+        {"frmFireflow", hydrant, hydrantTest("20", ""), "cmdCalculate", {}, {{"Text5", "1454.4"}, {"Text13", ""}},
+         "only the minimum pressure required"},
+        {"frmFireflow", hydrant, hydrantTest(" ", " "), "cmdCalculate", {enterNumber("Min. Press. Req'd.")},
+         {{"Text5", ""}, {"Text13", ""}}, "neither requirement: nothing to work out, the first one is named"},
+
+        // ---------------------------------------------------------------- hydrant flow, Calculate Hydrant Flow
+        {"frmFireflow", hydrant, {}, "Command1", {enterNumber("Pitot Pressure")}, {{"Text10", ""}},
+         "the window as it opens: the pitot pressure is blank"},
+        {"frmFireflow", hydrant, {{"Text9", "50"}, {"Text11", "O.9"}}, "Command1", {enterNumber("Coefficent")},
+         {{"Text10", ""}}, "the coefficient, its caption as spelled on the window"},
+        {"frmFireflow", hydrant, {{"Text9", "50"}, {"Combo1", "2.5"}}, "Command1", {}, {{"Text10", ""}},
+         "the butt size is a choice from the list, not a number box: no flow, no message of this kind"},
+        {"frmFireflow", hydrant, {{"Text9", "50"}, {"Combo1", "2-1/2"}}, "Command1", {}, {{"Text10", "1218.6"}},
+         "0.9 x 26.2 x 2.5^2 x 50^0.54 = 1218.6"},
     };
 }
 
