@@ -78,21 +78,27 @@ std::optional<double> outletFlow(double d, double pp, double c)
 
 InRackResults calculateInRack(const InRackInputs& in)
 {
-    const auto p = in.pressurePsi.value(), n = in.headsFlowing.value(), x = in.overflowPercent.value(),
-               k = in.kFactor.value();
-    if (!p || !n || !x || !k) return {};
+    InRackResults r;
+    const auto p = r.unreadable.need(in.pressurePsi), n = r.unreadable.need(in.headsFlowing),
+               x = r.unreadable.need(in.overflowPercent), k = r.unreadable.need(in.kFactor);
+    if (!p || !n || !x || !k) return r;
     const auto q = inRackFlow(*p, *k, *n, *x);
-    if (!q) return {};
+    if (!q) return r;
     const double shown = truncateDecimals(*q, kShownDecimals);
-    if (!std::isfinite(shown)) return {};
-    return {shown};
+    if (std::isfinite(shown)) r.totalFlowGpm = shown;
+    return r;
 }
 
 HydrantTestResults calculateHydrantTest(const HydrantTestInputs& in)
 {
-    const auto ps = in.staticPsig.value(), pr = in.residualPsig.value(), qt = in.testFlowGpm.value();
-    const auto pmin = in.minimumPsig.value(), qmin = in.minimumFlowGpm.value();
     HydrantTestResults r;
+    const auto ps = r.unreadable.need(in.staticPsig), pr = r.unreadable.need(in.residualPsig),
+               qt = r.unreadable.need(in.testFlowGpm);
+    // One requirement is enough; with neither there is nothing to work out.
+    if (in.minimumPsig.isBlank() && in.minimumFlowGpm.isBlank()) r.unreadable.note(in.minimumPsig);
+    for (const NumberEntry* requirement : {&in.minimumPsig, &in.minimumFlowGpm})
+        if (requirement->isNotANumber()) r.unreadable.note(*requirement);
+    const auto pmin = in.minimumPsig.value(), qmin = in.minimumFlowGpm.value();
     if (ps && pr && qt && pmin) r.flowAtMinimumPressureGpm = tenths(flowAtPressure(*ps, *pr, *qt, *pmin));
     if (ps && pr && qt && qmin) r.pressureAtMinimumFlowPsig = tenths(pressureAtFlow(*ps, *pr, *qt, *qmin));
     return r;
@@ -100,10 +106,11 @@ HydrantTestResults calculateHydrantTest(const HydrantTestInputs& in)
 
 OutletResults calculateOutlet(const OutletInputs& in)
 {
+    OutletResults r;
     const auto d = buttDiameter(in.buttSize);
-    const auto pp = in.pitotPsig.value(), c = in.coefficient.value();
-    if (!d || !pp || !c) return {};
-    return {tenths(outletFlow(*d, *pp, *c))};
+    const auto pp = r.unreadable.need(in.pitotPsig), c = r.unreadable.need(in.coefficient);
+    if (d && pp && c) r.flowGpm = tenths(outletFlow(*d, *pp, *c));
+    return r;
 }
 
 }  // namespace zorva::FireFlow

@@ -35,7 +35,8 @@ std::optional<double> outletFlow(double d, double pp, double c);
 // ---------------------------------------------------------------- in-rack window
 
 // The in-rack total flow, cut to one decimal. It needs all four numbers and a
-// pressure that is not negative; otherwise the total is kept as it was.
+// pressure that is not negative; otherwise the total is kept as it was. The
+// first of the four (in the order below) that holds no number is noted.
 // Worked example: 25 psi, 4 heads, 20 percent, k 5.4 give 129.6 gpm.
 struct InRackInputs {
     NumberEntry pressurePsi;
@@ -44,6 +45,7 @@ struct InRackInputs {
     NumberEntry kFactor;
 };
 struct InRackResults {
+    Unreadable unreadable;
     Shown<double> totalFlowGpm;
 };
 InRackResults calculateInRack(const InRackInputs& in);
@@ -54,6 +56,12 @@ InRackResults calculateInRack(const InRackInputs& in);
 // each cut to one decimal; a result whose inputs are missing or that cannot be
 // evaluated is empty. Worked example: static 60, residual 40, test flow 1000,
 // 20 psi required give 1454.4 gpm; 1500 gpm required leaves 17.6 psi.
+//
+// The static and residual pressures and the test flow are required. The two
+// requirements are alternatives (the engineer fills one or both): a blank one
+// is silent while the other holds an entry; with both blank the minimum
+// pressure is noted. Text that is not a number is noted in any box, the first
+// in the order below.
 struct HydrantTestInputs {
     NumberEntry staticPsig;
     NumberEntry residualPsig;
@@ -62,6 +70,7 @@ struct HydrantTestInputs {
     NumberEntry minimumFlowGpm;
 };
 struct HydrantTestResults {
+    Unreadable unreadable;
     std::optional<double> flowAtMinimumPressureGpm;
     std::optional<double> pressureAtMinimumFlowPsig;
 };
@@ -69,13 +78,16 @@ HydrantTestResults calculateHydrantTest(const HydrantTestInputs& in);
 
 // The flow of a hydrant outlet from its pitot pressure, butt size (list text)
 // and coefficient, cut to one decimal; empty for an unlisted butt or a missing
-// number. Worked example: 50 psi, "2-1/2", 0.9 give 1218.6 gpm.
+// number. The pitot pressure, then the coefficient, is noted when it holds no
+// number; the butt size is a choice from the list, not a number, and is not.
+// Worked example: 50 psi, "2-1/2", 0.9 give 1218.6 gpm.
 struct OutletInputs {
     NumberEntry pitotPsig;
     std::string buttSize;
     NumberEntry coefficient;
 };
 struct OutletResults {
+    Unreadable unreadable;
     std::optional<double> flowGpm;
 };
 OutletResults calculateOutlet(const OutletInputs& in);

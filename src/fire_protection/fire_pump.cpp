@@ -29,6 +29,30 @@ std::optional<double> sprinklerValue(const std::string& text)
     return parseDouble(text);
 }
 
+// Notes the first input without a number, in the order they are read. A
+// sprinkler box holding "n/a" has a message of its own; when it is the first,
+// the engineer is not told of it (or of any later box) a second time.
+void noteUnreadable(const Inputs& in, Unreadable& unreadable)
+{
+    Unreadable reads;
+    const std::string* sprinklers[] = {&in.densityText, &in.areaText, &in.overageText};
+    for (const std::string* text : sprinklers)
+        if (!sprinklerValue(*text)) reads.note(*text);
+    // The other flows, then the pressure inputs Ps, C, Pt, Hp, Pf, d, L, Pdc,
+    // Pa, Pm, Pb, Hh, Lr, A, Pmin, Pk, Pdry, Ra, Psp.
+    for (const NumberEntry* e : {&in.inRackGpm,        &in.largeDropGpm,    &in.esfrGpm,          &in.hoseGpm,
+                                 &in.standpipeGpm,     &in.otherGpm,        &in.streetPsig,       &in.cValue,
+                                 &in.tapDropPsi,       &in.pumpHeightFt,    &in.mainAllowancePsi, &in.serviceSizeIn,
+                                 &in.serviceLengthFt,  &in.detectorCheckPsi, &in.alarmValvePsi,   &in.meterPsi,
+                                 &in.backflowPsi,      &in.highestOutletFt, &in.longestRunFt,     &in.fittingsPercent,
+                                 &in.minimumPsi,       &in.otherLossesPsi,  &in.dryValvePsi,      &in.allowableRatePsi,
+                                 &in.standpipePsi})
+        reads.need(*e);
+    for (const std::string* text : sprinklers)
+        if (reads.is(*text) && *text == kLowerCaseNotApplicable) return;
+    unreadable.take(reads);
+}
+
 // What a step writes: the value cut to n decimals; the box is kept where there
 // is no value or the value or its cut is not finite.
 Shown<double> cut(const std::optional<double>& x, int decimals)
@@ -126,6 +150,7 @@ Shown<double> feetOfShown(const Shown<double>& psi, const NumberEntry& before)
 Results calculate(const Inputs& in)
 {
     Results r;
+    noteUnreadable(in, r.unreadable);
     const bool densityNA = in.densityText == kNotApplicable, areaNA = in.areaText == kNotApplicable,
                overageNA = in.overageText == kNotApplicable;
     if (in.densityText == kLowerCaseNotApplicable) r.messages.push_back(kDensityCapitalsMessage);

@@ -96,8 +96,15 @@ struct Inputs {
 // division by zero, an overflow) keeps its box as it was, except: without a
 // total flow the total is empty, and so are the suction pressure, velocity
 // and rate; a dynamic head that cannot be worked out is empty in both units.
+//
+// Every input is required: a blank box holds no number (only "N/A" in a
+// sprinkler box counts as 0). The first input without a number, in the order
+// the sprinkler boxes, the other flows and then the pressure inputs are read,
+// is noted as unreadable, unless it is a sprinkler box holding "n/a", which
+// its own message names already.
 struct Results {
     std::vector<std::string> messages;  // shown first, in order
+    Unreadable unreadable;
     // The sprinkler boxes' texts after Calculate; nothing: left as typed. When
     // a box holds "N/A", the density and overage boxes that hold "0" show
     // "N/A" as well.

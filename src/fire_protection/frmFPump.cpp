@@ -54,23 +54,33 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
         bool twoLines = false;
     };
     const auto at = [](int row) { return Row{300 + 360 * row}; };
+    struct Placed {
+        QLabel* caption;
+        Twips control;
+    };
     auto place = [&](QWidget* frame, int col, Row row, const QString& caption, const QString& unit) {
         const int x = col == 0 ? 120 : 4980;
         const int y = row.top;
-        label(nextLabel().constData(), {x, y, 2775, row.twoLines ? 390 : 345}, caption, frame);
+        QLabel* l = label(nextLabel().constData(), {x, y, 2775, row.twoLines ? 390 : 345}, caption, frame);
         const int boxTop = row.twoLines ? y + 30 : y - 30;
         if (!unit.isEmpty()) label(nextLabel().constData(), {x + 4000, boxTop + 30, 855, 255}, unit, frame);
-        return Twips{x + 2880, boxTop, 1095, 315};
+        return Placed{l, Twips{x + 2880, boxTop, 1095, 315}};
     };
+    // A box is named by its own row's caption: the rows stand so close that a
+    // box's top edge touches the caption of the row above as well.
     auto boxRow = [&](QWidget* frame, const char* name, int col, Row row, const char* caption, const char* unit,
                       const QString& text) {
-        return box(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), text,
-                   frame);
+        const Placed p = place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit));
+        QLineEdit* b = box(name, p.control, text, frame);
+        captionBy(b, p.caption);
+        return b;
     };
     auto comboRow = [&](QWidget* frame, const char* name, int col, Row row, const char* caption, const char* unit,
                         const QStringList& list, const char* text) {
-        return combo(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), list,
-                     QString::fromLatin1(text), frame);
+        const Placed p = place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit));
+        QComboBox* c = combo(name, p.control, list, QString::fromLatin1(text), frame);
+        captionBy(c, p.caption);
+        return c;
     };
 
     auto* flow = frameBox("Frame2", {120, 1620, 9855, 3160}, QStringLiteral("Flow Calculation"));
@@ -103,7 +113,7 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
     // The right column's captions of two lines take their own height, so its
     // rows do not keep the left column's pitch.
     const Row right[] = {{300},  {660, true},  {1095, true}, {1530, true}, {1965, true},
-                         {2400}, {2760},       {3120, true}, {3555, true}};
+                        {2400}, {2760},       {3120, true}, {3555, true}};
     Text3_0 = boxRow(pressure, "Text3(0)", 0, at(0), "Pressure Available in Street Main", "P.S.I.G.", blank);
     Combo4 = comboRow(pressure, "Combo4", 0, at(1), "\"C\" Value of Fire Service Piping", "",
                       items({"100", "110", "120", "140"}), "140");
@@ -187,25 +197,27 @@ void frmFPump::cmdCalculate_Click()
 {
     using namespace fire_pump;
     Inputs in;
-    readInputs(in, {{Combo2_8, &Inputs::densityText},      {Combo2_7, &Inputs::areaText},
-                    {Combo2_9, &Inputs::overageText},      {Text21, &Inputs::inRackGpm},
-                    {Text17, &Inputs::largeDropGpm},       {Text2_1, &Inputs::esfrGpm},
-                    {Combo2_10, &Inputs::hoseGpm},         {Combo2_11, &Inputs::standpipeGpm},
-                    {Text24, &Inputs::otherGpm},           {Text3_0, &Inputs::streetPsig},
-                    {Combo4, &Inputs::cValue},             {Text5, &Inputs::tapDropPsi},
-                    {Text6_0, &Inputs::pumpHeightFt},      {Text4, &Inputs::mainAllowancePsi},
-                    {Combo2_6, &Inputs::serviceSizeIn},    {Text7_1, &Inputs::serviceLengthFt},
-                    {Combo2_2, &Inputs::detectorCheckPsi}, {Text9, &Inputs::alarmValvePsi},
-                    {Text28, &Inputs::meterPsi},           {Combo3, &Inputs::backflowPsi},
-                    {Text11, &Inputs::highestOutletFt},    {Text12, &Inputs::longestRunFt},
-                    {Combo2_1, &Inputs::fittingsPercent},  {Combo2_4, &Inputs::minimumPsi},
-                    {Text15, &Inputs::otherLossesPsi},     {Combo2_3, &Inputs::dryValvePsi},
-                    {Combo2_5, &Inputs::allowableRatePsi}, {Text8, &Inputs::standpipePsi},
-                    {Text20, &Inputs::suctionPsiBefore},   {Text19, &Inputs::systemPsiBefore}});
+    const InputSources sources =
+        readInputs(in, {{Combo2_8, &Inputs::densityText},       {Combo2_7, &Inputs::areaText},
+                        {Combo2_9, &Inputs::overageText},        {Text21, &Inputs::inRackGpm},
+                        {Text17, &Inputs::largeDropGpm},         {Text2_1, &Inputs::esfrGpm},
+                        {Combo2_10, &Inputs::hoseGpm},           {Combo2_11, &Inputs::standpipeGpm},
+                        {Text24, &Inputs::otherGpm},             {Text3_0, &Inputs::streetPsig},
+                        {Combo4, &Inputs::cValue},               {Text5, &Inputs::tapDropPsi},
+                        {Text6_0, &Inputs::pumpHeightFt},        {Text4, &Inputs::mainAllowancePsi},
+                        {Combo2_6, &Inputs::serviceSizeIn},      {Text7_1, &Inputs::serviceLengthFt},
+                        {Combo2_2, &Inputs::detectorCheckPsi},   {Text9, &Inputs::alarmValvePsi},
+                        {Text28, &Inputs::meterPsi},             {Combo3, &Inputs::backflowPsi},
+                        {Text11, &Inputs::highestOutletFt},      {Text12, &Inputs::longestRunFt},
+                        {Combo2_1, &Inputs::fittingsPercent},    {Combo2_4, &Inputs::minimumPsi},
+                        {Text15, &Inputs::otherLossesPsi},       {Combo2_3, &Inputs::dryValvePsi},
+                        {Combo2_5, &Inputs::allowableRatePsi},   {Text8, &Inputs::standpipePsi},
+                        {Text20, &Inputs::suctionPsiBefore},     {Text19, &Inputs::systemPsiBefore}});
     in.dryPipe = Option1->isChecked();
     const Results r = calculate(in);
 
     for (const std::string& m : r.messages) message(QString::fromStdString(m));
+    tellUnreadable(sources, r.unreadable);  // the press goes on: each step fails on its own
     for (const auto& [box, text] : {std::pair{Combo2_8, &r.densityText}, std::pair{Combo2_7, &r.areaText},
                                     std::pair{Combo2_9, &r.overageText}})
         if (*text) setTextOf(box, QString::fromStdString(**text));

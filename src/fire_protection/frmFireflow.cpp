@@ -96,22 +96,27 @@ void frmFireflow::cmdCalculate_Click()
 {
     using namespace FireFlow;
     HydrantTestInputs in;
-    readInputs(in, {{Text1, &HydrantTestInputs::staticPsig},
-                    {Text2, &HydrantTestInputs::residualPsig},
-                    {Text3[0], &HydrantTestInputs::testFlowGpm},
-                    {Text4, &HydrantTestInputs::minimumPsig},
-                    {Text12, &HydrantTestInputs::minimumFlowGpm}});
-    showResults(calculateHydrantTest(in), {{Text5, &HydrantTestResults::flowAtMinimumPressureGpm},
-                                           {Text13, &HydrantTestResults::pressureAtMinimumFlowPsig}});
+    const InputSources sources = readInputs(in, {{Text1, &HydrantTestInputs::staticPsig},
+                                                 {Text2, &HydrantTestInputs::residualPsig},
+                                                 {Text3[0], &HydrantTestInputs::testFlowGpm},
+                                                 {Text4, &HydrantTestInputs::minimumPsig},
+                                                 {Text12, &HydrantTestInputs::minimumFlowGpm}});
+    const HydrantTestResults r = calculateHydrantTest(in);
+    tellUnreadable(sources, r.unreadable);  // the press goes on: the two results are independent
+    showResults(r, {{Text5, &HydrantTestResults::flowAtMinimumPressureGpm},
+                    {Text13, &HydrantTestResults::pressureAtMinimumFlowPsig}});
 }
 
 void frmFireflow::Command1_Click()
 {
     using namespace FireFlow;
     OutletInputs in;
-    readInputs(in, {{Text9, &OutletInputs::pitotPsig}, {Combo1, &OutletInputs::buttSize},
-                    {Text11, &OutletInputs::coefficient}});
-    showResults(calculateOutlet(in), {{Text10, &OutletResults::flowGpm}});
+    const InputSources sources = readInputs(in, {{Text9, &OutletInputs::pitotPsig},
+                                                 {Combo1, &OutletInputs::buttSize},
+                                                 {Text11, &OutletInputs::coefficient}});
+    const OutletResults r = calculateOutlet(in);
+    tellUnreadable(sources, r.unreadable);  // the press goes on to write its result
+    showResults(r, {{Text10, &OutletResults::flowGpm}});
 }
 
 void frmFireflow::cmdClear_Click()

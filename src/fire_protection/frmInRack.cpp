@@ -41,11 +41,13 @@ void frmInRack::Command1_Click()
 {
     using namespace FireFlow;
     InRackInputs in;
-    readInputs(in, {{Text6_4, &InRackInputs::pressurePsi},
-                    {Text6_5, &InRackInputs::headsFlowing},
-                    {Combo2_10, &InRackInputs::overflowPercent},
-                    {Text1, &InRackInputs::kFactor}});
-    showResults(calculateInRack(in), {{Label33_2, &InRackResults::totalFlowGpm}});
+    const InputSources sources = readInputs(in, {{Text6_4, &InRackInputs::pressurePsi},
+                                                 {Text6_5, &InRackInputs::headsFlowing},
+                                                 {Combo2_10, &InRackInputs::overflowPercent},
+                                                 {Text1, &InRackInputs::kFactor}});
+    const InRackResults r = calculateInRack(in);
+    if (tellUnreadable(sources, r.unreadable)) return;  // the calculation ends: the total stays as it was
+    showResults(r, {{Label33_2, &InRackResults::totalFlowGpm}});
 }
 
 void frmInRack::Command2_Click()

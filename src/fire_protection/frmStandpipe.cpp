@@ -54,9 +54,10 @@ frmStandpipe::frmStandpipe() : CalculatorWindow(kName)
     // Each heading stays within its column; the last, "FRICTION LOSS", takes
     // the room up to the buttons so that it keeps to one line.
     const int headWidths[4] = {960, 960, 960, 1095};
+    QLabel* headings[4];
     for (int c = 0; c < 4; ++c) {
-        label(QStringLiteral("Label7(%1)").arg(c).toLatin1().constData(), {columns[c] - 60, 240, headWidths[c], 240},
-              QString::fromLatin1(heads[c][0]), Frame2);
+        headings[c] = label(QStringLiteral("Label7(%1)").arg(c).toLatin1().constData(),
+                            {columns[c] - 60, 240, headWidths[c], 240}, QString::fromLatin1(heads[c][0]), Frame2);
         label(QStringLiteral("Label8(%1)").arg(c).toLatin1().constData(), {columns[c], 480, 855, 255},
               QString::fromLatin1(heads[c][1]), Frame2);
     }
@@ -69,6 +70,10 @@ frmStandpipe::frmStandpipe() : CalculatorWindow(kName)
         s.length = box(kSectionNames[k].length, {columns[1], top, 855, 285}, blank, Frame2);
         s.diameter = box(kSectionNames[k].diameter, {columns[2], top, 855, 285}, blank, Frame2);
         s.loss = box(kSectionNames[k].loss, {columns[3], top, 855, 285}, blank, Frame2);
+        // A grid box is named by its column and its section: "FLOW box of Section 3".
+        captionBy(s.flow, headings[0], s.label);
+        captionBy(s.length, headings[1], s.label);
+        captionBy(s.diameter, headings[2], s.label);
     }
     label("Label12", {120, 4950, 2535, 255}, QStringLiteral("Allowarnce for Fittings Loss:"), Frame2);
     Combo1 = combo("Combo1", {2760, 4920, 855, 315},
@@ -108,10 +113,14 @@ void frmStandpipe::Command1_Click()
 {
     using namespace standpipe_friction;
     Inputs in;
-    readInputs(in, {{Combo1, &Inputs::fittingsPercent}, {Combo2, &Inputs::cValue}});
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        in.sections[i] = {entryOf(sections[i].flow), entryOf(sections[i].length), entryOf(sections[i].diameter)};
+    InputSources sources = readInputs(in, {{Combo1, &Inputs::fittingsPercent}, {Combo2, &Inputs::cValue}});
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        readInput(in.sections[i].flowGpm, sections[i].flow, sources);
+        readInput(in.sections[i].lengthFt, sections[i].length, sources);
+        readInput(in.sections[i].diameterIn, sections[i].diameter, sources);
+    }
     const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);  // the press goes on: each section fails on its own
     for (std::size_t i = 0; i < sections.size(); ++i) zorva::show(sections[i].loss, r.lossPsi[i]);
     zorva::show(Text64, r.totalPsi);
 }

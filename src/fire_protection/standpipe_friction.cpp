@@ -1,5 +1,6 @@
 #include "fire_protection/standpipe_friction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/hazen_williams.h"
@@ -28,14 +29,21 @@ std::optional<double> sectionLossPsi(const Section& s, double fittingsPercent, d
 Results calculate(const Inputs& in)
 {
     Results r;
-    const auto f = in.fittingsPercent.value(), c = in.cValue.value();
+    const auto unused = [](const Section& s) { return SectionRun::unused({s.flowGpm, s.lengthFt, s.diameterIn}); };
+    std::optional<double> f, c;
+    if (!std::all_of(in.sections.begin(), in.sections.end(), unused)) {
+        f = r.unreadable.need(in.fittingsPercent);
+        c = r.unreadable.need(in.cValue);
+    }
     SectionRun run;
     for (std::size_t i = 0; i < in.sections.size(); ++i) {
         const Section& s = in.sections[i];
-        if (SectionRun::unused({s.flowGpm, s.lengthFt, s.diameterIn}))
+        if (unused(s)) {
             r.lossPsi[i] = 0.0;
-        else if (f && c)
-            r.lossPsi[i] = sectionLossPsi(s, *f, *c);
+        } else {
+            for (const NumberEntry* e : {&s.flowGpm, &s.lengthFt, &s.diameterIn}) r.unreadable.need(*e);
+            if (f && c) r.lossPsi[i] = sectionLossPsi(s, *f, *c);
+        }
         run.add(r.lossPsi[i], {s.flowGpm, s.lengthFt, s.diameterIn});
     }
     if (const auto sum = run.sum()) r.totalPsi = finiteOrNothing(*sum);

@@ -37,7 +37,13 @@ struct Inputs {
 // section that cannot be worked out (a blank or non-numeric box, C = 0, a
 // negative flow or diameter) has no loss and leaves the total empty, so that
 // the push into the fire pump never carries a total that is too low.
+//
+// The first input that a used section needs and finds no number in is noted
+// as unreadable, in the order the fittings allowance, C, then each used
+// section's flow, length and diameter; the allowance and C only where a
+// section is in use (a blank grid needs neither).
 struct Results {
+    Unreadable unreadable;
     std::array<std::optional<double>, kSections> lossPsi;
     std::optional<double> totalPsi;
 };

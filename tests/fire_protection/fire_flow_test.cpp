@@ -90,3 +90,50 @@ TEST(FireFlowWindows, CalculateFromEntries)
     EXPECT_FALSE(FireFlow::calculateOutlet({n(50), "2-1/2", text}).flowGpm);
     EXPECT_FALSE(FireFlow::calculateOutlet({n(1e300), "4-1/2", n(1e300)}).flowGpm) << "overflow";
 }
+
+TEST(FireFlowWindows, FirstInputWithoutANumberIsNoted)
+{
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    const NumberEntry blank = NumberEntry::blank(), text = NumberEntry::notANumber();
+
+    // In-rack: pressure, heads, overflow, k factor, in that order; a negative
+    // pressure is a number and is not noted.
+    FireFlow::InRackInputs rack{n(25), text, blank, n(5.4)};
+    EXPECT_TRUE(FireFlow::calculateInRack(rack).unreadable.is(rack.headsFlowing));
+    rack = {n(-4), n(4), n(20), n(5.4)};
+    EXPECT_FALSE(FireFlow::calculateInRack(rack).unreadable);
+
+    // Hydrant test: the requirements are alternatives; a blank one beside an
+    // entry is silent, both blank name the minimum pressure, text is named.
+    struct Case {
+        FireFlow::HydrantTestInputs in;
+        int noted;  // index of the input noted in the order static, residual, test flow, Pmin, Qmin; -1 none
+        const char* why;
+    };
+    const Case cases[] = {
+        {{n(60), n(40), n(1000), n(20), blank}, -1, "minimum pressure only"},
+        {{n(60), n(40), n(1000), blank, n(1500)}, -1, "minimum flow only"},
+        {{n(60), n(40), n(1000), blank, blank}, 3, "neither requirement"},
+        {{n(60), n(40), n(1000), blank, text}, 4, "the flow typed but no number: named, not the blank pressure"},
+        {{n(60), n(40), n(1000), text, n(1500)}, 3, "a requirement that is no number"},
+        {{blank, text, n(1000), n(20), n(1500)}, 0, "the static pressure is read first"},
+        {{n(60), n(40), blank, text, blank}, 2, "the test flow before the requirements"},
+        {{n(60), n(60), n(1000), n(20), n(1500)}, -1, "static equal to residual: no flow, nothing to name"},
+    };
+    for (const Case& c : cases) {
+        const FireFlow::HydrantTestInputs& in = c.in;
+        const NumberEntry* order[] = {&in.staticPsig, &in.residualPsig, &in.testFlowGpm, &in.minimumPsig,
+                                      &in.minimumFlowGpm};
+        const FireFlow::HydrantTestResults r = FireFlow::calculateHydrantTest(in);
+        EXPECT_EQ(r.unreadable.input(), c.noted < 0 ? nullptr : static_cast<const void*>(order[c.noted])) << c.why;
+    }
+
+    // Outlet: the pitot pressure, then the coefficient; the butt size is a list
+    // choice and is never noted.
+    FireFlow::OutletInputs outlet{blank, "2-1/2", text};
+    EXPECT_TRUE(FireFlow::calculateOutlet(outlet).unreadable.is(outlet.pitotPsig));
+    outlet = {n(50), "2.5", text};
+    EXPECT_TRUE(FireFlow::calculateOutlet(outlet).unreadable.is(outlet.coefficient));
+    outlet = {n(50), "2 1/2", n(0.9)};
+    EXPECT_FALSE(FireFlow::calculateOutlet(outlet).unreadable);
+}

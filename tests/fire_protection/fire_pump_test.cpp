@@ -3,6 +3,8 @@
 // their boxes when a step cannot be worked out.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fire_protection/fire_pump.h"
 
 using namespace zorva;
@@ -172,6 +174,64 @@ TEST(FirePumpEngine, KeptEmptiedAndReadBack)
     for (const Shown<double>* s : {&r.suctionPsi, &r.suctionFt, &r.velocityFps, &r.frictionFtPer100Ft, &r.headPsi})
         EXPECT_TRUE(s->isEmptied());
     EXPECT_EQ(written(r.systemPsi), 15) << "0 / 2.31 + 0 piping + 15 minimum";
+}
+
+TEST(FirePumpEngine, FirstInputWithoutANumberIsNoted)
+{
+    // The window reads the sprinkler boxes, the other flows, then the pressure
+    // inputs; the first that holds no number is the one the engineer is told of.
+    struct Case {
+        std::function<void(Inputs&)> change;
+        std::function<const void*(const Inputs&)> noted;  // null: nothing noted
+        const char* why;
+    };
+    const auto none = [](const Inputs&) -> const void* { return nullptr; };
+    const Case cases[] = {
+        {[](Inputs&) {}, none, "every input a number"},
+        {[](Inputs& in) { in.densityText = in.areaText = "N/A"; }, none, "N/A counts as 0"},
+        {[](Inputs& in) { in.densityText = "abc"; }, [](const Inputs& in) { return &in.densityText; },
+         "a sprinkler box that is no number"},
+        {[](Inputs& in) { in.areaText = ""; }, [](const Inputs& in) { return &in.areaText; },
+         "a blank sprinkler box is no number either"},
+        {[](Inputs& in) { in.overageText = "N/a"; }, [](const Inputs& in) { return &in.overageText; },
+         "only N/A in capitals is 0"},
+        {[](Inputs& in) {
+             in.densityText = "n/a";
+             in.streetPsig = NumberEntry::blank();
+         },
+         none, "n/a has a message of its own; a later box is not named beside it"},
+        {[](Inputs& in) {
+             in.densityText = "abc";
+             in.overageText = "n/a";
+         },
+         [](const Inputs& in) { return &in.densityText; }, "an unreadable box before the n/a one is named"},
+        {[](Inputs& in) {
+             in.inRackGpm = NumberEntry::blank();
+             in.densityText = "0.10";
+         },
+         [](const Inputs& in) { return &in.inRackGpm; }, "a blank flow is required, not nothing"},
+        {[](Inputs& in) {
+             in.otherGpm = NumberEntry::notANumber();
+             in.streetPsig = NumberEntry::blank();
+         },
+         [](const Inputs& in) { return &in.otherGpm; }, "the flows come before the pressures"},
+        {[](Inputs& in) {
+             in.serviceLengthFt = NumberEntry::blank();
+             in.highestOutletFt = NumberEntry::notANumber();
+         },
+         [](const Inputs& in) { return &in.serviceLengthFt; }, "pressure inputs in the order they are read"},
+        {[](Inputs& in) { in.standpipePsi = NumberEntry::notANumber(); },
+         [](const Inputs& in) { return &in.standpipePsi; }, "the last input read"},
+        {[](Inputs& in) { in.suctionPsiBefore = in.systemPsiBefore = NumberEntry::blank(); }, none,
+         "the result boxes read back are not inputs the engineer owes a number"},
+    };
+    for (const Case& c : cases) {
+        Inputs in = designState();
+        pressures(in, {60, 140, 2, 10, 10, 8, 100, 5, 0, 0, 12, 60, 0, 50, 65, 0, 0, 2, 10});
+        c.change(in);
+        const Results r = calculate(in);
+        EXPECT_EQ(r.unreadable.input(), c.noted(in)) << c.why;
+    }
 }
 
 TEST(FirePumpEngine, ServiceThatCannotBeEvaluated)

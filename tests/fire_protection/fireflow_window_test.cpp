@@ -50,13 +50,15 @@ TEST_F(FireflowWindow, DesignValues)
 TEST_F(FireflowWindow, FreshWindowGivesNoFigures)
 {
     // Every input is a blank: no flow and no pressure can follow, so the results
-    // are left empty rather than shown as 0.
+    // are left empty rather than shown as 0, and each press names the first
+    // box it needed a number from.
     click(w, "cmdCalculate");
     EXPECT_EQ(text(w, "Text5"), "");
     EXPECT_EQ(text(w, "Text13"), "");
     click(w, "Command1");
     EXPECT_EQ(text(w, "Text10"), "");
-    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(fake().messageTexts(), (QStringList{"Please enter a number in the Static Pressure box!",
+                                                  "Please enter a number in the Pitot Pressure box!"}));
 }
 
 TEST_F(FireflowWindow, WorkedFlowTest)

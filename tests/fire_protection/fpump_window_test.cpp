@@ -94,7 +94,10 @@ TEST_F(FPumpWindow, NotApplicableSprinklerBoxes)
     calculate();
     EXPECT_EQ(text(w, "Combo2(8)"), "N/A");
     EXPECT_EQ(text(w, "Combo2(9)"), "N/A");
-    EXPECT_TRUE(fake().messages.empty());
+    // N/A is a number (0): no sprinkler box is named, only the street pressure,
+    // blank as the window opens, once a press.
+    EXPECT_EQ(fake().messageTexts(),
+              QStringList(3, QStringLiteral("Please enter a number in the Pressure Available in Street Main box!")));
 }
 
 TEST_F(FPumpWindow, LowerCaseNotApplicableIsReportedAndGivesNoTotal)
@@ -111,7 +114,9 @@ TEST_F(FPumpWindow, LowerCaseNotApplicableIsReportedAndGivesNoTotal)
     set({{"Combo2(8)", "0.1"}, {"Combo2(7)", "1500"}, {"Combo2(9)", "20"}, {"Text21", " "}});
     calculate();
     EXPECT_EQ(text(w, "Text1"), "");
-    EXPECT_TRUE(fake().messages.empty());
+    // A blank flow box has no message of its own: the kit names it, and only it
+    // (the street pressure, also blank, is read later).
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the In-Rack Sprinklers box!"});
 }
 
 TEST_F(FPumpWindow, WorkedPressureCases)
@@ -226,7 +231,8 @@ TEST_F(FPumpWindow, DataFileIs432BytesAndRoundTrips)
     QTemporaryDir dir;
     const QString file = dir.filePath("p.dat");
     set({{"Combo1(1)", "Ex.Haz. Gp. I"}, {"Text24", "750"}, {"Text29", "800"}});
-    calculate();
+    calculate();  // names the blank street pressure; Save As itself is silent
+    fake().messages.clear();
     fake().saveAnswers.push_back(file);
     click(w, "SaveAs");
     EXPECT_TRUE(fake().messages.empty());

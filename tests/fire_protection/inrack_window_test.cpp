@@ -58,16 +58,27 @@ TEST_F(InRackWindow, MissingOrBadInputLeavesTheTotalAsItWas)
 {
     click(w, "Command1(1)");  // design state: pressure and heads empty
     EXPECT_EQ(text(w, "Label33(2)"), "");
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Discharge Pressure box!"});
     enter("25", "4", "5.4", "20");
     click(w, "Command1(1)");
-    for (auto [box, bad] : {std::pair{"Text6(4)", "-4"}, {"Text6(4)", "abc"}, {"Text6(5)", " "},
-                            {"Combo2(10)", "x"}, {"Text1", ""}}) {
+    struct Case {
+        const char *box, *bad, *message;
+    };
+    const Case cases[] = {
+        {"Text6(4)", "-4", nullptr},  // a number: no root of it, and nothing to name
+        {"Text6(4)", "abc", "Please enter a number in the Discharge Pressure box!"},
+        {"Text6(5)", " ", "Please enter a number in the Heads Flowing box!"},
+        {"Combo2(10)", "x", "Please enter a number in the Overflow box!"},
+        {"Text1", "", "Please enter a number in the Sprinkler \"k\" Factor box!"},
+    };
+    for (const Case& c : cases) {
         enter("25", "4", "5.4", "20");
-        type(w, box, QString::fromLatin1(bad));
+        type(w, c.box, QString::fromLatin1(c.bad));
+        fake().reset();
         click(w, "Command1(1)");
-        EXPECT_EQ(text(w, "Label33(2)"), "129.6") << box << "=" << bad;
+        EXPECT_EQ(text(w, "Label33(2)"), "129.6") << c.box << "=" << c.bad;
+        EXPECT_EQ(fake().messageTexts(), c.message ? QStringList{c.message} : QStringList{}) << c.box << "=" << c.bad;
     }
-    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(InRackWindow, ClearBlanksPressureHeadsAndTotalOnly)

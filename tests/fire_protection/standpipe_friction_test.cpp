@@ -57,4 +57,33 @@ TEST(StandpipeFriction, SectionsAndTotal)
     EXPECT_FALSE(calculate(noC).totalPsi);
 }
 
+TEST(StandpipeFriction, FirstInputWithoutANumberIsNoted)
+{
+    // Read in the order fittings, C, then each used section's flow, length and
+    // diameter; an unused section (blank or 0 throughout) is silent, and so are
+    // the fittings and C when no section is in use.
+    const NumberEntry blank = NumberEntry::blank(), text = NumberEntry::notANumber();
+    Inputs in = run({}, 50, 120);
+    in.fittingsPercent = text;
+    in.cValue = blank;
+    EXPECT_FALSE(calculate(in).unreadable) << "nothing in use needs the fittings or C";
+
+    in = run({{n(500), n(100), n(4)}, {n(0), blank, n(0)}});
+    EXPECT_FALSE(calculate(in).unreadable) << "a used section and an unused one, every value there";
+
+    in = run({{text, n(100), n(4)}});
+    in.cValue = blank;
+    EXPECT_TRUE(calculate(in).unreadable.is(in.cValue)) << "C is read before the grid";
+
+    in = run({{n(500), n(100), text}, {n(250), blank, n(2.5)}});
+    EXPECT_TRUE(calculate(in).unreadable.is(in.sections[0].diameterIn)) << "section 1 before section 2";
+
+    in = run({{n(500), n(100), n(4)}, {blank, blank, text}});
+    EXPECT_TRUE(calculate(in).unreadable.is(in.sections[1].flowGpm))
+        << "text makes a section used; its blank flow comes first";
+
+    in = run({{n(500), n(100), n(4)}}, 50, 0);
+    EXPECT_FALSE(calculate(in).unreadable) << "C = 0 is a number: no loss, but nothing to name";
+}
+
 }  // namespace

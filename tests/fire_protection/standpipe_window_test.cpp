@@ -136,12 +136,14 @@ TEST_F(StandpipeWindow, TotalIsEmptyWhenASectionWithInputsHasNoLoss)
     // emptied, and its head then has no figure rather than one too low.
     workedRun();
     section(3, " ", "50", "2.5");
+    fake().reset();
     click(w, "Command1");
     click(w, "Command3");
     auto* pump = find<frmFPump>();
     ASSERT_NE(pump, nullptr);
     EXPECT_EQ(text(pump, "Text8"), "");
-    EXPECT_TRUE(fake().messages.empty());
+    // Calculate names the blank flow; the push, which reads no number, is silent.
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the FLOW box of Section 3!"});
 }
 
 TEST_F(StandpipeWindow, NegativeLengthIsCutTowardMinusInfinity)
