@@ -526,14 +526,12 @@ QString nearestCaption(const QWidget* box)
     if (!parent) return {};
     // A pixel of slack: a heading may share its bottom edge with the box's top.
     constexpr int kSlack = 1;
-    // Labels whose middles lie within a few pixels of each other's height are
-    // on the same line; of those on the box's line the nearest one counts. A
-    // tall label of the row above may reach down beside the box, but its
-    // middle is a row away.
-    constexpr int kLineTolerance = 5;
+    // Of the labels on the box's line, one whose middle lies beside the box
+    // comes before one that only reaches beside it (a tall label of the row
+    // above, or of the row below); then the nearest counts.
     const QRect b = box->geometry();
     const QLabel* left = nullptr;
-    std::pair<int, int> leftRank;  // distance of the middles in lines, gap
+    std::pair<bool, int> leftRank;  // middle not beside the box, gap
     const QLabel* above = nullptr;
     int aboveGap = 0;
     for (const QObject* child : parent->children()) {
@@ -545,8 +543,8 @@ QString nearestCaption(const QWidget* box)
         // A label on the left may run on under the box (a wide label drawn
         // first): what counts is that it starts well to the left of it.
         if (sameLine && g.center().x() <= b.left()) {
-            const std::pair rank{std::abs(g.center().y() - b.center().y()) / kLineTolerance,
-                                 std::max(0, b.left() - g.right())};
+            const int middle = g.center().y();
+            const std::pair rank{middle < b.top() || middle > b.bottom(), std::max(0, b.left() - g.right())};
             if (!left || rank < leftRank) left = l, leftRank = rank;
         } else if (sameColumn && g.bottom() <= b.top() + kSlack) {
             const int gap = b.top() - g.bottom();
