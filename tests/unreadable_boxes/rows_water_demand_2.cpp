@@ -1,10 +1,37 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
+#include "water_demand/frmHorsepower.h"
+
 namespace zorva::test::unreadable {
 
 std::vector<Row> waterDemand2Rows()
 {
-    return {};
+    const auto horsepower = openWindow<frmHorsepower>;
+    return {
+        // Brake horsepower: flow, head in feet, specific gravity and efficiency
+        // are read in that order, then the psi box where the feet give no head.
+        // No figure comes from a missing flow, head or gravity (the result box
+        // is emptied); without an efficiency, the divisor, it keeps its text.
+        {"frmHorsepower", horsepower, {{"Text6", "9.99"}, {"Text1", "sixty"}, {"Text3", "100"}}, "Command1",
+         {enterNumber("Flow")}, {{"Text6", ""}}, "the flow is read first; no figure without it"},
+        {"frmHorsepower", horsepower, {{"Text6", "9.99"}, {"Text1", "100"}, {"Text3", "1OO"}, {"Text5", "50"}},
+         "Command1", {enterNumber("Dyn.Head")}, {{"Text6", ""}},
+         "a head in feet that is text is no head, and the psi box is not used in its place"},
+        {"frmHorsepower", horsepower, {{"Text6", "9.99"}, {"Text1", "100"}, {"Text3", " "}, {"Text5", " "}},
+         "Command1", {enterNumber("Dyn.Head")}, {{"Text6", ""}}, "no head in either box: the head's own box is named"},
+        {"frmHorsepower", horsepower, {{"Text6", "9.99"}, {"Text1", "100"}, {"Text3", "0"}, {"Text5", "abc"}},
+         "Command1", {enterNumber("PSI")}, {{"Text6", ""}},
+         "0 feet hands the head to the psi box, named by its unit label (the label on its left is \"Feet or\")"},
+        {"frmHorsepower", horsepower, {{"Text6", "9.99"}, {"Text1", "100"}, {"Text3", "100"}, {"Text7", "one"}},
+         "Command1", {enterNumber("Sp. Gravity")}, {{"Text6", ""}}, "the specific gravity is read after the head"},
+        {"frmHorsepower", horsepower, {{"Text6", "9.99"}, {"Text1", "100"}, {"Text3", "100"}, {"Text8", ""}},
+         "Command1", {enterNumber("Pump Eff.")}, {{"Text6", "9.99"}},
+         "without an efficiency the division fails and the result box keeps its text"},
+        {"frmHorsepower", horsepower, {{"Text1", "100"}, {"Text3", " "}, {"Text5", "50"}}, "Command1", {},
+         {{"Text6", "4.48"}}, "a blank head in feet hands over to 50 psi silently: 100 x 115.5 / 3960 / .65 = 4.487"},
+        {"frmHorsepower", horsepower, {{"Text1", "200"}, {"Text3", "100"}, {"Text5", " "}}, "Command1", {},
+         {{"Text6", "7.77"}}, "a head in feet leaves the psi box unused: 200 x 100 / 3960 / .65 = 7.770"},
+    };
 }
 
 }  // namespace zorva::test::unreadable
