@@ -1,5 +1,6 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
+#include "water_demand/Usage.h"
 #include "water_demand/frmHorsepower.h"
 
 namespace zorva::test::unreadable {
@@ -7,6 +8,7 @@ namespace zorva::test::unreadable {
 std::vector<Row> waterDemand2Rows()
 {
     const auto horsepower = openWindow<frmHorsepower>;
+    const auto usage = openWindow<Usage>;
     return {
         // Brake horsepower: flow, head in feet, specific gravity and efficiency
         // are read in that order, then the psi box where the feet give no head.
@@ -31,6 +33,20 @@ std::vector<Row> waterDemand2Rows()
          {{"Text6", "4.48"}}, "a blank head in feet hands over to 50 psi silently: 100 x 115.5 / 3960 / .65 = 4.487"},
         {"frmHorsepower", horsepower, {{"Text1", "200"}, {"Text3", "100"}, {"Text5", " "}}, "Command1", {},
          {{"Text6", "7.77"}}, "a head in feet leaves the psi box unused: 200 x 100 / 3960 / .65 = 7.770"},
+
+        // Daily water usage: the fifteen quantities in row order, each named by
+        // its row's caption (on the right of the box); a row without a number
+        // keeps its three boxes, the other rows are written.
+        {"Usage", usage, {{"Text18", "old"}, {"Text1", "tw0"}, {"Text9", "2"}}, "Command4",
+         {enterNumber("Apartments (2 Persons)")},
+         {{"Text18", "old"}, {"Text42", "350"}, {"Text43", "250"}, {"Text44", "600"}},
+         "row 1 keeps its figures; row 9 is 2 beds x 300 total, x 125 hot"},
+        {"Usage", usage, {{"Text45", "old"}, {"Text10", "x"}, {"Text60", ""}}, "Command4",
+         {enterNumber("Cafe. and Restuarants (Daily Meals)")}, {{"Text45", "old"}},
+         "row 10 is read before row 15; the caption keeps its spelling"},
+        {"Usage", usage, {{"Text63", "old"}, {"Text20", "old"}, {"Text60", " "}}, "Command4",
+         {enterNumber("Nursing Home (Beds)")}, {{"Text63", "old"}, {"Text20", "0"}},
+         "a blank quantity is no count of units: the last row is named; row 1, 0 units, is written"},
     };
 }
 
