@@ -2,6 +2,7 @@
 
 #include "water_demand/Usage.h"
 #include "water_demand/frmHorsepower.h"
+#include "water_demand/frmSoftner.h"
 
 namespace zorva::test::unreadable {
 
@@ -9,6 +10,7 @@ std::vector<Row> waterDemand2Rows()
 {
     const auto horsepower = openWindow<frmHorsepower>;
     const auto usage = openWindow<Usage>;
+    const auto softener = openWindow<frmSoftner>;
     return {
         // Brake horsepower: flow, head in feet, specific gravity and efficiency
         // are read in that order, then the psi box where the feet give no head.
@@ -47,6 +49,24 @@ std::vector<Row> waterDemand2Rows()
         {"Usage", usage, {{"Text63", "old"}, {"Text20", "old"}, {"Text60", " "}}, "Command4",
          {enterNumber("Nursing Home (Beds)")}, {{"Text63", "old"}, {"Text20", "0"}},
          "a blank quantity is no count of units: the last row is named; row 1, 0 units, is written"},
+
+        // Water softener: the sum reads cold gallons, the source hardness, the
+        // cold target, then gallons and target of the other demands. A target
+        // box is named by its unit and its demand (the label on its left is
+        // "Gallons per Day @"). The total keeps its text; the duplex line
+        // follows the option all the same.
+        {"frmSoftner", softener, {}, "Command4", {enterNumber("Source Water Hardness")},
+         {{"Text10", " "}, {"Text14", " "}}, "the window as it opens has a blank source hardness"},
+        {"frmSoftner", softener, {{"Text2", "12"}, {"Text1", "2OOO"}, {"Text10", "500"}}, "Command4",
+         {enterNumber("CW Demand")}, {{"Text10", "500"}, {"Text14", "250"}},
+         "the total keeps its text; each softener is half of what the total box shows"},
+        {"frmSoftner", softener, {{"Text2", "12"}, {"Text5", "four"}}, "Command4",
+         {"Please enter a number in the G.P.G. box of HW Demand!"}, {{"Text10", " "}}, "the hot water target"},
+        {"frmSoftner", softener, {{"Text2", "12"}, {"Text6", ""}, {"Text9", "x"}}, "Command4",
+         {enterNumber("Boiler Demand")}, {{"Text10", " "}},
+         "a blank demand is no figure; the boiler row is read before the other row"},
+        {"frmSoftner", softener, {{"Text2", "20"}, {"Text1", "1000"}}, "Command4", {},
+         {{"Text10", "30000"}, {"Text14", "15000"}}, "every box a number: 1000 x 20 x 1.5, half each"},
     };
 }
 
