@@ -1,6 +1,7 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
 #include "water_demand/Usage.h"
+#include "water_demand/frmCooling.h"
 #include "water_demand/frmHorsepower.h"
 #include "water_demand/frmSoftner.h"
 
@@ -11,6 +12,7 @@ std::vector<Row> waterDemand2Rows()
     const auto horsepower = openWindow<frmHorsepower>;
     const auto usage = openWindow<Usage>;
     const auto softener = openWindow<frmSoftner>;
+    const auto cooling = openWindow<frmCooling>;
     return {
         // Brake horsepower: flow, head in feet, specific gravity and efficiency
         // are read in that order, then the psi box where the feet give no head.
@@ -67,6 +69,18 @@ std::vector<Row> waterDemand2Rows()
          "a blank demand is no figure; the boiler row is read before the other row"},
         {"frmSoftner", softener, {{"Text2", "20"}, {"Text1", "1000"}}, "Command4", {},
          {{"Text10", "30000"}, {"Text14", "15000"}}, "every box a number: 1000 x 20 x 1.5, half each"},
+
+        // Cooling tower: the load, then the percent; the peak flow needs both,
+        // the daily demand the load alone.
+        {"frmCooling", cooling, {{"Text3(0)", "old"}, {"Text4", "old"}, {"Text1", "abc"}}, "Command1",
+         {enterNumber("Peak Cooling Load")}, {{"Text3(0)", "old"}, {"Text4", "old"}},
+         "no load: both results keep their text"},
+        {"frmCooling", cooling, {{"Text3(0)", "old"}, {"Text4", "old"}, {"Text1", ""}, {"Text2", "lots"}},
+         "Command1", {enterNumber("Peak Cooling Load")}, {{"Text3(0)", "old"}, {"Text4", "old"}},
+         "a blank load is named, and first: one message for the press"},
+        {"frmCooling", cooling, {{"Text3(0)", "old"}, {"Text1", "100"}, {"Text2", "lots"}}, "Command1",
+         {enterNumber("System Bleed/Windage")}, {{"Text3(0)", "old"}, {"Text4", "5054.4"}},
+         "the daily demand goes on from the load: 3.75 x 1.04 x 1440 x 0.9"},
     };
 }
 
