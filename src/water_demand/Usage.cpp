@@ -79,6 +79,8 @@ Usage::Usage() : CalculatorWindow(kName)
         row.cold = resultBox(d.cold, {3840, top, 735, kBoxHeightTw});
         row.hot = resultBox(d.hot, {4920, top, 735, kBoxHeightTw});
         row.total = resultBox(d.total, {6240, top, 855, kBoxHeightTw});
+        // The quantity box stands on the left of its row's caption.
+        captionBy(row.quantity, row.caption);
     }
 
     Command5 = calculatorButton("Command5", {7560, 2040, 1095, 375});
@@ -111,8 +113,10 @@ void Usage::Command4_Click()
 {
     using namespace occupancy_usage;
     Inputs in;
-    for (std::size_t i = 0; i < rows.size(); ++i) in.units[i] = entryOf(rows[i].quantity);
+    InputSources sources;
+    for (std::size_t i = 0; i < rows.size(); ++i) readInput(in.units[i], rows[i].quantity, sources);
     const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
     for (std::size_t i = 0; i < rows.size(); ++i)
         showResults(r.rows[i], {{rows[i].cold, &RowResults::coldGpd},
                                 {rows[i].hot, &RowResults::hotGpd},

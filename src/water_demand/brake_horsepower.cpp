@@ -25,25 +25,35 @@ std::optional<float> minimumBrakeHorsepower(float flowGpm, float headFt, float s
 
 Results calculate(const Inputs& in)
 {
-    const auto efficiency = in.efficiency.value();
-    if (!efficiency || *efficiency == 0.0f) return {};
-
-    const auto flow = in.flowGpm.value();
-    const auto headFt = in.headFt.value();
-    const auto specificGravity = in.specificGravity.value();
-    std::optional<float> headPsi;
-    if (const auto psi = in.headPsi.value(); psi && std::fabs(*psi) <= std::numeric_limits<float>::max())
-        headPsi = static_cast<float>(*psi);
+    Results r;
+    const auto flow = r.unreadable.need(in.flowGpm);
+    const auto headFt = r.unreadable.blankAsZero(in.headFt);  // a blank is 0 feet: the psi box then gives the head
+    const auto specificGravity = r.unreadable.need(in.specificGravity);
+    const auto efficiency = r.unreadable.need(in.efficiency);
 
     // A head in feet other than 0 wins; otherwise the psi box gives the head.
     std::optional<float> head;
-    if (headFt && *headFt != 0.0f)
+    if (headFt && *headFt != 0.0f) {
         head = *headFt;
-    else if (headPsi && (headFt || in.headFt.isBlank()))
-        head = dynamicHeadFt(0.0f, *headPsi);
-    if (!flow || !head || !specificGravity) return {Shown<float>::empty()};
-    if (const auto bhp = minimumBrakeHorsepower(*flow, *head, *specificGravity, *efficiency)) return {*bhp};
-    return {};
+    } else if (headFt) {
+        const auto psi = in.headPsi.value();
+        if (psi && std::fabs(*psi) <= std::numeric_limits<float>::max())
+            head = dynamicHeadFt(0.0f, static_cast<float>(*psi));
+        else if (in.headFt.isBlank() && in.headPsi.isBlank())
+            r.unreadable.note(in.headFt);
+        else
+            r.unreadable.note(in.headPsi);
+    }
+
+    // The efficiency divides: without it the result box stays as it was.
+    if (!efficiency || *efficiency == 0.0f) return r;
+    if (!flow || !head || !specificGravity) {
+        r.brakeHorsepower = Shown<float>::empty();
+        return r;
+    }
+    if (const auto bhp = minimumBrakeHorsepower(*flow, *head, *specificGravity, *efficiency))
+        r.brakeHorsepower = *bhp;
+    return r;
 }
 
 }  // namespace zorva::brake_horsepower

@@ -46,7 +46,15 @@ struct Inputs {
 // empties it; a result beyond single precision leaves it as it was. The psi
 // box gives the head only when the feet box is blank or 0: text there that is
 // not a number is no head, never 0 feet.
+//
+// Every input is required; the first without a number is noted, in the order
+// the calculation reads them: flow, head in feet (text only: a blank hands the
+// head over to the psi box), specific gravity, efficiency, then the head in
+// psi where the feet give none. With both head boxes blank the feet box is
+// the one noted (no head was given at all); with 0 feet and no psi, the psi
+// box. A psi beyond single precision is no number.
 struct Results {
+    Unreadable unreadable;
     Shown<float> brakeHorsepower;
 };
 

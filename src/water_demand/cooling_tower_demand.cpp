@@ -30,8 +30,8 @@ std::optional<double> dailyDemandGallons(double loadTons, bool dayAndNight)
 Results calculate(const Inputs& in)
 {
     Results r;
-    const auto load = in.loadTons.value();
-    const auto bleed = in.bleedPercent.value();
+    const auto load = r.unreadable.need(in.loadTons);
+    const auto bleed = r.unreadable.need(in.bleedPercent);
     if (load && bleed)
         if (const auto peak = peakFlowGpm(*load, *bleed)) r.peakFlowGpm = *peak;
     if (load)

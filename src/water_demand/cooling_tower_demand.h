@@ -39,8 +39,10 @@ struct Inputs {
 
 // The peak flow needs the load and the percent, the daily demand the load
 // alone; a figure whose input is no number (blank or text), or that is not
-// finite, keeps its box as it was.
+// finite, keeps its box as it was. The first of the load and the percent (in
+// that order) without a number is noted.
 struct Results {
+    Unreadable unreadable;
     Shown<double> peakFlowGpm;
     Shown<double> dailyDemandGallons;
 };

@@ -81,9 +81,11 @@ void frmCooling::Command1_Click()
 {
     using namespace cooling_tower_demand;
     Inputs in;
-    readInputs(in, {{Text1, &Inputs::loadTons}, {Text2, &Inputs::bleedPercent}});
+    const InputSources sources = readInputs(in, {{Text1, &Inputs::loadTons}, {Text2, &Inputs::bleedPercent}});
     in.dayAndNight = Option1->isChecked();
-    showResults(calculate(in), {{Text3[0], &Results::peakFlowGpm}, {Text4, &Results::dailyDemandGallons}});
+    const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text3[0], &Results::peakFlowGpm}, {Text4, &Results::dailyDemandGallons}});
 }
 
 void frmCooling::Command2_Click()

@@ -23,7 +23,7 @@ frmHorsepower::frmHorsepower() : CalculatorWindow(kName)
     Text3 = box("Text3", {1560, 720, 735, 285}, kBlank, Frame1);
     label("Label4", {2520, 720, 555, 255}, QStringLiteral("Feet or"), Frame1);
     Text5 = box("Text5", {3120, 720, 855, 285}, kBlank, Frame1);
-    label("Label7", {4080, 720, 495, 255}, QStringLiteral("PSI"), Frame1);
+    QLabel* psiUnit = label("Label7", {4080, 720, 495, 255}, QStringLiteral("PSI"), Frame1);
     label("Label10", {480, 1080, 975, 255}, QStringLiteral("Sp. Gravity:"), Frame1);
     Text7 = box("Text7", {1560, 1080, 735, 285}, QStringLiteral("1"), Frame1);
     label("Label11", {2520, 1080, 1215, 255}, QStringLiteral("Dimensionless"), Frame1);
@@ -48,6 +48,9 @@ frmHorsepower::frmHorsepower() : CalculatorWindow(kName)
     QWidget* order[] = {Text1, Text3, Text5, Text7, Text8, Command1, Text6, Command2, Command3, Command4};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+    // The label on the left of the psi box is the unit of the feet box.
+    captionBy(Text5, psiUnit);
+
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command3, [this] { Command3_Click(); });
     Text1->setFocus();
@@ -57,12 +60,14 @@ void frmHorsepower::Command1_Click()
 {
     using namespace brake_horsepower;
     Inputs in;
-    readInputs(in, {{Text1, &Inputs::flowGpm},
-                    {Text3, &Inputs::headFt},
-                    {Text5, &Inputs::headPsi},
-                    {Text7, &Inputs::specificGravity},
-                    {Text8, &Inputs::efficiency}});
-    showResults(calculate(in), {{Text6, &Results::brakeHorsepower}});
+    const InputSources sources = readInputs(in, {{Text1, &Inputs::flowGpm},
+                                                 {Text3, &Inputs::headFt},
+                                                 {Text5, &Inputs::headPsi},
+                                                 {Text7, &Inputs::specificGravity},
+                                                 {Text8, &Inputs::efficiency}});
+    const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text6, &Results::brakeHorsepower}});
 }
 
 void frmHorsepower::Command3_Click()

@@ -69,6 +69,9 @@ frmSoftner::frmSoftner() : CalculatorWindow(kName)
         *targets[i] = box(targetNames[i], {3840, row.topTw, 615, 285}, kZero, Frame1);
         const QByteArray unit = "Label7(" + QByteArray::number(i) + ")";
         Label7[i] = label(unit.constData(), {4680, row.topTw, 615, 255}, QStringLiteral("G.P.G."), Frame1);
+        // The label on the left of a target box is "Gallons per Day @": the
+        // target is named by its unit and its demand.
+        captionBy(*targets[i], Label7[i], caption);
     }
 
     Frame2 = frameBox("Frame2", {0, 5520, 5415, 1815}, QStringLiteral("Results"));
@@ -122,15 +125,19 @@ void frmSoftner::Command4_Click()
 {
     using namespace softener_capacity;
     Inputs in;
-    readInputs(in, {{Text2, &Inputs::sourceHardnessGpg},
-                    {Text10, &Inputs::totalShown},
-                    {Text14, &Inputs::eachShown}});
+    InputSources sources = readInputs(in, {{Text2, &Inputs::sourceHardnessGpg},
+                                           {Text10, &Inputs::totalShown},
+                                           {Text14, &Inputs::eachShown}});
     // Cold, hot, boiler and other: gallons per day and the hardness each may keep.
     const std::array<std::pair<QLineEdit*, QLineEdit*>, 4> demands{
         {{Text1, Text3[0]}, {Text4, Text5}, {Text6, Text7}, {Text8, Text9}}};
-    for (std::size_t i = 0; i < demands.size(); ++i)
-        in.demands[i] = {entryOf(demands[i].first), entryOf(demands[i].second)};
-    showResults(calculate(in), {{Text10, &Results::totalGrains}, {Text14, &Results::grainsEach}});
+    for (std::size_t i = 0; i < demands.size(); ++i) {
+        readInput(in.demands[i].gallonsPerDay, demands[i].first, sources);
+        readInput(in.demands[i].targetHardnessGpg, demands[i].second, sources);
+    }
+    const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text10, &Results::totalGrains}, {Text14, &Results::grainsEach}});
     showDuplexLine(Option2->isChecked());
 }
 

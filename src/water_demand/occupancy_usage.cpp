@@ -17,7 +17,7 @@ Results calculate(const Inputs& in)
 {
     Results r;
     for (std::size_t i = 0; i < kKinds; ++i)
-        if (const auto units = in.units[i].value())
+        if (const auto units = r.unreadable.need(in.units[i]))
             if (const auto usage = dailyUsage(*units, kOccupancyUsageRates[i]))
                 r.rows[i] = {usage->coldGpd, usage->hotGpd, usage->totalGpd};
     return r;

@@ -60,11 +60,13 @@ struct Inputs {
 
 // Each row's three figures, from its own quantity alone: a row whose quantity
 // is no number (blank or text) or whose figures are not finite keeps all three
-// boxes as they were.
+// boxes as they were. Every quantity is required (a blank is no count of
+// units): the first without a number, in row order, is noted.
 struct RowResults {
     Shown<double> coldGpd, hotGpd, totalGpd;
 };
 struct Results {
+    Unreadable unreadable;
     std::array<RowResults, kKinds> rows;
 };
 

@@ -24,18 +24,20 @@ std::optional<double> grainsEachSoftener(double totalGrains)
 
 Results calculate(const Inputs& in)
 {
-    std::optional<double> total;
-    if (const auto hardness = in.sourceHardnessGpg.value()) {
-        std::array<SoftenedDemand, 4> demands{};
-        bool complete = true;
-        for (std::size_t i = 0; i < demands.size() && complete; ++i) {
-            const auto q = in.demands[i].gallonsPerDay.value();
-            const auto h = in.demands[i].targetHardnessGpg.value();
-            complete = q && h;
-            if (complete) demands[i] = {*q, *h};
-        }
-        if (complete) total = totalGrainCapacity(*hardness, demands);
+    Results r;
+    // Read as the sum forms its terms: Qc (H - hc) + Qh (H - hh) + ...
+    std::optional<double> hardness;
+    std::array<SoftenedDemand, 4> demands{};
+    bool complete = true;
+    for (std::size_t i = 0; i < demands.size(); ++i) {
+        const auto q = r.unreadable.need(in.demands[i].gallonsPerDay);
+        if (i == 0) hardness = r.unreadable.need(in.sourceHardnessGpg);
+        const auto h = r.unreadable.need(in.demands[i].targetHardnessGpg);
+        complete = complete && q && h;
+        if (complete) demands[i] = {*q, *h};
     }
+    std::optional<double> total;
+    if (hardness && complete) total = totalGrainCapacity(*hardness, demands);
 
     std::optional<double> each;
     if (const auto shownTotal = total ? total : in.totalShown.value())
@@ -43,7 +45,6 @@ Results calculate(const Inputs& in)
     else if (const auto shownEach = in.eachShown.value())
         each = finiteOrNothing(std::floor(*shownEach));  // the whole part of its own number
 
-    Results r;
     if (total) r.totalGrains = *total;
     if (each) r.grainsEach = *each;
     return r;

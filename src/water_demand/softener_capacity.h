@@ -54,7 +54,13 @@ struct Inputs {
 // and the each-softener figure comes from what the total box shows, or, when
 // that is no number either, is the whole part of what its own box shows.
 // A figure with no value or not finite keeps its box.
+//
+// The first input box without a number (blank or text) is noted, in the order
+// the sum uses them: cold gallons, source hardness, cold target, then gallons
+// and target of the hot, boiler and other demands. The two result boxes the
+// each-softener figure falls back on are never noted.
 struct Results {
+    Unreadable unreadable;
     Shown<double> totalGrains;
     Shown<double> grainsEach;
 };

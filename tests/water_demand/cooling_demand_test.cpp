@@ -53,20 +53,28 @@ TEST(CoolingTowerDemand, CalculateNeedsNumbersAndKeepsTheRest)
         const char *tons, *percent;
         bool dayAndNight;
         const char *peak, *daily;  // "kept" for a box left as it was
+        const char* noted;         // "load", "percent", or "" for none
         const char* why;
     };
     const Case cases[] = {
-        {"100", "100", true, "7.5", "5054.4", "worked example"},
-        {"100", "100", false, "7.5", "3931.2", "day only: 3.9 x 1440 x 0.7"},
-        {"100", " ", true, "kept", "5054.4", "the daily demand needs the load alone"},
-        {"100", "lots", true, "kept", "5054.4", "a percent that is text is no percent"},
-        {" ", "100", true, "kept", "kept", "no load, no figure"},
-        {"1E308", "100", true, "kept", "kept", "figures beyond double precision"},
+        {"100", "100", true, "7.5", "5054.4", "", "worked example"},
+        {"100", "100", false, "7.5", "3931.2", "", "day only: 3.9 x 1440 x 0.7"},
+        {"100", " ", true, "kept", "5054.4", "percent", "the daily demand needs the load alone"},
+        {"100", "lots", true, "kept", "5054.4", "percent", "a percent that is text is no percent"},
+        {" ", "100", true, "kept", "kept", "load", "no load, no figure"},
+        {"ten", "", true, "kept", "kept", "load", "the load is read before the percent"},
+        {"1E308", "100", true, "kept", "kept", "", "figures beyond double precision; the load is a number"},
     };
     for (const Case& c : cases) {
-        const Results r = calculate({NumberEntry::fromText(c.tons), NumberEntry::fromText(c.percent), c.dayAndNight});
+        const Inputs in{NumberEntry::fromText(c.tons), NumberEntry::fromText(c.percent), c.dayAndNight};
+        const Results r = calculate(in);
         EXPECT_EQ(test::shownText(r.peakFlowGpm), c.peak) << c.why;
         EXPECT_EQ(test::shownText(r.dailyDemandGallons), c.daily) << c.why;
+        const std::string noted = r.unreadable.is(in.loadTons)       ? "load"
+                                  : r.unreadable.is(in.bleedPercent) ? "percent"
+                                                                     : "";
+        EXPECT_EQ(noted, c.noted) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), !noted.empty()) << c.why;
     }
 }
 

@@ -80,19 +80,30 @@ TEST_F(CoolingWindow, OptionsChangeNothingUntilCalculate)
 
 TEST_F(CoolingWindow, InputsWithoutANumberKeepTheirResults)
 {
+    const QStringList loadTold{"Please enter a number in the Peak Cooling Load box!"};
+    const QStringList percentTold{"Please enter a number in the System Bleed/Windage box!"};
     calculate("100", "100", true);
     for (const char* bad : {"", " ", "ten"}) {
         // No percent: the peak keeps its text, the daily demand goes on.
+        fake().reset();
         calculate("500", bad, true);
         EXPECT_EQ(text(w, "Text3(0)"), "7.5") << "percent '" << bad << "'";
         EXPECT_EQ(text(w, "Text4"), "25272") << "percent '" << bad << "'";
+        EXPECT_EQ(fake().messageTexts(), percentTold) << "percent '" << bad << "'";
         // No load: both keep their text.
+        fake().reset();
         calculate(bad, "50", false);
         EXPECT_EQ(text(w, "Text3(0)"), "7.5") << "load '" << bad << "'";
         EXPECT_EQ(text(w, "Text4"), "25272") << "load '" << bad << "'";
+        EXPECT_EQ(fake().messageTexts(), loadTold) << "load '" << bad << "'";
+        // Neither: one message, for the load, which is read first.
+        fake().reset();
+        calculate(bad, bad, true);
+        EXPECT_EQ(fake().messageTexts(), loadTold) << "both '" << bad << "'";
         calculate("100", "100", true);
     }
-    // Overflow writes no "inf".
+    // Overflow writes no "inf"; both boxes hold numbers, so nothing is said.
+    fake().reset();
     calculate("1E307", "1E307", true);
     EXPECT_EQ(text(w, "Text3(0)"), "7.5");
     EXPECT_EQ(text(w, "Text4"), "5054.4");  // 0.0375 x 1E307 x 1.04 x 1296 overflows too

@@ -53,26 +53,33 @@ TEST(HorsepowerCalc, NoResultWithoutEfficiencyOrBeyondSinglePrecision)
 
 namespace {
 
-// The window's boxes as typed, through calculate: written, emptied or kept.
+// The window's boxes as typed, through calculate: written, emptied or kept,
+// and the first input found without a number where one was needed.
 TEST(HorsepowerCalc, CalculateWritesEmptiesOrKeeps)
 {
     struct Case {
         const char *flow, *feet, *psi, *sg, *eff;
         const char* expected;  // the text written, "" for an emptied box, "kept"
+        const char* noted;     // the input noted: flow, feet, psi, sg, eff, or "" for none
         const char* why;
     };
     const Case cases[] = {
-        {"100", " ", "50", "1", ".65", "4.48", "worked example: feet blank, 50 psi = 115.5 ft"},
-        {"100", "0", "50", "1", ".65", "4.48", "0 feet hands over to the psi box"},
-        {"200", "100", "abc", "1", ".65", "7.77", "a head in feet wins; the psi box is not read"},
-        {"100", "abc", "50", "1", ".65", "", "feet that are text are no head, never 0 feet"},
-        {"100", " ", " ", "1", ".65", "", "neither head"},
-        {" ", "100", "0", "1", ".65", "", "no flow"},
-        {"100", "100", "0", "x", ".65", "", "no specific gravity"},
-        {"100", " ", "1E39", "1", ".65", "", "a psi beyond single precision is no number"},
-        {"100", "100", "0", "1", " ", "kept", "no efficiency: the result stays"},
-        {"100", "100", "0", "1", "0", "kept", "efficiency 0: the result stays"},
-        {"3E38", "3E38", "0", "1", "1", "kept", "a result beyond single precision stays"},
+        {"100", " ", "50", "1", ".65", "4.48", "", "worked example: feet blank, 50 psi = 115.5 ft"},
+        {"100", "0", "50", "1", ".65", "4.48", "", "0 feet hands over to the psi box"},
+        {"200", "100", "abc", "1", ".65", "7.77", "", "a head in feet wins; the psi box is not read"},
+        {"100", "abc", "50", "1", ".65", "", "feet", "feet that are text are no head, never 0 feet"},
+        {"100", " ", " ", "1", ".65", "", "feet", "neither head: the feet box, the head's own, is named"},
+        {"100", "0", " ", "1", ".65", "", "psi", "0 feet typed, so the psi box is the one wanting a number"},
+        {"100", "", "fifty", "1", ".65", "", "psi", "blank feet hand over to a psi that is text"},
+        {" ", "100", "0", "1", ".65", "", "flow", "no flow"},
+        {"100", "100", "0", "x", ".65", "", "sg", "no specific gravity"},
+        {"100", " ", "1E39", "1", ".65", "", "psi", "a psi beyond single precision is no number"},
+        {"100", "100", "0", "1", " ", "kept", "eff", "no efficiency: the result stays"},
+        {"100", "100", "0", "1", "0", "kept", "", "efficiency 0: the result stays; 0 is a number"},
+        {"3E38", "3E38", "0", "1", "1", "kept", "", "a result beyond single precision stays"},
+        {"abc", "x", "y", "z", "w", "kept", "flow", "the flow is read first"},
+        {"100", "100", "0", "x", " ", "kept", "sg", "the specific gravity is read before the efficiency"},
+        {"100", " ", "psi", "1", "eff", "kept", "eff", "the psi box is read after the efficiency"},
     };
     for (const Case& c : cases) {
         Inputs in;
@@ -81,7 +88,16 @@ TEST(HorsepowerCalc, CalculateWritesEmptiesOrKeeps)
         in.headPsi = NumberEntry::fromText(c.psi);
         in.specificGravity = SingleEntry::fromText(c.sg);
         in.efficiency = SingleEntry::fromText(c.eff);
-        EXPECT_EQ(test::shownText(calculate(in).brakeHorsepower), c.expected) << c.why;
+        const Results r = calculate(in);
+        EXPECT_EQ(test::shownText(r.brakeHorsepower), c.expected) << c.why;
+        const std::string noted = r.unreadable.is(in.flowGpm)           ? "flow"
+                                  : r.unreadable.is(in.headFt)          ? "feet"
+                                  : r.unreadable.is(in.headPsi)         ? "psi"
+                                  : r.unreadable.is(in.specificGravity) ? "sg"
+                                  : r.unreadable.is(in.efficiency)      ? "eff"
+                                                                        : "";
+        EXPECT_EQ(noted, c.noted) << c.why;
+        EXPECT_EQ(static_cast<bool>(r.unreadable), !noted.empty()) << c.why;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <string_view>
 
 #include "usage_data_window_fixture.h"
 #include "water_demand/frmHorsepower.h"
@@ -82,52 +83,66 @@ TEST_F(HorsepowerWindow, EnterInABoxCalculates)
 
 // A missing flow, head or specific gravity gives no figure (not the 0 that
 // reading a blank as 0 would give); a missing or zero efficiency, the divisor,
-// leaves the result box as it was.
+// leaves the result box as it was. Each press without a number where it needs
+// one names the first such box, by the label the engineer reads beside it.
 TEST_F(HorsepowerWindow, InputsWithoutANumber)
 {
+    const auto told = [](const char* caption) {
+        return QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(QString::fromLatin1(caption))};
+    };
     click(w, "Command1");  // the window as it opens: no flow, no head
     EXPECT_EQ(text(w, "Text6"), "");
+    EXPECT_EQ(fake().messageTexts(), told("Flow"));
 
     struct Case {
-        const char *flow, *feet, *psi, *sg, *eff, *why;
+        const char *flow, *feet, *psi, *sg, *eff, *caption, *why;
     };
     const Case noFigure[] = {
-        {" ", "100", " ", "1", ".65", "no flow"},
-        {"abc", "100", " ", "1", ".65", "a flow that is no number"},
-        {"100", " ", " ", "1", ".65", "neither head"},
-        {"100", "0", "psi", "1", ".65", "0 ft and a psi that is no number"},
-        {"100", "1OO", "50", "1", ".65", "a head in feet that is not a number is no head, not 0 ft"},
-        {"100", "x", " ", "1", ".65", "a head in feet that is not a number and no psi"},
-        {"100", "100", " ", "", ".65", "no specific gravity"},
+        {" ", "100", " ", "1", ".65", "Flow", "no flow"},
+        {"abc", "100", " ", "1", ".65", "Flow", "a flow that is no number"},
+        {"100", " ", " ", "1", ".65", "Dyn.Head", "neither head"},
+        {"100", "0", "psi", "1", ".65", "PSI", "0 ft and a psi that is no number"},
+        {"100", "1OO", "50", "1", ".65", "Dyn.Head", "a head in feet that is not a number is no head, not 0 ft"},
+        {"100", "x", " ", "1", ".65", "Dyn.Head", "a head in feet that is not a number and no psi"},
+        {"100", "100", " ", "", ".65", "Sp. Gravity", "no specific gravity"},
     };
     for (const auto& c : noFigure) {
         inputs("200", "100", " ", "1", ".65");
         click(w, "Command1");
         ASSERT_EQ(text(w, "Text6"), "7.77");
+        fake().reset();
         inputs(c.flow, c.feet, c.psi, c.sg, c.eff);
         click(w, "Command1");
         EXPECT_EQ(text(w, "Text6"), "") << c.why;
+        EXPECT_EQ(fake().messageTexts(), told(c.caption)) << c.why;
     }
 
     for (const char* eff : {"", " ", "0", "x"}) {
+        const QStringList effTold = std::string_view(eff) == "0" ? QStringList{} : told("Pump Eff.");
         inputs("200", "100", " ", "1", ".65");
         click(w, "Command1");
+        fake().reset();
         inputs("100", "100", " ", "1", eff);
         click(w, "Command1");
         EXPECT_EQ(text(w, "Text6"), "7.77") << "efficiency '" << eff << "'";
+        EXPECT_EQ(fake().messageTexts(), effTold) << "efficiency '" << eff << "'";
+        fake().reset();
         inputs(" ", " ", " ", "1", eff);  // the division fails before the missing flow counts
         click(w, "Command1");
         EXPECT_EQ(text(w, "Text6"), "7.77") << "efficiency '" << eff << "'";
+        EXPECT_EQ(fake().messageTexts(), told("Flow")) << "the flow is read first; efficiency '" << eff << "'";
     }
 
     // Too large for single precision: no "inf", the result stays.
+    fake().reset();
     inputs("3E38", "3E38", " ", "1", "1");
     click(w, "Command1");
     EXPECT_EQ(text(w, "Text6"), "7.77");
+    EXPECT_TRUE(fake().messages.empty()) << "both boxes hold numbers; only the result overflows";
     inputs("100", "0", "1E300", "1", "1");  // a psi beyond single precision is no head
     click(w, "Command1");
     EXPECT_EQ(text(w, "Text6"), "");
-    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(fake().messageTexts(), told("PSI"));
 }
 
 TEST_F(HorsepowerWindow, ClearKeepsGravityAndEfficiency)

@@ -77,4 +77,46 @@ TEST(SoftenerCapacity, CalculateFallsBackOnTheShownBoxes)
     }
 }
 
+// The first input box without a number, in the order the sum forms its terms
+// (Qc, H, hc, Qh, hh, Qb, hb, Qo, ho); a blank is noted like text, and the
+// result boxes the each-softener figure falls back on are never noted.
+TEST(SoftenerCapacity, FirstInputWithoutANumberIsNoted)
+{
+    enum Box { Hardness, ColdQ, ColdH, HotQ, HotH, BoilerQ, BoilerH, OtherQ, OtherH, None };
+    struct Case {
+        std::array<const char*, 9> texts;  // hardness, then gallons and target of each demand
+        Box noted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"12", "2000", "4", "800", "4", "300", "0", "150", "2"}, None, "every box a number"},
+        {{" ", "0", "0", "0", "0", "0", "0", "0", "0"}, Hardness, "the window as it opens"},
+        {{"x", "y", "0", "0", "0", "0", "0", "0", "0"}, ColdQ, "cold gallons come before the hardness"},
+        {{"x", "0", "y", "0", "0", "0", "0", "0", "0"}, Hardness, "the hardness comes before the cold target"},
+        {{"12", "0", "0", "0", "", "x", "0", "0", "0"}, HotH, "a blank hot target before boiler gallons"},
+        {{"12", "0", "0", "0", "0", "0", "0", "0", "soft"}, OtherH, "the last box"},
+    };
+    for (const Case& c : cases) {
+        Inputs in;
+        in.sourceHardnessGpg = NumberEntry::fromText(c.texts[0]);
+        for (std::size_t i = 0; i < 4; ++i)
+            in.demands[i] = {NumberEntry::fromText(c.texts[1 + 2 * i]), NumberEntry::fromText(c.texts[2 + 2 * i])};
+        in.totalShown = NumberEntry::fromText("total");
+        in.eachShown = NumberEntry::fromText(" ");
+        const Results r = calculate(in);
+        const NumberEntry* boxes[9] = {&in.sourceHardnessGpg};
+        for (std::size_t i = 0; i < 4; ++i) {
+            boxes[1 + 2 * i] = &in.demands[i].gallonsPerDay;
+            boxes[2 + 2 * i] = &in.demands[i].targetHardnessGpg;
+        }
+        if (c.noted == None) {
+            EXPECT_FALSE(r.unreadable) << c.why;
+            EXPECT_EQ(test::shownText(r.totalGrains), "41250") << c.why;
+        } else {
+            EXPECT_TRUE(r.unreadable.is(*boxes[c.noted])) << c.why;
+            EXPECT_TRUE(r.totalGrains.isKept()) << c.why;
+        }
+    }
+}
+
 }  // namespace

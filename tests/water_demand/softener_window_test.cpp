@@ -99,20 +99,33 @@ TEST_F(SoftenerWindow, DuplexShowsTheEachSoftenerLineOnCalculate)
 
 TEST_F(SoftenerWindow, MissingInputKeepsTheTotalAndHalvesWhatItShows)
 {
+    const auto told = [](const char* caption) {
+        return QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(QString::fromLatin1(caption))};
+    };
     click(w, "Command4");  // the window as it opens
     EXPECT_EQ(text(w, "Text10"), " ");
     EXPECT_EQ(text(w, "Text14"), " ");
+    EXPECT_EQ(fake().messageTexts(), told("Source Water Hardness"));
 
     demands("20", {{{"1000", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}});
     click(w, "Command4");
     ASSERT_EQ(text(w, "Text10"), "30000");
-    for (const char* box : {"Text2", "Text8", "Text9", "Text3(0)"}) {
+    // Each box by the caption the engineer reads for it: a gallons box by its
+    // demand's label, a target box by its unit label and its demand.
+    const std::pair<const char*, QStringList> boxes[] = {
+        {"Text2", told("Source Water Hardness")},
+        {"Text8", told("Other Demand")},
+        {"Text9", {"Please enter a number in the G.P.G. box of Other Demand!"}},
+        {"Text3(0)", {"Please enter a number in the G.P.G. box of CW Demand!"}}};
+    for (const auto& [box, message] : boxes) {
         for (const char* bad : {"", " ", "hard"}) {
             type(w, box, bad);
             type(w, "Text14", "1");
+            fake().reset();
             click(w, "Command4");
             EXPECT_EQ(text(w, "Text10"), "30000") << box << " '" << bad << "'";
             EXPECT_EQ(text(w, "Text14"), "15000") << "half the total shown; " << box;
+            EXPECT_EQ(fake().messageTexts(), message) << box << " '" << bad << "'";
             type(w, box, "0");
             type(w, "Text2", "20");
         }
@@ -125,11 +138,14 @@ TEST_F(SoftenerWindow, MissingInputKeepsTheTotalAndHalvesWhatItShows)
     click(w, "Command4");
     EXPECT_EQ(text(w, "Text14"), "7");
     type(w, "Text14", "n/a");
+    fake().reset();
     click(w, "Command4");
     EXPECT_EQ(text(w, "Text14"), "n/a");
-    // An overflowing total is no result: no "inf".
+    EXPECT_EQ(fake().messageTexts(), told("Source Water Hardness")) << "result boxes are never named";
+    // An overflowing total is no result: no "inf", and no box to name.
     demands("1E300", {{{"1E300", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}});
     type(w, "Text10", "100");
+    fake().reset();
     click(w, "Command4");
     EXPECT_EQ(text(w, "Text10"), "100");
     EXPECT_EQ(text(w, "Text14"), "50");

@@ -79,6 +79,24 @@ TEST(UsageRates, CalculateTakesEachRowFromItsOwnQuantity)
         EXPECT_TRUE(r.rows[row].hotGpd.isKept()) << row;
         EXPECT_TRUE(r.rows[row].totalGpd.isKept()) << row;
     }
+    // The first row without a number is the one named; 1E307 is a number (only
+    // its figures overflow).
+    EXPECT_TRUE(r.unreadable.is(in.units[0]));
+}
+
+// A blank quantity is no count of units: it is named like text, in row order.
+TEST(UsageRates, FirstQuantityWithoutANumberIsNoted)
+{
+    Inputs in;
+    for (NumberEntry& units : in.units) units = NumberEntry::fromText("0");
+    EXPECT_FALSE(calculate(in).unreadable);
+    in.units[13] = NumberEntry::fromText("ten");
+    in.units[4] = NumberEntry::fromText("");
+    in.units[2] = NumberEntry::fromText("1E307");
+    const Results r = calculate(in);
+    EXPECT_TRUE(r.unreadable.is(in.units[4]));
+    EXPECT_TRUE(r.rows[13].totalGpd.isKept());
+    EXPECT_TRUE(r.rows[0].totalGpd.isWritten());  // the other rows go on
 }
 
 }  // namespace

@@ -105,7 +105,11 @@ TEST_F(UsageWindow, RowWithoutANumberKeepsItsResultsTheOthersGoOn)
     for (const char* bad : {"", " ", "two", "1E400"}) {
         type(w, "Text9", bad);
         type(w, "Text1", "2");
+        fake().reset();
         click(w, "Command4");
+        // Named by the row's caption, which stands on the right of the box.
+        EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Hospitals (Beds) box!"})
+            << "'" << bad << "'";
         EXPECT_EQ(text(w, "Text42"), "350") << "'" << bad << "'";
         EXPECT_EQ(text(w, "Text43"), "250") << "'" << bad << "'";
         EXPECT_EQ(text(w, "Text44"), "600") << "'" << bad << "'";
@@ -113,8 +117,10 @@ TEST_F(UsageWindow, RowWithoutANumberKeepsItsResultsTheOthersGoOn)
         type(w, "Text1", "1");
         click(w, "Command4");
     }
-    // 300 x 1E307 overflows: no "inf", the row keeps its figures.
+    // 300 x 1E307 overflows: no "inf", the row keeps its figures; the box
+    // holds a number, so nothing is said.
     type(w, "Text9", "1E307");
+    fake().reset();
     click(w, "Command4");
     EXPECT_EQ(text(w, "Text44"), "600");
     EXPECT_TRUE(fake().messages.empty());
