@@ -2,12 +2,41 @@
 
 #include "heating_loads/frmHunters.h"
 #include "heating_loads/frmheater.h"
+#include "heating_loads/frmkitchen2.h"
+#include "heating_loads/kitchen_result_page.h"
+#include "support/fake_services.h"
 #include "support/window_test.h"
 #include "unreadable_boxes/unreadable_boxes.h"
 
 namespace zorva::test::unreadable {
 
 namespace {
+
+QWidget* instantaneousKitchen()
+{
+    auto* w = open<frmkitchen2>();
+    w->Option2->click();
+    return w;
+}
+
+// Texts of the print-preview page after the press.
+std::function<void(QWidget*)> onPage(const PageDesign& (*design)(), std::vector<BoxText> expected)
+{
+    return [design, expected](QWidget*) {
+        PrintPreviewForm* page = findPage(design());
+        ASSERT_NE(page, nullptr);
+        for (const BoxText& e : expected) EXPECT_EQ(page->text(e.box), e.text) << "page " << e.box;
+    };
+}
+
+// The kitchen worked example: 2 pre-rinse hoses at 45 gph give 90 gph, 93825
+// BTUH, 21.9 kW, 128 gallons, 90 gph demand-factored.
+const std::vector<BoxText> kKitchenWorkedExample{
+    {"Text16", "90"},  {"Text18(4)", "93825"}, {"Text18(5)", "93825"}, {"Text18(7)", "21.9"}, {"Text18(8)", "21.9"},
+    {"Text19", "128"}, {"Text24", "128"},      {"Text27", "90"},       {"Text28", "90"}};
+const std::vector<BoxText> kKitchenNoFigures{
+    {"Text16", ""}, {"Text18(4)", ""}, {"Text18(5)", ""}, {"Text18(7)", ""}, {"Text18(8)", ""},
+    {"Text19", ""}, {"Text24", ""},    {"Text27", ""},    {"Text28", ""}};
 
 std::vector<Row> huntersRows()
 {
@@ -24,8 +53,96 @@ std::vector<Row> huntersRows()
     };
 }
 
+std::vector<Row> kitchenRows()
+{
+    const auto kitchen = openWindow<frmkitchen2>;
+    const char* calculate = "cmdCalculate(4)";
+    return {
+        {"frmkitchen2", kitchen, {{"Text1", "two"}}, calculate, {enterNumber("Pre-Rinse Hose")}, kKitchenNoFigures,
+         "the first quantity read; no total and no figure from it"},
+        {"frmkitchen2", kitchen, {{"Text3(0)", "l"}}, calculate, {enterNumber("Bar Sinks")}, kKitchenNoFigures,
+         "the caption \"Bar  Sinks\" as one line of single blanks"},
+        {"frmkitchen2", kitchen, {{"Text12(2)", "x"}}, calculate, {enterNumber("user row 4 quantity")},
+         kKitchenNoFigures, "a user row is named by its place"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo2", ""}}, calculate, {enterNumber("Pre-Rinse Hose rate")},
+         kKitchenNoFigures, "a row with fixtures needs its rate"},
+        {"frmkitchen2", kitchen, {{"Text11(1)", "3"}}, calculate, {enterNumber("user row 1 rate")},
+         kKitchenNoFigures, "the user row's rate is a single blank as the window opens"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo3", "ten"}}, calculate, {enterNumber("Lavatories rate")},
+         kKitchenWorkedExample, "a rate that is text is named on a row with no fixtures too; the total goes on"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo2", "x"}, {"Text23", "y"}}, calculate,
+         {enterNumber("OTHER STORAGE")}, kKitchenNoFigures, "the other storage is read before the rates"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo14", ""}}, calculate, {enterNumber("Storage Temperature")},
+         {{"Text19", ""}, {"Text24", ""}, {"Text18(4)", "93825"}}, "only the storage needs it"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo20", "forty"}, {"Combo23", "x"}}, calculate,
+         {enterNumber("Incoming Water Temperature")},
+         {{"Text16", "90"}, {"Text18(4)", ""}, {"Text18(7)", ""}, {"Text19", ""}, {"Text27", "90"}},
+         "the incoming temperature before the efficiency"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo11(0)", ""}}, calculate,
+         {enterNumber("Kitchen Hot Water Temperature")}, {{"Text18(4)", ""}, {"Text18(7)", ""}, {"Text19", ""}},
+         "no rise without the hot water temperature"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo21", "x"}}, calculate, {enterNumber("Storage Factor")},
+         {{"Text19", ""}, {"Text24", ""}, {"Text18(7)", "21.9"}}, "only the storage needs it"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo22", "x"}}, calculate, {enterNumber("Demand Factor")},
+         {{"Text16", "90"}, {"Text18(4)", ""}, {"Text18(5)", ""}, {"Text18(7)", ""}, {"Text19", ""}},
+         "no figure without the demand factor"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo23", "0.8O"}}, calculate,
+         {enterNumber("Water Heater Efficiency")}, {{"Text18(4)", ""}, {"Text18(5)", ""}, {"Text18(7)", "21.9"}},
+         "the kilowatts do not use the efficiency"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Text18(0)", "x"}}, calculate, {enterNumber("Other Hot Water")},
+         {{"Text18(4)", "93825"}, {"Text18(5)", ""}, {"Text18(8)", "21.9"}},
+         "the other fired load; its caption reaches over the box, so it is named by that label"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Text18(1)", "x"}}, calculate, {enterNumber("Other Hot Water")},
+         {{"Text18(8)", ""}, {"Text18(5)", "93825"}}, "the other electric load"},
+        {"frmkitchen2", kitchen,
+         {{"Text1", "2"}, {"Text18(0)", ""}, {"Text18(1)", " "}, {"Text23", ""}, {"Text15(1)", "12"}}, calculate,
+         {}, kKitchenWorkedExample, "blank other loads and storage add nothing; a rate without fixtures adds nothing"},
+        {"frmkitchen2", kitchen, {}, calculate, {},
+         {{"Text16", "0"}, {"Text18(4)", "0"}, {"Text18(5)", "0"}, {"Text18(7)", "0"}, {"Text18(8)", "0"},
+          {"Text19", "0"}, {"Text24", "0"}, {"Text27", "0"}, {"Text28", "0"}},
+         "every quantity blank: 0 everywhere and no message"},
+        {"frmkitchen2", instantaneousKitchen,
+         {{"Text1", "2"}, {"Combo14", "x"}, {"Combo21", "y"}, {"Text23", "z"}}, calculate, {},
+         {{"Text16", "8"}, {"Text18(4)", "306360"}, {"Text18(7)", "84"}, {"Text19", ""}, {"Text24", ""},
+          {"Text27", "6"}},
+         "storage inputs hidden in instantaneous mode are not named; 2 x 4 gpm, 0.75, 98 percent as worked"},
+        {"frmkitchen2", instantaneousKitchen, {{"Text1", "2"}, {"Combo22", "x"}}, calculate,
+         {enterNumber("Demand Factor")}, {{"Text18(4)", ""}, {"Text18(7)", ""}},
+         "the demand factor stays shown in instantaneous mode"},
+
+        {"frmkitchen2", kitchen, {{"Text16", "x"}}, "Command3", {enterNumber("TOTAL")}, {},
+         "the total is read first; the page has no figure of it",
+         onPage(kitResultPage, {{"Text16", "x"}, {"Text32", ""}, {"Text39", ""}})},
+        {"frmkitchen2", kitchen, {{"Text16", "100"}, {"Combo21", "0.7O"}}, "Command3", {enterNumber("Storage Factor")},
+         {}, "floor(100 x 1.00) = 100 stands; no storage figure", onPage(kitResultPage, {{"Text32", "100"}, {"Text39", ""}})},
+        {"frmkitchen2", instantaneousKitchen, {{"Text16", "100"}, {"Combo21", "x"}}, "Command3", {}, {},
+         "instantaneous mode hides the page's storage: floor(100 x 0.75) = 75 and no message",
+         onPage(kitResultPage, {{"Text32", "75"}})},
+        {"frmkitchen2", kitchen, {{"Text16", "100"}, {"Combo22", ""}}, "Command3", {}, {},
+         "a blank factor counts as no figure on the page, silently", onPage(kitResultPage, {{"Text32", ""}})},
+        {"frmkitchen2", kitchen, {{"Text16", "100"}, {"Combo22", "x"}}, "Command4", {enterNumber("Demand Factor")},
+         {}, "Print fills the page as Print Preview does, then prints it",
+         [](QWidget*) { EXPECT_EQ(fake().printedImages.size(), 1u); }},
+
+        // Add Totals copies the three totals as text; it reads no number.
+        {"frmkitchen2", kitchen, {{"Text18(5)", "abc"}}, "Command1", {}, {},
+         "the copy is of text, told where the building window calculates",
+         [](QWidget*) {
+             auto* heater = find<frmheater>();
+             ASSERT_NE(heater, nullptr);
+             EXPECT_EQ(text(heater, "Text21"), "abc");
+         }},
+    };
+}
+
 }  // namespace
 
-std::vector<Row> heatingLoadsRows() { return huntersRows(); }
+std::vector<Row> heatingLoadsRows()
+{
+    std::vector<Row> rows = huntersRows();
+    std::vector<Row> kitchen = kitchenRows();
+    rows.insert(rows.end(), std::make_move_iterator(kitchen.begin()), std::make_move_iterator(kitchen.end()));
+    return rows;
+}
 
 }  // namespace zorva::test::unreadable
