@@ -410,7 +410,12 @@ void frmheater::applyMode(bool instantaneous)
         }
         // The total is gallons per hour in one mode and per minute in the other:
         // a figure carried across would be read 60 times too large or too small.
-        if (totalWasPerMinute != instantaneous) setTextOf(Text16, QString());
+        // Every other figure Calculate writes belongs to the mode it was formed
+        // in too: none stays to pass for a result of the new mode.
+        if (totalWasPerMinute != instantaneous)
+            for (QLineEdit* figure : {Text16, Text33, Text31, Text18[4], Text28, Text32, Text18[7], Text29, Text19,
+                                      Text26})
+                setTextOf(figure, QString());
         if (instantaneous) setTextOf(Combo22, QString::fromLatin1(building_heater::kInstantaneousDemandFactor));
     }
 

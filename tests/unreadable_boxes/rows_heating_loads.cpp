@@ -12,6 +12,41 @@ namespace zorva::test::unreadable {
 
 namespace {
 
+// The building window in the instantaneous mode, selected as the engineer would.
+QWidget* instantaneousHeater()
+{
+    auto* w = open<frmheater>();
+    w->Option2->click();
+    return w;
+}
+
+// The building window after the storage worked example (10 private lavatories
+// at 2 gph) was calculated.
+QWidget* calculatedStorageHeater()
+{
+    auto* w = open<frmheater>();
+    type(w, "Text1", "10");
+    click(w, "cmdCalculate(4)");
+    return w;
+}
+
+// The same, then switched to the instantaneous mode.
+QWidget* storageHeaterSwitched()
+{
+    auto* w = static_cast<frmheater*>(calculatedStorageHeater());
+    w->Option2->click();
+    return w;
+}
+
+// The building window after an instantaneous Calculate of 10 gpm.
+QWidget* calculatedInstantaneousHeater()
+{
+    QWidget* w = instantaneousHeater();
+    type(w, "Text16", "10");
+    click(w, "cmdCalculate(4)");
+    return w;
+}
+
 QWidget* instantaneousKitchen()
 {
     auto* w = open<frmkitchen2>();
@@ -29,6 +64,11 @@ std::function<void(QWidget*)> onPage(const PageDesign& (*design)(), std::vector<
     };
 }
 
+// Every figure Calculate writes, in either mode.
+const std::vector<BoxText> kHeaterAllFiguresEmpty{
+    {"Text16", ""}, {"Text33", ""}, {"Text31", ""}, {"Text18(4)", ""}, {"Text28", ""},
+    {"Text32", ""}, {"Text18(7)", ""}, {"Text29", ""}, {"Text19", ""}, {"Text26", ""}};
+
 // The kitchen worked example: 2 pre-rinse hoses at 45 gph give 90 gph, 93825
 // BTUH, 21.9 kW, 128 gallons, 90 gph demand-factored.
 const std::vector<BoxText> kKitchenWorkedExample{
@@ -37,6 +77,30 @@ const std::vector<BoxText> kKitchenWorkedExample{
 const std::vector<BoxText> kKitchenNoFigures{
     {"Text16", ""}, {"Text18(4)", ""}, {"Text18(5)", ""}, {"Text18(7)", ""}, {"Text18(8)", ""},
     {"Text19", ""}, {"Text24", ""},    {"Text27", ""},    {"Text28", ""}};
+
+std::vector<Row> heaterRows()
+{
+    const char* calculate = "cmdCalculate(4)";
+    return {
+        // A change of mode leaves no figure of the mode before.
+        {"frmheater", calculatedStorageHeater, {}, "Option2", {}, kHeaterAllFiguresEmpty,
+         "16680 BTUH and 3.9 kW of 10 private lavatories in storage are no figures of the instantaneous mode"},
+        {"frmheater", storageHeaterSwitched, {}, calculate, {},
+         {{"Text33", "10"}, {"Text18(4)", ""}, {"Text28", ""}, {"Text18(7)", ""}, {"Text29", ""}},
+         "then Calculate stops for want of a flow and shows 10 HWSFU, not the storage figures"},
+        {"frmheater", calculatedInstantaneousHeater, {}, "Option1", {}, kHeaterAllFiguresEmpty,
+         "408489 BTUH and 117.2 kW from 10 gpm are no figures of the storage mode"},
+
+        // Get Hunters copies the fixture units as text; it reads no number.
+        {"frmheater", instantaneousHeater, {{"Text33", "abc"}}, "Command6", {}, {},
+         "the copy is of text, told only where the Hunter's curve calculates",
+         [](QWidget*) {
+             auto* hunters = find<frmHunters>();
+             ASSERT_NE(hunters, nullptr);
+             EXPECT_EQ(text(hunters, "Text1"), "abc");
+         }},
+    };
+}
 
 std::vector<Row> huntersRows()
 {
@@ -139,9 +203,11 @@ std::vector<Row> kitchenRows()
 
 std::vector<Row> heatingLoadsRows()
 {
-    std::vector<Row> rows = huntersRows();
-    std::vector<Row> kitchen = kitchenRows();
-    rows.insert(rows.end(), std::make_move_iterator(kitchen.begin()), std::make_move_iterator(kitchen.end()));
+    std::vector<Row> rows = heaterRows();
+    for (auto more : {huntersRows, kitchenRows}) {
+        std::vector<Row> r = more();
+        rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+    }
     return rows;
 }
 
