@@ -3,6 +3,7 @@
 #include "heating_loads/frmHunters.h"
 #include "heating_loads/frmheater.h"
 #include "heating_loads/frmkitchen2.h"
+#include "heating_loads/heat_result_page.h"
 #include "heating_loads/kitchen_result_page.h"
 #include "support/fake_services.h"
 #include "support/window_test.h"
@@ -64,6 +65,15 @@ std::function<void(QWidget*)> onPage(const PageDesign& (*design)(), std::vector<
     };
 }
 
+// The storage worked example of the building window: 20 gph, 16680 BTUH, 3.9 kW,
+// 28 gallons, 20 gph adjusted.
+const std::vector<BoxText> kHeaterWorkedExample{
+    {"Text16", "20"},  {"Text18(4)", "16680"}, {"Text28", "16680"}, {"Text18(7)", "3.9"}, {"Text29", "3.9"},
+    {"Text19", "28"},  {"Text26", "28"},       {"Text31", "20"},    {"Text32", "20"}};
+// A load that cannot be formed leaves no figure at all.
+const std::vector<BoxText> kHeaterNoFigures{
+    {"Text16", ""}, {"Text18(4)", ""}, {"Text28", ""}, {"Text18(7)", ""}, {"Text29", ""},
+    {"Text19", ""}, {"Text26", ""},    {"Text31", ""}, {"Text32", ""}};
 // Every figure Calculate writes, in either mode.
 const std::vector<BoxText> kHeaterAllFiguresEmpty{
     {"Text16", ""}, {"Text33", ""}, {"Text31", ""}, {"Text18(4)", ""}, {"Text28", ""},
@@ -80,8 +90,91 @@ const std::vector<BoxText> kKitchenNoFigures{
 
 std::vector<Row> heaterRows()
 {
+    const auto heater = openWindow<frmheater>;
     const char* calculate = "cmdCalculate(4)";
     return {
+        // Storage mode: the quantities, then the kitchen and other storage, the
+        // rates, the storage temperature, the design inputs, the added loads.
+        {"frmheater", heater, {{"Text1", "ten"}}, calculate, {enterNumber("Private Lavs")}, kHeaterNoFigures,
+         "the first quantity read; a quantity that is no number leaves no load and so no figure"},
+        {"frmheater", heater, {{"Text12(2)", "2x"}}, calculate, {enterNumber("user row 4 quantity")},
+         kHeaterNoFigures, "a user row has no caption of its own: it is named by its place"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo2", "two"}}, calculate, {enterNumber("Private Lavs rate")},
+         kHeaterNoFigures, "a row with fixtures needs its rate"},
+        {"frmheater", heater, {{"Text11(1)", "3"}}, calculate, {enterNumber("user row 1 rate")}, kHeaterNoFigures,
+         "the first user row's rate is a single blank: with fixtures in the row it is no number"},
+        {"frmheater", heater, {{"Text34", "2"}, {"Combo15", ""}}, calculate, {enterNumber("Bathroom Grp. rate")},
+         kHeaterNoFigures, "the bathroom groups' rate, emptied, with groups counted"},
+        {"frmheater", heater, {{"Combo19", ""}}, calculate, {enterNumber("Whirlpools rate")}, kHeaterNoFigures,
+         "without the Whirlpools rate there is no load, whirlpools or none"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo9", "abc"}}, calculate, {enterNumber("Res. Dishwash rate")},
+         kHeaterWorkedExample, "a rate that is text is named on a row with no fixtures too; the load goes on"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo2", "x"}, {"Text27", "y"}}, calculate,
+         {enterNumber("OTHER STORAGE")}, kHeaterNoFigures,
+         "the kitchen and other storage are read after the quantities and before the rates"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo20", "forty"}, {"Combo23", "x"}}, calculate,
+         {enterNumber("Incoming Water Temperature")},
+         {{"Text16", "20"}, {"Text18(4)", ""}, {"Text28", ""}, {"Text18(7)", ""}, {"Text29", ""}, {"Text19", ""},
+          {"Text26", ""}, {"Text31", "20"}, {"Text32", "20"}},
+         "the incoming temperature before the efficiency; every formula of the rise fails, the load stands"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo11(0)", ""}}, calculate,
+         {enterNumber("Bldg. Hot Water Temperature")}, {{"Text18(4)", ""}, {"Text18(7)", ""}, {"Text19", ""}},
+         "no rise without the hot water temperature"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo14", ""}}, calculate, {enterNumber("Storage Temperature")},
+         {{"Text19", ""}, {"Text26", ""}, {"Text18(4)", "16680"}, {"Text28", "16680"}},
+         "only the storage needs the storage temperature"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo21", "1.O"}}, calculate, {enterNumber("Storage Factor")},
+         {{"Text19", ""}, {"Text26", ""}, {"Text31", "20"}, {"Text18(7)", "3.9"}},
+         "only the storage needs the storage factor"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo22", ""}}, calculate, {enterNumber("Demand Factor")},
+         {{"Text16", "20"}, {"Text18(4)", ""}, {"Text18(7)", ""}, {"Text19", ""}, {"Text31", ""}, {"Text32", " "}},
+         "no figure without the demand factor; the adjusted flows keep their opening texts"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Combo23", "eighty"}}, calculate,
+         {enterNumber("Water Heater Efficiency")},
+         {{"Text18(4)", ""}, {"Text28", ""}, {"Text18(7)", "3.9"}, {"Text29", "3.9"}, {"Text19", "28"}},
+         "the kilowatts do not use the efficiency"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text21", "50k"}}, calculate,
+         {enterNumber("Kitchen Hot Water Energy Demand")},
+         {{"Text18(4)", "16680"}, {"Text28", ""}, {"Text29", "3.9"}}, "a kitchen input that is text leaves no total"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text18(0)", "1,000"}}, calculate,
+         {enterNumber("Other Hot Water Energy Demands")}, {{"Text18(4)", "16680"}, {"Text28", ""}},
+         "an other input that is text leaves no total"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text20", "x"}}, calculate, {enterNumber("Kitchen Hot Water")},
+         {{"Text18(7)", "3.9"}, {"Text29", ""}, {"Text28", "16680"}}, "the kitchen kilowatts"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text18(1)", "n/a"}}, calculate, {enterNumber("Other Hot Water")},
+         {{"Text29", ""}, {"Text28", "16680"}}, "the other kilowatts"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text25", "100 gal"}}, calculate,
+         {enterNumber("TOTAL KITCHEN STO.")}, {{"Text19", "28"}, {"Text26", ""}}, "the kitchen storage"},
+        {"frmheater", heater,
+         {{"Text1", "10"}, {"Text21", ""}, {"Text18(0)", " "}, {"Text20", ""}, {"Text25", " "}, {"Text27", " "}},
+         calculate, {}, kHeaterWorkedExample, "blank kitchen and other values add nothing, silently"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text11(1)", "0"}, {"Text15(0)", "12"}}, calculate, {},
+         kHeaterWorkedExample, "a row of 0 fixtures needs no rate, and a rate without fixtures adds nothing"},
+        {"frmheater", heater, {}, calculate, {},
+         {{"Text16", "0"}, {"Text18(4)", "0"}, {"Text28", "0"}, {"Text18(7)", "0"}, {"Text29", "0"},
+          {"Text19", "0"}, {"Text26", "0"}, {"Text31", "0"}, {"Text32", "0"}},
+         "every quantity blank as the window opens: 0 everywhere and no message"},
+
+        // Instantaneous mode: the flow typed into "TOTAL:" drives the results.
+        {"frmheater", instantaneousHeater, {{"Text16", "ten"}}, calculate, {enterNumber("TOTAL")},
+         {{"Text33", "0"}, {"Text18(4)", ""}, {"Text28", ""}, {"Text18(7)", ""}, {"Text29", ""}},
+         "a design flow that is no number: no input and no kilowatts"},
+        {"frmheater", instantaneousHeater, {{"Text16", "  "}}, calculate, {enterNumber("TOTAL")},
+         {{"Text33", "0"}, {"Text18(4)", ""}, {"Text18(7)", ""}},
+         "blanks in the total do not end the calculation as an empty total does: the flow is needed"},
+        {"frmheater", instantaneousHeater, {{"Text16", ""}, {"Combo20", "x"}}, calculate, {},
+         {{"Text33", "0"}, {"Text18(4)", ""}}, "an empty total ends the calculation after the fixture units"},
+        {"frmheater", instantaneousHeater, {{"Text1", "4"}, {"Combo2", "one"}, {"Text16", "10"}}, calculate,
+         {enterNumber("Private Lavs rate")}, {{"Text33", ""}, {"Text18(4)", "408489"}, {"Text18(7)", "117.2"}},
+         "no fixture units from a rate that is text; 10 gpm at 98 percent still gives 408489 BTUH and 117.2 kW"},
+        {"frmheater", instantaneousHeater, {{"Text16", "10"}, {"Combo22", "abc"}}, calculate,
+         {enterNumber("Demand Factor")}, {{"Text18(4)", ""}, {"Text18(7)", ""}},
+         "the demand factor is hidden in this mode, yet its results use it: it is named by its caption"},
+        {"frmheater", instantaneousHeater,
+         {{"Text16", "10"}, {"Combo14", "x"}, {"Combo21", "y"}, {"Text25", "z"}, {"Text27", "w"}}, calculate, {},
+         {{"Text18(4)", "408489"}, {"Text28", "408489"}, {"Text18(7)", "117.2"}, {"Text29", "117.2"}},
+         "the hidden storage inputs take no part in this mode"},
+
         // A change of mode leaves no figure of the mode before.
         {"frmheater", calculatedStorageHeater, {}, "Option2", {}, kHeaterAllFiguresEmpty,
          "16680 BTUH and 3.9 kW of 10 private lavatories in storage are no figures of the instantaneous mode"},
@@ -99,6 +192,25 @@ std::vector<Row> heaterRows()
              ASSERT_NE(hunters, nullptr);
              EXPECT_EQ(text(hunters, "Text1"), "abc");
          }},
+
+        // Print Preview and Print: the page's own figures from the total and the factors.
+        {"frmheater", heater, {{"Text16", "abc"}}, "Command3", {enterNumber("TOTAL")}, {},
+         "the total is read first; the fill goes on and the page has no figure of it",
+         onPage(heatResultPage, {{"Text16", "abc"}, {"Text32", ""}, {"Text37", ""}, {"Text39", ""}})},
+        {"frmheater", heater, {{"Text16", "20"}, {"Combo22", "x"}}, "Command3", {enterNumber("Demand Factor")}, {},
+         "no adjusted demand without the demand factor", onPage(heatResultPage, {{"Text32", ""}, {"Text39", ""}})},
+        {"frmheater", heater, {{"Text16", "20"}, {"Combo21", "x"}}, "Command3", {enterNumber("Storage Factor")}, {},
+         "floor(20 x 1.00) = 20 stands; no building storage",
+         onPage(heatResultPage, {{"Text32", "20"}, {"Text39", ""}})},
+        {"frmheater", instantaneousHeater, {{"Text16", "20"}, {"Combo21", "x"}}, "Command3", {}, {},
+         "the page hides its storage in the instantaneous mode: the storage factor is not needed",
+         onPage(heatResultPage, {{"Text32", "20"}})},
+        {"frmheater", heater, {}, "Command3", {}, {},
+         "an empty total (no Calculate yet) gives empty figures silently: the page shows the window as it stands",
+         onPage(heatResultPage, {{"Text16", ""}, {"Text32", ""}})},
+        {"frmheater", heater, {{"Text16", "abc"}}, "Command4", {enterNumber("TOTAL")}, {},
+         "Print fills the page as Print Preview does, then prints it",
+         [](QWidget*) { EXPECT_EQ(fake().printedImages.size(), 1u); }},
     };
 }
 
