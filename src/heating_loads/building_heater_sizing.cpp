@@ -90,6 +90,59 @@ std::optional<double> loadTotal(std::optional<double> building, std::initializer
     return finiteOrNothing(total);
 }
 
+bool hasFixtures(const SingleEntry& quantity)
+{
+    const auto q = quantity.value();
+    return q && *q != 0.0f;
+}
+
+// A rate is needed where its row has fixtures; elsewhere only text is noted.
+void noteRate(const SingleEntry& quantity, const auto& rate, Unreadable& u)
+{
+    if (hasFixtures(quantity))
+        u.need(rate);
+    else
+        u.blankAsZero(rate);
+}
+
+// The first input the calculation needs a number from and finds none in (see
+// Results::unreadable), in the order the window reads its boxes.
+void noteUnreadable(const Inputs& in, Unreadable& u)
+{
+    const FixtureRows& rows = in.rows;
+    const bool storage = !in.instantaneous;
+    // The rows of otherRows by name.
+    enum : std::size_t { Dishwash, Scrub, PrivateShowers, PublicShowers, User1, User2, User3, User4, BathroomGroups };
+    const auto other = [&](std::size_t i) -> const FixtureRow& { return rows.otherRows[i]; };
+
+    for (const FixtureRow& row : rows.leftRows) u.blankAsZero(row.quantity);
+    u.blankAsZero(rows.whirlpools.quantity);
+    for (std::size_t i = Dishwash; i <= User4; ++i) u.blankAsZero(other(i).quantity);
+    if (storage) {
+        u.blankAsZero(in.kitchenGallons);
+        u.blankAsZero(in.otherGallons);
+    }
+    for (const FixtureRow& row : rows.leftRows) noteRate(row.quantity, row.rate, u);
+    // Without a Whirlpools rate there is no load, fixtures or none.
+    u.need(rows.whirlpools.rate);
+    for (std::size_t i : {Dishwash, Scrub, PrivateShowers, PublicShowers, User2, User3, User4, BathroomGroups})
+        noteRate(other(i).quantity, other(i).rate, u);
+    if (storage) u.need(in.storageF);
+    u.blankAsZero(other(BathroomGroups).quantity);
+    noteRate(other(User1).quantity, other(User1).rate, u);
+
+    // An empty design flow ends the instantaneous mode after the fixture units.
+    if (in.instantaneous && in.designFlowEmpty) return;
+    u.need(in.incomingF);
+    u.need(in.hotWaterF);
+    if (storage) u.need(in.storageFactor);
+    u.need(in.demandFactor);
+    u.need(in.efficiencyPct);
+    if (in.instantaneous) u.need(in.designFlowGpm);
+    for (const NumberEntry* added : {&in.kitchenBtuh, &in.otherBtuh, &in.kitchenKw, &in.otherKw})
+        u.blankAsZero(*added);
+}
+
 }  // namespace
 
 std::optional<double> hourlyLoad(const FixtureRows& rows)
@@ -116,6 +169,7 @@ std::optional<double> hourlyLoad(const FixtureRows& rows)
 Results calculate(const Inputs& in)
 {
     Results r;
+    noteUnreadable(in, r.unreadable);
     const auto q = hourlyLoad(in.rows);
     const HeaterDesign d{in.incomingF.value(),     in.hotWaterF.value(),    in.storageF.value(),
                          in.storageFactor.value(), in.demandFactor.value(), in.efficiencyPct.value()};
@@ -151,6 +205,9 @@ Results calculate(const Inputs& in)
 PageFigures pageFigures(const PageInputs& in)
 {
     PageFigures f;
+    for (const SingleEntry* e : {&in.total, &in.demandFactor})
+        if (e->isNotANumber()) f.unreadable.note(*e);
+    if (in.storageShown && in.storageFactor.isNotANumber()) f.unreadable.note(in.storageFactor);
     const auto q = in.total.value();
     const auto df = in.demandFactor.value();
     const auto sf = in.storageFactor.value();

@@ -79,6 +79,17 @@ struct Inputs {
 // Each result is written, emptied (no value) or kept (not formed in this mode,
 // or the step abandoned).
 struct Results {
+    // The first box the calculation needed a number from and found none in, in
+    // the order the window reads its boxes: the quantities of the rows (the
+    // bathroom groups last), the kitchen and other storage, the rates (the
+    // first user row's last), the storage temperature, then the demand
+    // factors, efficiency and temperatures, the design flow and the kitchen and
+    // other loads. A blank quantity, a blank rate of a row with no fixtures and
+    // a blank kitchen or other value count as nothing; text never does. What
+    // the mode does not use is not needed: the storage inputs in the
+    // instantaneous mode, and there everything after the rows while "TOTAL:"
+    // is empty.
+    Unreadable unreadable;
     Shown<double> hourlyTotal;      // "TOTAL:", Q (storage mode)
     Shown<double> fixtureUnits;     // "TOT. HWSFU", Q (instantaneous mode)
     Shown<double> inputBtuh;        // B, general building energy demand
@@ -135,14 +146,19 @@ inline constexpr const char* kInstantaneousDemandFactor = "1.00";
 // floor(Q x DF x SF / 0.7) in double precision, the products formed in double.
 // Nothing when an input is missing or the value cannot be held.
 // Worked example: Q 125, DF 0.75, SF 1.0 give 93 and floor(133.9) = 133.
+// The page shows the window as it stands: a blank total (a window not yet
+// calculated) or factor gives no figure silently, while text that is not a
+// number is noted, the storage factor only where the page shows its storage.
 struct PageInputs {
     SingleEntry total;
     SingleEntry demandFactor;
     SingleEntry storageFactor;
+    bool storageShown = true;  // the storage mode's section of the page
 };
 struct PageFigures {
     std::optional<float> adjustedDemand;
     std::optional<double> buildingStorage;
+    Unreadable unreadable;
 };
 PageFigures pageFigures(const PageInputs& in);
 

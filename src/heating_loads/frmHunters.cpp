@@ -35,13 +35,13 @@ void frmHunters::Command1_Click()
 {
     using namespace hunter_curve;
     Inputs in;
-    readInputs(in, {{Text1, &Inputs::fixtureUnits}});
+    const InputSources sources = readInputs(in, {{Text1, &Inputs::fixtureUnits}});
     in.buildingClass = Option2->isChecked()   ? HunterBuildingClass::HospitalsAndLodging
                        : Option3->isChecked() ? HunterBuildingClass::OfficesAndSchools
                                               : HunterBuildingClass::Restaurants;
     const Results r = calculate(in);
     // A count that is no number gives no flow: both flow boxes keep their text.
-    if (r.flowGpm.isKept()) return;
+    if (tellUnreadable(sources, r.unreadable)) return;
     if (r.beyondTables) message(QStringLiteral("Number of fixture units exceeds the limits of this program!"));
     showResults(r, {{Text2, &Results::flowGpm}});
     push<frmheater>()->takeDesignFlow(textOf(Text2));

@@ -301,6 +301,25 @@ frmheater::frmheater() : CalculatorWindow(kName)
     onClick(Open, [this] { Open_Click(); });
     onClick(SaveAs, [this] { SaveAs_Click(); });
 
+    // How a box that holds no number is named where the label on its left is
+    // not its name: a rate stands right of the row's "X", a user row has no
+    // caption but the name typed into it, and the demand factor's caption is
+    // hidden with it in the instantaneous mode, whose results still use it.
+    const std::pair<QComboBox*, QLabel*> rateRows[] = {
+        {Combo2, Label1[0]},   {Combo3, Label1[1]},   {Combo4, Label1[2]},   {Combo5, Label1[3]},
+        {Combo6, Label1[4]},   {Combo7, Label1[5]},   {Combo1, Label1[6]},   {Combo8, Label1[7]},
+        {Combo19, Label1[8]},  {Combo15, Label1[9]},  {Combo9, Label1[10]},  {Combo10, Label1[11]},
+        {Combo12, Label1[12]}, {Combo13, Label1[13]}};
+    for (auto [rateBox, row] : rateRows) captionBy(rateBox, captionText(row->text()) + QStringLiteral(" rate"));
+    const std::pair<QLineEdit*, QLineEdit*> userRows[] = {
+        {Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}};
+    for (std::size_t i = 0; i < std::size(userRows); ++i) {
+        const QString row = QStringLiteral("user row %1").arg(i + 1);
+        captionBy(userRows[i].first, row + QStringLiteral(" quantity"));
+        captionBy(userRows[i].second, row + QStringLiteral(" rate"));
+    }
+    captionBy(Combo22, Label30);
+
     // Tab order: the project boxes, the fixture rows column by column, the inputs.
     std::vector<QWidget*> order{Text22, Text24, Text30, Text23};
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -328,37 +347,43 @@ void frmheater::cmdCalculate_Click()
         {Text9, Combo9},        {Text10, Combo10},      {Text11[0], Combo12},   {Text12[0], Combo13},
         {Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]},
         {Text34, Combo15}};
+    InputSources sources;
     for (std::size_t i = 0; i < std::size(left); ++i)
-        readInputs(in.rows.leftRows[i], {{left[i].first, &FixtureRow::quantity}, {left[i].second, &FixtureRow::rate}});
-    readInputs(in.rows.whirlpools, {{Text17, &WhirlpoolRow::quantity}, {Combo19, &WhirlpoolRow::rate}});
+        sources.append(readInputs(in.rows.leftRows[i],
+                                  {{left[i].first, &FixtureRow::quantity}, {left[i].second, &FixtureRow::rate}}));
+    sources.append(
+        readInputs(in.rows.whirlpools, {{Text17, &WhirlpoolRow::quantity}, {Combo19, &WhirlpoolRow::rate}}));
     for (std::size_t i = 0; i < std::size(other); ++i)
-        readInputs(in.rows.otherRows[i],
-                   {{other[i].first, &FixtureRow::quantity}, {other[i].second, &FixtureRow::rate}});
-    readInputs(in, {{Combo20, &Inputs::incomingF},
-                    {Combo11[0], &Inputs::hotWaterF},
-                    {Combo14, &Inputs::storageF},
-                    {Combo21, &Inputs::storageFactor},
-                    {Combo22, &Inputs::demandFactor},
-                    {Combo23, &Inputs::efficiencyPct},
-                    {Text16, &Inputs::designFlowGpm},
-                    {Text21, &Inputs::kitchenBtuh},
-                    {Text18[0], &Inputs::otherBtuh},
-                    {Text20, &Inputs::kitchenKw},
-                    {Text18[1], &Inputs::otherKw},
-                    {Text25, &Inputs::kitchenGallons},
-                    {Text27, &Inputs::otherGallons}});
+        sources.append(readInputs(in.rows.otherRows[i],
+                                  {{other[i].first, &FixtureRow::quantity}, {other[i].second, &FixtureRow::rate}}));
+    sources.append(readInputs(in, {{Combo20, &Inputs::incomingF},
+                                   {Combo11[0], &Inputs::hotWaterF},
+                                   {Combo14, &Inputs::storageF},
+                                   {Combo21, &Inputs::storageFactor},
+                                   {Combo22, &Inputs::demandFactor},
+                                   {Combo23, &Inputs::efficiencyPct},
+                                   {Text16, &Inputs::designFlowGpm},
+                                   {Text21, &Inputs::kitchenBtuh},
+                                   {Text18[0], &Inputs::otherBtuh},
+                                   {Text20, &Inputs::kitchenKw},
+                                   {Text18[1], &Inputs::otherKw},
+                                   {Text25, &Inputs::kitchenGallons},
+                                   {Text27, &Inputs::otherGallons}}));
     in.designFlowEmpty = textOf(Text16).isEmpty();
 
-    showResults(calculate(in), {{Text16, &Results::hourlyTotal},
-                                {Text33, &Results::fixtureUnits},
-                                {Text18[4], &Results::inputBtuh},
-                                {Text28, &Results::totalBtuh},
-                                {Text18[7], &Results::electricKw},
-                                {Text29, &Results::totalKw},
-                                {Text19, &Results::storageGallons},
-                                {Text26, &Results::totalGallons},
-                                {Text31, &Results::adjustedFlowGph},
-                                {Text32, &Results::adjustedFlowGph}});
+    // Every step stands alone: after naming the box, the results are shown.
+    const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text16, &Results::hourlyTotal},
+                    {Text33, &Results::fixtureUnits},
+                    {Text18[4], &Results::inputBtuh},
+                    {Text28, &Results::totalBtuh},
+                    {Text18[7], &Results::electricKw},
+                    {Text29, &Results::totalKw},
+                    {Text19, &Results::storageGallons},
+                    {Text26, &Results::totalGallons},
+                    {Text31, &Results::adjustedFlowGph},
+                    {Text32, &Results::adjustedFlowGph}});
 }
 
 // ---------------------------------------------------------------- Clear
@@ -411,7 +436,12 @@ void frmheater::applyMode(bool instantaneous)
         }
         // The total is gallons per hour in one mode and per minute in the other:
         // a figure carried across would be read 60 times too large or too small.
-        if (totalWasPerMinute != instantaneous) setTextOf(Text16, QString());
+        // Every other figure Calculate writes belongs to the mode it was formed
+        // in too: none stays to pass for a result of the new mode.
+        if (totalWasPerMinute != instantaneous)
+            for (QLineEdit* figure : {Text16, Text33, Text31, Text18[4], Text28, Text32, Text18[7], Text29, Text19,
+                                      Text26})
+                setTextOf(figure, QString());
         if (instantaneous) setTextOf(Combo22, QString::fromLatin1(building_heater::kInstantaneousDemandFactor));
     }
 

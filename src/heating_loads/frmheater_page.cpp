@@ -14,9 +14,13 @@ PrintPreviewForm* frmheater::fillPage()
     // Read once at the start: the total, the demand and storage factors.
     using building_heater::PageInputs;
     PageInputs in;
-    readInputs(in, {{Text16, &PageInputs::total}, {Combo22, &PageInputs::demandFactor},
-                    {Combo21, &PageInputs::storageFactor}});
+    const InputSources sources = readInputs(in, {{Text16, &PageInputs::total},
+                                                 {Combo22, &PageInputs::demandFactor},
+                                                 {Combo21, &PageInputs::storageFactor}});
+    in.storageShown = !Option2->isChecked();
     const building_heater::PageFigures figures = building_heater::pageFigures(in);
+    // The fill goes on after naming the box; its figures are left empty.
+    tellUnreadable(sources, figures.unreadable);
 
     PrintPreviewForm* page = startFill(heatResultPage());
     if (Option2->isChecked()) {

@@ -56,6 +56,28 @@ frmkitchen2::frmkitchen2() : CalculatorWindow(kName)
     layoutResults();
     layoutButtons();
     setTabSequence();
+    nameBoxesWithoutACaption();
+}
+
+// How a box that holds no number is named where the label on its left is not
+// its name: a rate stands right of its row's "X", a user row has no caption
+// but the name typed into it, and an other load's caption reaches over its box.
+void frmkitchen2::nameBoxesWithoutACaption()
+{
+    const std::pair<QComboBox*, QLabel*> rateRows[] = {
+        {Combo2, P},      {Combo3, Label10}, {Combo4, Label2},  {Combo5, Label3},    {Combo6, Label4},
+        {Combo7, Label5}, {Combo1, Label6},  {Combo8, Label7},  {Combo19, Label19},  {Combo9, Label8},
+        {Combo10, Label9[0]}, {Combo12, Label18}, {Combo13, Label20}};
+    for (auto [rateBox, row] : rateRows) captionBy(rateBox, captionText(row->text()) + QStringLiteral(" rate"));
+    const std::pair<QLineEdit*, QLineEdit*> userRows[] = {
+        {Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}};
+    for (std::size_t i = 0; i < std::size(userRows); ++i) {
+        const QString row = QStringLiteral("user row %1").arg(i + 1);
+        captionBy(userRows[i].first, row + QStringLiteral(" quantity"));
+        captionBy(userRows[i].second, row + QStringLiteral(" rate"));
+    }
+    captionBy(Text18[0], Label17[16]);
+    captionBy(Text18[1], Label17[18]);
 }
 
 void frmkitchen2::layoutLoads()
@@ -369,28 +391,33 @@ void frmkitchen2::cmdCalculate_Click()
         {Text10, Combo10},   {Text11[0], Combo12}, {Text12[0], Combo13}, {Text11[1], Text15[1]},
         {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]},
     }};
+    InputSources sources;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        readInputs(in.rows[i], {{rows[i].first, &FixtureRow::quantity}, {rows[i].second, &FixtureRow::rate}});
-    readInputs(in, {{Combo20, &Inputs::incomingTempF},
-                    {Combo11[0], &Inputs::hotWaterTempF},
-                    {Combo14, &Inputs::storageTempF},
-                    {Combo21, &Inputs::storageFactor},
-                    {Combo22, &Inputs::demandFactor},
-                    {Combo23, &Inputs::efficiencyPercent},
-                    {Text18[0], &Inputs::otherInputBtuh},
-                    {Text18[1], &Inputs::otherElectricKw},
-                    {Text23, &Inputs::otherStorageGal}});
+        sources.append(
+            readInputs(in.rows[i], {{rows[i].first, &FixtureRow::quantity}, {rows[i].second, &FixtureRow::rate}}));
+    sources.append(readInputs(in, {{Combo20, &Inputs::incomingTempF},
+                                   {Combo11[0], &Inputs::hotWaterTempF},
+                                   {Combo14, &Inputs::storageTempF},
+                                   {Combo21, &Inputs::storageFactor},
+                                   {Combo22, &Inputs::demandFactor},
+                                   {Combo23, &Inputs::efficiencyPercent},
+                                   {Text18[0], &Inputs::otherInputBtuh},
+                                   {Text18[1], &Inputs::otherElectricKw},
+                                   {Text23, &Inputs::otherStorageGal}}));
     in.instantaneous = Option2->isChecked();
 
-    showResults(calculate(in), {{Text16, &Results::totalDemand},
-                                {Text18[4], &Results::heaterInputBtuh},
-                                {Text18[5], &Results::totalInputBtuh},
-                                {Text18[7], &Results::electricLoadKw},
-                                {Text18[8], &Results::totalElectricKw},
-                                {Text19, &Results::storageGal},
-                                {Text24, &Results::totalStorageGal},
-                                {Text27, &Results::demandVolume},
-                                {Text28, &Results::demandVolume}});
+    // Every step stands alone: after naming the box, the results are shown.
+    const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text16, &Results::totalDemand},
+                    {Text18[4], &Results::heaterInputBtuh},
+                    {Text18[5], &Results::totalInputBtuh},
+                    {Text18[7], &Results::electricLoadKw},
+                    {Text18[8], &Results::totalElectricKw},
+                    {Text19, &Results::storageGal},
+                    {Text24, &Results::totalStorageGal},
+                    {Text27, &Results::demandVolume},
+                    {Text28, &Results::demandVolume}});
 }
 
 // ---------------------------------------------------------------- Clear

@@ -167,6 +167,7 @@ private:
     void layoutResults();
     void layoutButtons();
     void setTabSequence();
+    void nameBoxesWithoutACaption();
     PrintPreviewForm* fillPage();
 
     bool openingFile_ = false;  // a mode selected by Open keeps the stored rates

@@ -16,9 +16,13 @@ PrintPreviewForm* frmkitchen2::fillPage()
     // The page's own figures from Q, D.F. and S.F.
     using kitchen_loads::PageInputs;
     PageInputs in;
-    readInputs(in, {{Text16, &PageInputs::totalDemand}, {Combo22, &PageInputs::demandFactor},
-                    {Combo21, &PageInputs::storageFactor}});
+    const InputSources sources = readInputs(in, {{Text16, &PageInputs::totalDemand},
+                                                 {Combo22, &PageInputs::demandFactor},
+                                                 {Combo21, &PageInputs::storageFactor}});
+    in.storageShown = Option1->isChecked();
     const kitchen_loads::PageFigures figures = kitchen_loads::pageFigures(in);
+    // The fill goes on after naming the box; its figures are left empty.
+    tellUnreadable(sources, figures.unreadable);
 
     // Instantaneous mode: rates per minute, no storage.
     if (!Option1->isChecked()) {

@@ -41,7 +41,7 @@ namespace hunter_curve {
 Results calculate(const Inputs& in)
 {
     Results r;
-    const auto units = in.fixtureUnits.value();
+    const auto units = r.unreadable.need(in.fixtureUnits);
     if (!units) return r;
     r.beyondTables = *units > kHunterLimitFixtureUnits;
     r.flowGpm = hunterFlowGpm(*units, in.buildingClass);

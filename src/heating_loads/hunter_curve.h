@@ -81,9 +81,10 @@ struct Inputs {
 };
 
 // The flow is kept (nothing is written or sent) when the count is not a
-// number; a count beyond the tables still gives the flow of the last step,
-// with the warning.
+// number, blank included, which is noted as unreadable; a count beyond the
+// tables still gives the flow of the last step, with the warning.
 struct Results {
+    Unreadable unreadable;
     Shown<double> flowGpm;
     bool beyondTables = false;  // more than kHunterLimitFixtureUnits
 };

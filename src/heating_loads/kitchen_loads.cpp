@@ -1,6 +1,7 @@
 #include "heating_loads/kitchen_loads.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "common/numbers.h"
 
@@ -59,6 +60,31 @@ std::optional<double> plus(const std::optional<double>& kitchen, const NumberEnt
     return finiteOrNothing(*kitchen + *other);
 }
 
+// The first input the calculation needs a number from and finds none in (see
+// Results::unreadable), in the order the window reads its boxes.
+void noteUnreadable(const Inputs& in, Unreadable& u)
+{
+    const bool storageShown = !in.instantaneous;
+    for (const FixtureRow& row : in.rows) u.blankAsZero(row.quantity);
+    if (storageShown) u.blankAsZero(in.otherStorageGal);
+    for (const FixtureRow& row : in.rows) {
+        // A rate is needed where its row has fixtures; elsewhere only text is noted.
+        const auto quantity = row.quantity.value();
+        if (quantity && *quantity != 0)
+            u.need(row.rate);
+        else
+            u.blankAsZero(row.rate);
+    }
+    if (storageShown) u.need(in.storageTempF);
+    u.need(in.incomingTempF);
+    u.need(in.hotWaterTempF);
+    if (storageShown) u.need(in.storageFactor);
+    u.need(in.demandFactor);
+    u.need(in.efficiencyPercent);
+    u.blankAsZero(in.otherInputBtuh);
+    u.blankAsZero(in.otherElectricKw);
+}
+
 }  // namespace
 
 std::optional<float> totalDemand(const FixtureRows& rows)
@@ -79,6 +105,7 @@ std::optional<float> totalDemand(const FixtureRows& rows)
 Results calculate(const Inputs& in)
 {
     Results r;
+    noteUnreadable(in, r.unreadable);
     r.totalDemand = totalDemand(in.rows);
     const auto df = in.demandFactor.value();
     if (r.totalDemand && df) {
@@ -99,6 +126,9 @@ Results calculate(const Inputs& in)
 PageFigures pageFigures(const PageInputs& in)
 {
     PageFigures f;
+    for (const SingleEntry* e : {&in.totalDemand, &in.demandFactor})
+        if (e->isNotANumber()) f.unreadable.note(*e);
+    if (in.storageShown && in.storageFactor.isNotANumber()) f.unreadable.note(in.storageFactor);
     const auto q = in.totalDemand.value();
     const auto df = in.demandFactor.value();
     const auto sf = in.storageFactor.value();

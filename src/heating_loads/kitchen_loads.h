@@ -65,6 +65,14 @@ struct Inputs {
 
 // A result without a value is shown as an empty box.
 struct Results {
+    // The first box the calculation needed a number from and found none in, in
+    // the order the window reads its boxes: the quantities, the other storage,
+    // the rates, the storage temperature, the temperatures and factors and the
+    // efficiency, then the other fired and electric loads. A blank quantity, a
+    // blank rate of a row with no fixtures and a blank other load or storage
+    // count as nothing; text never does. The storage inputs are not named in
+    // instantaneous mode, where they and the storage they give are hidden.
+    Unreadable unreadable;
     std::optional<float> totalDemand;      // Q, single precision
     std::optional<double> heaterInputBtuh; // B
     std::optional<double> totalInputBtuh;  // B + other fired load
@@ -121,14 +129,19 @@ inline constexpr ModeText kModeEfficiency{"80", "98"};
 //   three floats formed in double precision, so that S.F. 0.7 (a float just
 //   below 0.7) gives 99 for Q x D.F. = 100.
 // Worked example: Q 100, D.F. 1.00, S.F. 1.0 give 100 and floor(142.86) = 142.
+// The page shows the window as it stands: a blank total (a window not yet
+// calculated) or factor gives no figure silently, while text that is not a
+// number is noted, the storage factor only where the page shows its storage.
 struct PageInputs {
     SingleEntry totalDemand;
     SingleEntry demandFactor;
     SingleEntry storageFactor;
+    bool storageShown = true;  // the storage mode's lines of the page
 };
 struct PageFigures {
     std::optional<double> demandGal;   // floor(Q x D.F.)
     std::optional<double> storageGal;  // floor(Q x D.F. x S.F. / 0.7)
+    Unreadable unreadable;
 };
 PageFigures pageFigures(const PageInputs& in);
 

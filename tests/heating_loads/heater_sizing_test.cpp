@@ -2,6 +2,8 @@
 // storage, the totals and the print-preview page's own values.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/numbers.h"
 #include "heating_loads/building_heater_sizing.h"
 
@@ -221,6 +223,128 @@ TEST(BuildingHeaterSizing, PageValues)
         EXPECT_EQ(a ? formatFloat(*a) : std::string(), c.adjusted) << c.why;
         EXPECT_EQ(s ? formatDouble(*s) : std::string(), c.storage) << c.why;
     }
+}
+
+// Which input the calculation names when it meets boxes that hold no number:
+// the first in the order the window reads them, where that input is needed.
+TEST(BuildingHeaterSizing, FirstUnreadableInputInTheOrderTheWindowReadsThem)
+{
+    using Change = std::function<void(Inputs&)>;
+    using Noted = std::function<const void*(const Inputs&)>;
+    const Noted none = [](const Inputs&) -> const void* { return nullptr; };
+    const auto instantaneous = [](Inputs& in) {
+        in.instantaneous = true;
+        in.designFlowGpm = number("10");
+    };
+    struct Case {
+        const char* why;
+        Change change;
+        Noted noted;
+    } cases[] = {
+        {"the window as it opens: blank quantities, blank rates of rows with no fixtures, blank added values",
+         [](Inputs&) {}, none},
+        {"the first quantity of the left column before a user row's",
+         [](Inputs& in) {
+             in.rows.leftRows[0].quantity = single("ten");
+             in.rows.otherRows[7].quantity = single("x");
+         },
+         [](const Inputs& in) -> const void* { return &in.rows.leftRows[0].quantity; }},
+        {"the other storage is read after the quantities, before the rates",
+         [](Inputs& in) {
+             in.rows.leftRows[0] = row("10", "x");
+             in.otherGallons = number("y");
+         },
+         [](const Inputs& in) -> const void* { return &in.otherGallons; }},
+        {"the storage temperature is read before the bathroom groups",
+         [](Inputs& in) {
+             in.rows.otherRows[8].quantity = single("two");
+             in.storageF = number("hot");
+         },
+         [](const Inputs& in) -> const void* { return &in.storageF; }},
+        {"the bathroom groups before the first user row's rate",
+         [](Inputs& in) {
+             in.rows.otherRows[4] = row("3", " ");
+             in.rows.otherRows[8].quantity = single("two");
+         },
+         [](const Inputs& in) -> const void* { return &in.rows.otherRows[8].quantity; }},
+        {"the first user row's rate after the second's",
+         [](Inputs& in) {
+             in.rows.otherRows[4] = row("3", " ");
+             in.rows.otherRows[5] = row("2", " ");
+         },
+         [](const Inputs& in) -> const void* { return &in.rows.otherRows[5].rate; }},
+        {"a blank rate of a row with fixtures is needed",
+         [](Inputs& in) { in.rows.leftRows[2] = row("1", ""); },
+         [](const Inputs& in) -> const void* { return &in.rows.leftRows[2].rate; }},
+        {"a blank rate of a row of 0 fixtures is not", [](Inputs& in) { in.rows.leftRows[2] = row("0", ""); }, none},
+        {"a rate that is text is noted on a row with no fixtures too",
+         [](Inputs& in) { in.rows.leftRows[2] = row(" ", "ten"); },
+         [](const Inputs& in) -> const void* { return &in.rows.leftRows[2].rate; }},
+        {"the Whirlpools rate is needed without whirlpools",
+         [](Inputs& in) { in.rows.whirlpools.rate = number(""); },
+         [](const Inputs& in) -> const void* { return &in.rows.whirlpools.rate; }},
+        {"the incoming temperature before the efficiency",
+         [](Inputs& in) {
+             in.incomingF = number("x");
+             in.efficiencyPct = number("y");
+         },
+         [](const Inputs& in) -> const void* { return &in.incomingF; }},
+        {"the kitchen kilowatts, text", [](Inputs& in) { in.kitchenKw = number("5 kW"); },
+         [](const Inputs& in) -> const void* { return &in.kitchenKw; }},
+        {"instantaneous: the storage inputs are not needed",
+         [&](Inputs& in) {
+             instantaneous(in);
+             in.storageF = number("x");
+             in.storageFactor = number("y");
+             in.kitchenGallons = number("z");
+         },
+         none},
+        {"instantaneous with an empty total: nothing after the rows is needed",
+         [&](Inputs& in) {
+             instantaneous(in);
+             in.designFlowGpm = number("");
+             in.designFlowEmpty = true;
+             in.incomingF = number("x");
+         },
+         none},
+        {"instantaneous with blanks in the total: the flow is needed",
+         [&](Inputs& in) {
+             instantaneous(in);
+             in.designFlowGpm = number("  ");
+         },
+         [](const Inputs& in) -> const void* { return &in.designFlowGpm; }},
+        {"instantaneous: the design flow after the design inputs, before the added values",
+         [&](Inputs& in) {
+             instantaneous(in);
+             in.designFlowGpm = number("x");
+             in.kitchenBtuh = number("y");
+         },
+         [](const Inputs& in) -> const void* { return &in.designFlowGpm; }},
+        {"instantaneous: the hidden demand factor is still needed",
+         [&](Inputs& in) {
+             instantaneous(in);
+             in.demandFactor = number("");
+         },
+         [](const Inputs& in) -> const void* { return &in.demandFactor; }},
+    };
+    for (const auto& c : cases) {
+        auto in = initialStorage();
+        c.change(in);
+        const Results r = calculate(in);
+        EXPECT_EQ(r.unreadable.input(), c.noted(in)) << c.why;
+    }
+}
+
+TEST(BuildingHeaterSizing, PageNamesTextButNotBlanks)
+{
+    PageInputs in{single("abc"), single("x"), single("y")};
+    EXPECT_TRUE(pageFigures(in).unreadable.is(in.total));
+    in.total = single("");  // a window not yet calculated
+    EXPECT_TRUE(pageFigures(in).unreadable.is(in.demandFactor));
+    in.demandFactor = single(" ");
+    EXPECT_TRUE(pageFigures(in).unreadable.is(in.storageFactor));
+    in.storageShown = false;  // the instantaneous page has no storage line
+    EXPECT_FALSE(pageFigures(in).unreadable);
 }
 
 TEST(BuildingHeaterSizing, ModeDefaultsAreNumbersInTheOrderTheModeWritesThem)

@@ -184,9 +184,9 @@ TEST_F(HeaterWindow, InstantaneousModeSettings)
 TEST_F(HeaterWindow, InstantaneousWorkedExample)
 {
     // 10 gpm at 98 percent: 10 x 60 x 8.34 x 80 / 0.98 = 408489.8; 1172.58 -> 117.2 kW.
+    w->Option2->click();
     type(w, "Text19", "7");
     type(w, "Text31", "x");
-    w->Option2->click();
     type(w, "Text16", "10");
     calculate();
     EXPECT_EQ(text(w, "Text18(4)"), "408489");
@@ -195,10 +195,12 @@ TEST_F(HeaterWindow, InstantaneousWorkedExample)
     EXPECT_EQ(text(w, "Text29"), "117.2");
     EXPECT_EQ(text(w, "Text33"), "0");
     EXPECT_EQ(text(w, "Text16"), "10");
+    // The storage figures are not formed in this mode: they keep what they hold,
+    // as typed or as the change of mode emptied them.
     EXPECT_EQ(text(w, "Text19"), "7");
     EXPECT_EQ(text(w, "Text31"), "x");
-    EXPECT_EQ(text(w, "Text32"), " ");
-    EXPECT_EQ(text(w, "Text26"), " ");
+    EXPECT_EQ(text(w, "Text32"), "");
+    EXPECT_EQ(text(w, "Text26"), "");
 }
 
 TEST_F(HeaterWindow, ChangeOfModeEmptiesTheTotalAndResetsTheHiddenDemandFactor)
@@ -234,6 +236,44 @@ TEST_F(HeaterWindow, ChangeOfModeEmptiesTheTotalAndResetsTheHiddenDemandFactor)
     EXPECT_EQ(text(w, "Combo22"), "1.00");
     calculate();
     EXPECT_EQ(text(w, "Text16"), "20");
+}
+
+TEST_F(HeaterWindow, ChangeOfModeLeavesNoFigureOfTheModeBeforeAndOpenRestoresThem)
+{
+    // Every box Calculate writes; the kitchen and other boxes are inputs.
+    const char* figures[] = {"Text16", "Text33", "Text31", "Text18(4)", "Text28",
+                             "Text32", "Text18(7)", "Text29", "Text19", "Text26"};
+    // Storage worked example, with a kitchen input and other storage added:
+    // 16680 + 5000 BTUH, 28 + 12 gallons.
+    type(w, "Text1", "10");
+    type(w, "Text21", "5000");
+    type(w, "Text27", "12");
+    calculate();
+    ASSERT_EQ(text(w, "Text28"), "21680");
+    ASSERT_EQ(text(w, "Text26"), "40");
+    saveAs(path("storage.dat"));
+
+    w->Option2->click();
+    for (const char* box : figures) EXPECT_EQ(text(w, box), "") << box;
+    EXPECT_EQ(text(w, "Text21"), "5000");
+    EXPECT_EQ(text(w, "Text27"), "12");
+    // Calculate stops for want of a flow: 10 HWSFU and no figure of the storage mode.
+    calculate();
+    EXPECT_EQ(text(w, "Text33"), "10");
+    for (const char* box : {"Text18(4)", "Text28", "Text18(7)", "Text29"}) EXPECT_EQ(text(w, box), "") << box;
+    EXPECT_TRUE(fake().messages.empty());
+
+    // A file restores what was saved, the mode change it makes included.
+    openFile(w, path("storage.dat"));
+    EXPECT_TRUE(w->Option1->isChecked());
+    const std::pair<const char*, const char*> restored[] = {
+        {"Text16", "20"}, {"Text18(4)", "16680"}, {"Text28", "21680"}, {"Text18(7)", "3.9"},
+        {"Text29", "3.9"}, {"Text19", "28"},      {"Text26", "40"},    {"Text31", "20"}, {"Text32", "20"}};
+    for (auto [box, value] : restored) EXPECT_EQ(text(w, box), value) << box;
+
+    // Back to the instantaneous mode by a click: the storage figures go again.
+    w->Option2->click();
+    for (const char* box : figures) EXPECT_EQ(text(w, box), "") << box;
 }
 
 TEST_F(HeaterWindow, InstantaneousAfterClearWritesOnlyTheFixtureUnits)

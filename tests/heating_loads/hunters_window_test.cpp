@@ -78,19 +78,22 @@ TEST_F(HuntersWindow, FlowGoesIntoAHiddenBuildingWindowInEitherMode)
     EXPECT_EQ(text(heater, "Text18(4)"), " ");  // not recalculated
 }
 
-TEST_F(HuntersWindow, CountThatIsNoNumberChangesNothing)
+TEST_F(HuntersWindow, CountThatIsNoNumberIsNamedAndChangesNothing)
 {
     click(h, "Command1");  // 0 -> 0, and the building window now holds "0"
     auto* heater = find<frmheater>();
     type(heater, "Text16", "12");
     type(h, "Text2", "7");
+    // 1e39 is beyond single precision, which the count is read in.
     for (const char* bad : {"", " ", "ten", "1e39"}) {
+        fake().reset();
         type(h, "Text1", bad);
         click(h, "Command1");
+        EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Hot water fixture units box!"})
+            << bad;
         EXPECT_EQ(text(h, "Text2"), "7") << bad;
         EXPECT_EQ(text(heater, "Text16"), "12") << bad;
     }
-    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(HuntersWindow, ClearAndClose)

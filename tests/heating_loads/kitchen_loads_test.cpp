@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "common/numbers.h"
@@ -33,7 +34,7 @@ FixtureRows rowEntries(const std::array<RowText, kRows>& rows)
     return entries;
 }
 
-Results sizeKitchenLoads(const KitchenLoadInput& t)
+Inputs entries(const KitchenLoadInput& t)
 {
     Inputs in;
     in.rows = rowEntries(t.rows);
@@ -47,8 +48,10 @@ Results sizeKitchenLoads(const KitchenLoadInput& t)
     in.otherElectricKw = number(t.otherElectricKw);
     in.otherStorageGal = number(t.otherStorageGal);
     in.instantaneous = t.instantaneous;
-    return calculate(in);
+    return in;
 }
+
+Results sizeKitchenLoads(const KitchenLoadInput& t) { return calculate(entries(t)); }
 
 // The window's design state in storage mode: the 13 storage rates, blank user
 // rows, Tc 40, Th 140, Ts 140, SF 1.0, DF 1.00, E 80, blank other boxes.
@@ -260,6 +263,92 @@ TEST(KitchenLoads, InstantaneousResultsWithoutAValueStayWithoutOne)
     const Results e0 = sizeKitchenLoads(in);
     EXPECT_FALSE(e0.heaterInputBtuh);
     EXPECT_EQ(shown(e0.electricLoadKw), "84");
+}
+
+// Which input the calculation names when it meets boxes that hold no number:
+// the first in the order the window reads them, where that input is needed.
+TEST(KitchenLoads, FirstUnreadableInputInTheOrderTheWindowReadsThem)
+{
+    using Noted = std::function<const void*(const Inputs&)>;
+    const Noted none = [](const Inputs&) -> const void* { return nullptr; };
+    struct Case {
+        const char* why;
+        std::function<void(KitchenLoadInput&)> change;
+        Noted noted;
+    };
+    const std::vector<Case> cases = {
+        {"the window as it opens", [](KitchenLoadInput&) {}, none},
+        {"the last quantity before the other storage",
+         [](KitchenLoadInput& in) {
+             in.rows[16].quantity = "x";
+             in.otherStorageGal = "y";
+         },
+         [](const Inputs& in) -> const void* { return &in.rows[16].quantity; }},
+        {"the other storage before the rates",
+         [](KitchenLoadInput& in) {
+             in.rows[0] = {"2", "x"};
+             in.otherStorageGal = "y";
+         },
+         [](const Inputs& in) -> const void* { return &in.otherStorageGal; }},
+        {"a user row with fixtures needs its rate, blank as it opens",
+         [](KitchenLoadInput& in) { in.rows[13].quantity = "3"; },
+         [](const Inputs& in) -> const void* { return &in.rows[13].rate; }},
+        {"a rate of a row of 0 fixtures is not needed", [](KitchenLoadInput& in) { in.rows[13] = {"0", ""}; },
+         none},
+        {"a rate that is text is noted on a row with no fixtures too",
+         [](KitchenLoadInput& in) { in.rows[1].rate = "ten"; },
+         [](const Inputs& in) -> const void* { return &in.rows[1].rate; }},
+        {"the storage temperature before the incoming temperature",
+         [](KitchenLoadInput& in) {
+             in.storageTempF = "x";
+             in.incomingTempF = "y";
+         },
+         [](const Inputs& in) -> const void* { return &in.storageTempF; }},
+        {"the efficiency before the other loads",
+         [](KitchenLoadInput& in) {
+             in.efficiencyPercent = "";
+             in.otherInputBtuh = "y";
+         },
+         [](const Inputs& in) -> const void* { return &in.efficiencyPercent; }},
+        {"the other fired load before the electric one",
+         [](KitchenLoadInput& in) {
+             in.otherInputBtuh = "x";
+             in.otherElectricKw = "y";
+         },
+         [](const Inputs& in) -> const void* { return &in.otherInputBtuh; }},
+        {"instantaneous: the hidden storage inputs are not named",
+         [](KitchenLoadInput& in) {
+             in = designInstantaneous();
+             in.storageTempF = "x";
+             in.storageFactor = "y";
+             in.otherStorageGal = "z";
+         },
+         none},
+        {"instantaneous: the demand factor stays shown and needed",
+         [](KitchenLoadInput& in) {
+             in = designInstantaneous();
+             in.demandFactor = "";
+         },
+         [](const Inputs& in) -> const void* { return &in.demandFactor; }},
+    };
+    for (const Case& c : cases) {
+        KitchenLoadInput t = designStorage();
+        c.change(t);
+        const Inputs in = entries(t);
+        EXPECT_EQ(calculate(in).unreadable.input(), c.noted(in)) << c.why;
+    }
+}
+
+TEST(KitchenLoads, PageNamesTextButNotBlanks)
+{
+    PageInputs in{single("abc"), single("x"), single("y")};
+    EXPECT_TRUE(pageFigures(in).unreadable.is(in.totalDemand));
+    in.totalDemand = single("");  // a window not yet calculated
+    EXPECT_TRUE(pageFigures(in).unreadable.is(in.demandFactor));
+    in.demandFactor = single(" ");
+    EXPECT_TRUE(pageFigures(in).unreadable.is(in.storageFactor));
+    in.storageShown = false;  // the instantaneous page has no storage lines
+    EXPECT_FALSE(pageFigures(in).unreadable);
 }
 
 TEST(KitchenLoads, RowsAreSummedInDoubleAndRoundedOnce)
