@@ -565,12 +565,18 @@ void CalculatorWindow::captionBy(const QWidget* box, const QLabel* heading, cons
     captions_[box] = {{}, heading, row};
 }
 
+void CalculatorWindow::captionBy(const QWidget* box, const QLabel* heading, const QString& row)
+{
+    captions_[box] = {row, heading, {}};
+}
+
 QString CalculatorWindow::enterNumberMessageFor(const QWidget* box) const
 {
     const auto it = captions_.find(box);
     if (it == captions_.end()) return enterNumberMessage(nearestCaption(box));
     const CaptionSource& c = it->second;
     if (c.row) return enterNumberMessage(captionText(textOf(c.label)), captionText(textOf(c.row)));
+    if (c.label && !c.text.isEmpty()) return enterNumberMessage(captionText(textOf(c.label)), c.text);
     if (c.label) return enterNumberMessage(captionText(textOf(c.label)));
     return enterNumberMessage(c.text);
 }

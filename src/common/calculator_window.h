@@ -184,6 +184,7 @@ public:
     void captionBy(const QWidget* box, const QString& caption);
     void captionBy(const QWidget* box, const QLabel* label);
     void captionBy(const QWidget* box, const QLabel* heading, const QLabel* row);
+    void captionBy(const QWidget* box, const QLabel* heading, const QString& row);
 
     // Selects an option button from code, clearing the others of its group; its
     // handler runs only when the selection changes.
@@ -235,8 +236,8 @@ private:
     WindowFrame frame_;
     QPointer<QPushButton> defaultButton_;
     struct CaptionSource {
-        QString text;
-        QPointer<const QLabel> label;
+        QString text;                  // the caption, or the row's name beside a heading
+        QPointer<const QLabel> label;  // the caption, or the column's heading
         QPointer<const QLabel> row;
     };
     std::map<const QWidget*, CaptionSource> captions_;

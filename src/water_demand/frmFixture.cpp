@@ -224,6 +224,9 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
         const int top = kFirstRowTopTw + kRowStepTw * static_cast<int>(n);
         unitBox(row.quantityBox, c.quantity, top, "0");
         const QLabel* rowCaption = nullptr;
+        // A user row has a name box where a named row has its caption: it is
+        // named by its place among the user rows.
+        const QString rowName = qs(fixture_counts::rowName(panel, n));
         if (row.nameBox.empty()) {
             QLabel* l = label(qs(row.captionLabel).toLatin1().constData(), {c.caption, top + 30, captionWidth,
                                                                            kCaptionHeightTw},
@@ -235,27 +238,21 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
         } else {
             boxSlot(row.nameBox) = box(qs(row.nameBox).toLatin1().constData(),
                                        {c.caption, top, kNameBoxWidthTw, kBoxHeightTw}, QString(), Frame1[1]);
-            rowCaption = userRowCaption(panel, n);
         }
         unitBox(row.unitBox1, c.unit1, top, row.initial.unit1);
         unitBox(row.unitBox2, c.unit2, top, row.initial.unit2);
         // A box is named by its column's heading, as the unit mode (or a data
         // file) shows it, and by its row.
         const std::size_t side = right ? 1 : 0;
-        captionBy(panelBox(row.quantityBox), Label29[0 + side], rowCaption);
-        captionBy(panelBox(row.unitBox1), Label29[2 + side], rowCaption);
-        captionBy(panelBox(row.unitBox2), Label29[4 + side], rowCaption);
+        for (const auto& [name, heading] : {std::pair{row.quantityBox, Label29[0 + side]},
+                                            std::pair{row.unitBox1, Label29[2 + side]},
+                                            std::pair{row.unitBox2, Label29[4 + side]}}) {
+            if (rowCaption)
+                captionBy(panelBox(name), heading, rowCaption);
+            else
+                captionBy(panelBox(name), heading, rowName);
+        }
     }
-}
-
-// A user row has a name box where a named row has its caption: messages name
-// it by its place among the user rows, a text held in a label that is never
-// shown.
-const QLabel* frmFixture::userRowCaption(fixture_counts::Panel panel, std::size_t row)
-{
-    auto* l = new QLabel(qs(fixture_counts::rowName(panel, row)), Frame1[1]);
-    l->hide();
-    return l;
 }
 
 QLineEdit*& frmFixture::boxSlot(std::string_view name)

@@ -102,7 +102,6 @@ private:
     QLineEdit*& boxSlot(std::string_view name);
     void buildPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows,
                     fixture_counts::Panel panel);
-    const QLabel* userRowCaption(fixture_counts::Panel panel, std::size_t row);
     void applyMode(water_demand::UnitMode mode);
     void readPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows,
                    std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries,
