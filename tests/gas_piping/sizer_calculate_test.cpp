@@ -281,15 +281,80 @@ TEST(FuelSizerCalculate, HighPressureReadsTheRegulatorAndLowPressureDoesNot)
 
     in.regulatorPsig = number("");
     const fuel::Results noRegulator = fuel::calculate(in);
-    EXPECT_EQ(noRegulator.stop, fuel::Stop::None);
-    EXPECT_FALSE(noRegulator.size) << "no size from a missing regulator pressure";
-    EXPECT_FALSE(noRegulator.velocityFpm);
-    EXPECT_FALSE(noRegulator.percentLoaded);
-    EXPECT_EQ(shown(noRegulator.total), "2000") << "the load is still added to the run";
+    EXPECT_TRUE(noRegulator.unreadable.is(in.regulatorPsig)) << "no size from a missing regulator pressure";
+    EXPECT_FALSE(noRegulator.size);
+    EXPECT_TRUE(noRegulator.total.isKept()) << "nor is the load added to the run";
+    EXPECT_TRUE(noRegulator.sectionNumber.isKept());
 
     fuel::Inputs low = fuelSection("500");
     low.regulatorPsig = number("abc");
-    EXPECT_EQ(fuel::calculate(low).size.value_or(""), "1.5") << "low pressure ignores the regulator box";
+    const fuel::Results lowResults = fuel::calculate(low);
+    EXPECT_EQ(lowResults.size.value_or(""), "1.5") << "low pressure ignores the regulator box";
+    EXPECT_FALSE(lowResults.unreadable);
+}
+
+// A design input that holds no number, or a new load that is text, refuses the
+// section: the first one read is noted and nothing is sized, counted or added.
+TEST(FuelSizerCalculate, InputsWithoutANumberAreNotedInTheOrderTheyAreRead)
+{
+    enum class Box { Length, Fittings, Drop, Gravity, Load, Regulator, MaxVelocity };
+    struct Case {
+        void (*change)(fuel::Inputs&);
+        Box noted;
+        const char* why;
+    } cases[] = {
+        {[](fuel::Inputs& in) { in.lengthFt = number("1OO"); }, Box::Length, "a letter O in the run"},
+        {[](fuel::Inputs& in) { in.fittingsPercent = number(""); }, Box::Fittings, "no fittings allowance"},
+        {[](fuel::Inputs& in) { in.drop = number(" "); }, Box::Drop, "no drop"},
+        {[](fuel::Inputs& in) { in.specificGravity = number("gas"); }, Box::Gravity, "a word for a gravity"},
+        {[](fuel::Inputs& in) { in.newLoad = number("5OO"); }, Box::Load, "a typo in the load"},
+        {[](fuel::Inputs& in) {
+             in.range = fuel::PressureRange::High;
+             in.regulatorPsig = number("abc");
+         },
+         Box::Regulator, "high pressure needs its regulator pressure"},
+        {[](fuel::Inputs& in) { in.maxVelocityFpm = number(""); }, Box::MaxVelocity, "no velocity limit"},
+        {[](fuel::Inputs& in) {
+             in.lengthFt = number("x");
+             in.maxVelocityFpm = number("y");
+         },
+         Box::Length, "the run is read first"},
+        {[](fuel::Inputs& in) {
+             in.newLoad = number("x");
+             in.specificGravity = number("y");
+         },
+         Box::Gravity, "the gravity is read before the load"},
+    };
+    for (const Case& c : cases) {
+        fuel::Inputs in = fuelSection("500");
+        c.change(in);
+        const fuel::Results r = fuel::calculate(in);
+        EXPECT_EQ(r.stop, fuel::Stop::None) << c.why;
+        ASSERT_TRUE(r.unreadable) << c.why;
+        const auto* expected = [&]() -> const void* {
+            switch (c.noted) {
+            case Box::Length: return &in.lengthFt;
+            case Box::Fittings: return &in.fittingsPercent;
+            case Box::Drop: return &in.drop;
+            case Box::Gravity: return &in.specificGravity;
+            case Box::Load: return &in.newLoad;
+            case Box::Regulator: return &in.regulatorPsig;
+            case Box::MaxVelocity: return &in.maxVelocityFpm;
+            }
+            return nullptr;
+        }();
+        EXPECT_EQ(r.unreadable.input(), expected) << c.why;
+        EXPECT_TRUE(r.sectionNumber.isKept()) << c.why;
+        EXPECT_TRUE(r.total.isKept()) << c.why;
+        EXPECT_FALSE(r.size) << c.why;
+    }
+    // A running total that is not known has its own stop, and is read after the
+    // load and before the regulator and the velocity limit.
+    fuel::Inputs in = fuelSection("500", "lost");
+    in.maxVelocityFpm = number("y");
+    const fuel::Results r = fuel::calculate(in);
+    EXPECT_EQ(r.stop, fuel::Stop::RunningTotalUnknown);
+    EXPECT_FALSE(r.unreadable);
 }
 
 TEST(FuelSizerCalculate, Stops)
@@ -300,11 +365,10 @@ TEST(FuelSizerCalculate, Stops)
         fuel::Stop stop;
         const char* why;
     } cases[] = {
-        {"5OO", "0", "12000", false, fuel::Stop::LoadNotANumber, "a typo in the load"},
         {"500", "", "12000", false, fuel::Stop::RunningTotalUnknown, "a damaged file"},
         {"350000", "0", "12000", true, fuel::Stop::FlowExceedsLimits,
          "3.5 x 10^5 cfm = 2.1 x 10^7 cfh needs D = 22.6 in, beyond 11.938"},
-        {"500", "0", "", false, fuel::Stop::RangeExceeded, "no maximum velocity allows none at all"},
+        {"500", "0", "0", false, fuel::Stop::RangeExceeded, "a velocity limit of 0 allows no flow in any size"},
     };
     for (const Case& c : cases) {
         fuel::Inputs in = fuelSection(c.load, c.running);
