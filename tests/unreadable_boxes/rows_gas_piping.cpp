@@ -4,6 +4,7 @@
 
 #include "common/tabulation_form.h"
 #include "gas_piping/frmGas.h"
+#include "gas_piping/frmMed.h"
 #include "support/window_test.h"
 
 namespace zorva::test::unreadable {
@@ -14,11 +15,22 @@ namespace {
 // section number step, no running total change, no row (the tabulation window
 // is not even created by a fresh sizer).
 void noFuelSection(QWidget*) { EXPECT_EQ(find<frmGasGrid>(), nullptr) << "no row"; }
+void noMedSection(QWidget*)
+{
+    // Clear/Reset creates the tabulation window with blank rows.
+    if (auto* grid = find<frmMedGrid>()) {
+        EXPECT_EQ(grid->cell(1, 0).trimmed(), "") << "no row";
+    }
+}
 
 // The fuel gas sizer's boxes as a fresh window holds them, where a refused
 // press leaves them.
 const std::vector<BoxText> kFuelUnchanged{{"Text10", "0"}, {"Text11", "0"}, {"Text12", "0"}, {"Text1", "0"},
                                           {"Text2", "0"},  {"Text13", "0"}, {"Text14", "0"}};
+// The medical gas sizer's results, total, counter and flow boxes as a fresh
+// window holds them.
+const std::vector<BoxText> kMedUnchanged{{"Text10", "0"}, {"Text11", "0"}, {"Text12", "0"}, {"Text1", " 0"},
+                                         {"Text18", "0"}, {"Text13", "0"}, {"Text14", "0"}, {"Text22", "0"}};
 
 std::vector<BoxText> with(std::vector<BoxText> boxes, std::initializer_list<BoxText> more)
 {
@@ -78,11 +90,115 @@ std::vector<Row> fuelGasRows()
     };
 }
 
+std::vector<Row> medSizerRows()
+{
+    const auto sizer = openWindow<frmMed>;
+    const auto vacuum = [] {
+        QWidget* w = open<frmMed>();
+        click(w, "Option1");
+        return w;
+    };
+    const auto calculatorClosed = [] {
+        QWidget* w = open<frmMed>();
+        click(w, "Command10");
+        return w;
+    };
+    const auto clearedAndClosed = [] {
+        QWidget* w = open<frmMed>();
+        click(w, "Command1");
+        click(w, "Command10");
+        return w;
+    };
+    // The oxygen example: 100 ft, 20 %, 5 psi at 50 psig, 200 LPM from the
+    // flow calculator's total.
+    const std::vector<BoxText> oxygen{
+        {"Text4", "100"}, {"Combo1", "20"}, {"Text6", "5"}, {"Text15", "50"}, {"Text17", "200"}};
+    const auto typed = [&](std::initializer_list<BoxText> changes) { return with(oxygen, changes); };
+    // The vacuum example: 200 ft, 20 %, 5 in Hg loss at a 19 in Hg setting, 10 SCFM.
+    const std::vector<BoxText> vacuumSection{
+        {"Text4", "200"}, {"Combo1", "20"}, {"Text6", "5"}, {"Text15", "19"}, {"Text17", "10"}};
+    // Without the flow calculator: 40 SCFM of additional flow at 100 %.
+    const std::vector<BoxText> additional{{"Text4", "100"}, {"Combo1", "20"}, {"Text6", "5"}, {"Text15", "50"},
+                                          {"Text8", "40"},  {"Text5", "100"}};
+    return {
+        {"frmMed", sizer, typed({{"Text6", "five"}}), "Command4", {enterNumber("Maximum Pressure Loss")},
+         with(kMedUnchanged, {{"Text17", "200"}}),
+         "the loss is read first, for the check against the outlet pressure; nothing changes, the total stays",
+         noMedSection},
+        {"frmMed", sizer, typed({{"Text15", "fifty"}}), "Command4", {enterNumber("Regulator Outlet Pressure")},
+         with(kMedUnchanged, {{"Text17", "200"}}), "the outlet pressure is read with the loss", noMedSection},
+        {"frmMed", sizer, typed({{"Text4", "1OO"}}), "Command4", {enterNumber("Longest Run of Piping")},
+         with(kMedUnchanged, {{"Text17", "200"}}), "the run is read after the pressure check", noMedSection},
+        {"frmMed", sizer, typed({{"Combo1", ""}}), "Command4", {enterNumber("Allowance for Fittings")},
+         with(kMedUnchanged, {{"Text17", "200"}}), "a blank fittings allowance is none to size by", noMedSection},
+        {"frmMed", sizer, typed({{"Text17", "2OO"}}), "Command4", {enterNumber("Total")},
+         with(kMedUnchanged, {{"Text17", "2OO"}}), "the flow calculator's total while its panel is shown",
+         noMedSection},
+        {"frmMed", sizer, typed({{"Text4", " "}, {"Text6", "five"}}), "Command4",
+         {QString::fromLatin1(frmMed::kMissingInputMessage)}, with(kMedUnchanged, {{"Text17", " "}}),
+         "the sizer's own message for a blank run stands alone and ends the press at its last step"},
+        {"frmMed", sizer, typed({{"Text6", "60"}, {"Text4", "1OO"}}), "Command4",
+         {QString::fromLatin1(frmMed::kReversedPressureMessage)}, with(kMedUnchanged, {{"Text17", " "}}),
+         "60 psi of loss at 50 psig is reversed before the run is read: the sizer's own message alone"},
+        {"frmMed", sizer, typed({{"Text17", " "}}), "Command4", {},
+         {{"Text10", "1"}, {"Text11", "0"}, {"Text13", "0"}, {"Text12", "0.5"}, {"Text1", "0"}, {"Text18", "0"},
+          {"Text14", "1"}},
+         "a blank total adds nothing and stays silent: no flow needs only the smallest pipe"},
+        {"frmMed", vacuum, with(vacuumSection, {{"Text6", "x"}}), "Command4", {enterNumber("Maximum Vacuum 'Loss'")},
+         with(kMedUnchanged, {{"Text17", "10"}}), "the vacuum option renames the loss box", noMedSection},
+        {"frmMed", vacuum, with(vacuumSection, {{"Text15", "nineteen"}}), "Command4",
+         {enterNumber("Vacuum Pressure Setting")}, with(kMedUnchanged, {{"Text17", "10"}}),
+         "and the outlet pressure box", noMedSection},
+        {"frmMed", calculatorClosed, with(additional, {{"Text8", "4O"}}), "Command4",
+         {enterNumber("Additional Gas Flow")}, with(kMedUnchanged, {{"Text8", "4O"}}),
+         "without the flow calculator the additional flow is the new flow", noMedSection},
+        {"frmMed", calculatorClosed, with(additional, {{"Text5", "all"}}), "Command4",
+         {enterNumber("Simultaneous Use Factor")}, with(kMedUnchanged, {{"Text8", "40"}}),
+         "a typed flow needs its use factor", noMedSection},
+        {"frmMed", calculatorClosed, with(additional, {{"Text5", "all"}, {"Text8", "4O"}}), "Command4",
+         {enterNumber("Simultaneous Use Factor")}, kMedUnchanged,
+         "the use factor is read before the additional flow", noMedSection},
+        {"frmMed", clearedAndClosed, with(additional, {{"Text5", "all"}}), "Command4", {enterNumber("Use Factor")},
+         {{"Text10", "0"}, {"Text11", "0"}, {"Text12", "0"}, {"Text1", "0"}, {"Text18", "0"}, {"Text13", "0"},
+          {"Text14", "0"}},
+         "Clear/Reset relabels the use factor \"Use Factor\": the box is named as shown",
+         noMedSection},
+        {"frmMed", calculatorClosed, with(additional, {{"Text8", ""}, {"Text5", "all"}}), "Command4", {},
+         {{"Text10", "1"}, {"Text11", "0"}, {"Text12", "0.5"}},
+         "a blank additional flow adds nothing and needs no use factor: silent"},
+        {"frmMed", sizer, typed({{"Text13", "lost"}}), "Command4", {kRunningTotalUnknownMessage},
+         {{"Text10", "0"}, {"Text11", "0"}, {"Text13", "lost"}, {"Text14", "0"}, {"Text17", "200"}},
+         "a running total that is no number (a damaged file) has its own message"},
+        // The flow calculator panel: outlets x flow per outlet x usage factor.
+        // The press blanks the three boxes whatever happens, and a sum that
+        // cannot be formed shows no total and keeps the sum so far.
+        {"frmMed", sizer, {{"Text7", "ten"}, {"Text9", "20"}, {"Text16", "50"}}, "Command7", {enterNumber("Outlets")},
+         {{"Text17", ""}, {"Text22", "0"}, {"Text7", " "}, {"Text9", " "}, {"Text16", " "}},
+         "the outlets are the first factor"},
+        {"frmMed", sizer, {}, "Command7", {enterNumber("Outlets")}, {{"Text17", ""}, {"Text22", "0"}},
+         "nothing typed: the one blank of each box is no count"},
+        {"frmMed", sizer, {{"Text7", "10"}, {"Text9", ""}, {"Text16", "50"}}, "Command7",
+         {enterNumber("Flow / Outlet")}, {{"Text17", ""}, {"Text22", "0"}}, "the flow per outlet is the second"},
+        {"frmMed", sizer, {{"Text7", "10"}, {"Text9", "20"}, {"Text16", "half"}}, "Command7",
+         {enterNumber("U.Factor")}, {{"Text17", ""}, {"Text22", "0"}},
+         "the usage factor's label \"U.Factor: (Percent)\" names the box before its unit"},
+        {"frmMed", vacuum, {{"Text7", "x"}}, "Command7", {enterNumber("Inlets")}, {{"Text17", ""}, {"Text22", "0"}},
+         "the vacuum option renames the outlets inlets"},
+        {"frmMed", sizer, {{"Text7", "10"}, {"Text9", "20"}, {"Text16", "50"}}, "Command7", {},
+         {{"Text17", "100"}, {"Text22", "100"}}, "10 x 20 x 50 % = 100: silent"},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> gasPipingRows()
 {
-    return fuelGasRows();
+    std::vector<Row> rows = fuelGasRows();
+    for (auto part : {medSizerRows}) {
+        std::vector<Row> r = part();
+        rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+    }
+    return rows;
 }
 
 }  // namespace zorva::test::unreadable
