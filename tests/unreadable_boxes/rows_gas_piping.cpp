@@ -4,6 +4,7 @@
 
 #include "common/tabulation_form.h"
 #include "gas_piping/frmGas.h"
+#include "gas_piping/frmMEDADD.h"
 #include "gas_piping/frmMed.h"
 #include "support/window_test.h"
 
@@ -189,12 +190,95 @@ std::vector<Row> medSizerRows()
     };
 }
 
+std::vector<Row> medFlowRows()
+{
+    const auto calculator = openWindow<frmMEDADD>;
+    const auto withGas = [](const char* option) {
+        return [option] {
+            QWidget* w = open<frmMEDADD>();
+            click(w, option);
+            return w;
+        };
+    };
+    const auto noTransfer = [](QWidget*) { EXPECT_EQ(find<frmMed>(), nullptr) << "nothing went to the pipe sizer"; };
+    std::vector<Row> rows{
+        {"frmMEDADD", calculator, {{"Text1", "one"}, {"Text12", "x"}}, "Command1", {enterNumber("\"A\"")},
+         {{"Text6", ""}, {"Label7", "LPM"}}, "category A is the first count; no total is shown or sent", noTransfer},
+        {"frmMEDADD", calculator, {{"Text2", "thre"}}, "Command1", {enterNumber("\"B\"")},
+         {{"Text6", ""}, {"Label7", "LPM"}}, "oxygen counts category B", noTransfer},
+        {"frmMEDADD", calculator, {{"Text12", "one"}}, "Command1", {enterNumber("Ventilators")},
+         {{"Text6", ""}, {"Label7", "LPM"}}, "oxygen reads its ventilators after the counts", noTransfer},
+        {"frmMEDADD", calculator, {{"Text2", "3"}, {"Text1", " "}, {"Text3(0)", ""}, {"Text4", " "}, {"Text5", "x"}},
+         "Command1", {}, {{"Text6", "60"}, {"Label7", "LPM"}},
+         "blank counts are no outlets and oxygen does not count E: 3 beds of B x 20 LPM = 60, silent"},
+        {"frmMEDADD", withGas("Option2"), {{"Text5", "x"}}, "Command1", {enterNumber("\"E\"")},
+         {{"Text6", ""}, {"Label7", "SCFM"}}, "medical air counts category E", noTransfer},
+        {"frmMEDADD", withGas("Option3"), {{"Text1", "2"}, {"Combo1", ""}}, "Command1",
+         {enterNumber("Operating Rm. Flow")}, {{"Text6", ""}, {"Label7", "SCFM"}},
+         "two operating rooms need a flow per room; the caption's note is not part of the box's name", noTransfer},
+        {"frmMEDADD", withGas("Option3"), {{"Text1", "0"}, {"Combo1", ""}}, "Command1", {},
+         {{"Text6", "0"}, {"Label7", "SCFM"}}, "no operating rooms need no flow per room: silent"},
+        {"frmMEDADD", withGas("Option10"), {{"Text1", "3"}, {"Combo1", "two"}}, "Command1", {enterNumber("WAGD Flow")},
+         {{"Text6", ""}, {"Label7", "SCFM"}}, "WAGD names the same box by its own caption", noTransfer},
+        {"frmMEDADD", withGas("Option5"), {{"Text2", "x"}}, "Command1", {}, {{"Text6", "0"}, {"Label7", "SCFM"}},
+         "nitrogen counts category A alone: B is not read"},
+    };
+    // A transfer into a shown pipe sizer that cannot size the section: the
+    // sizer tells, once, and keeps the transferred total.
+    rows.push_back({"frmMEDADD",
+                    [] {
+                        QWidget* med = open<frmMed>();
+                        type(med, "Text4", "1OO");
+                        type(med, "Text6", "5");
+                        type(med, "Text15", "50");
+                        return static_cast<QWidget*>(open<frmMEDADD>());
+                    },
+                    {{"Text1", "1"}}, "Command1", {enterNumber("Longest Run of Piping")}, {{"Text6", "50"}},
+                    "one operating room of oxygen is 50 LPM; the sizer's run is read when it calculates",
+                    [](QWidget*) {
+                        frmMed* med = find<frmMed>();
+                        ASSERT_NE(med, nullptr);
+                        EXPECT_EQ(med->Text17->text(), "50");
+                        EXPECT_EQ(med->Text10->text(), "0");
+                        EXPECT_EQ(find<frmMedGrid>(), nullptr);
+                    }});
+    rows.push_back({"frmMEDADD",
+                    [] {
+                        QWidget* med = open<frmMed>();
+                        click(med, "Option3");
+                        return static_cast<QWidget*>(open<frmMEDADD>());
+                    },
+                    {{"Text2", "x"}}, "Command1",
+                    {enterNumber("\"B\""), QString::fromLatin1(frmMEDADD::kGasesMustAgreeMessage)},
+                    {{"Text6", ""}}, "the counts are read first; the calculator's own warning still follows"});
+    // The adders: each adds to its row's count, and a count that holds no
+    // number has no sum.
+    struct Adder {
+        const char *button, *box, *caption;
+    };
+    const Adder adders[] = {
+        {"Command5", "Text1", "\"A\""},    {"Command6", "Text1", "\"A\""},    {"Command7", "Text2", "\"B\""},
+        {"Command8", "Text2", "\"B\""},    {"Command9", "Text3(0)", "\"C\""}, {"Command10", "Text3(0)", "\"C\""},
+        {"Command11", "Text4", "\"D\""},   {"Command12", "Text4", "\"D\""},   {"Command13", "Text5", "\"E\""},
+        {"Command14", "Text5", "\"E\""},   {"Command17", "Text12", "Ventilators"},
+        {"Command18", "Text12", "Ventilators"},
+    };
+    for (const Adder& a : adders)
+        rows.push_back({"frmMEDADD", calculator, {{a.box, "2,5"}}, a.button, {enterNumber(a.caption)},
+                        {{a.box, "2,5"}}, "an adder's count that is no number has no sum and stays"});
+    rows.push_back({"frmMEDADD", calculator, {{"Text12", ""}}, "Command18", {enterNumber("Ventilators")},
+                    {{"Text12", ""}}, "an empty count is no count to add to"});
+    rows.push_back({"frmMEDADD", calculator, {{"Text3(0)", "2.5"}}, "Command10", {}, {{"Text3(0)", "7.5"}},
+                    "2.5 + 5 = 7.5: silent"});
+    return rows;
+}
+
 }  // namespace
 
 std::vector<Row> gasPipingRows()
 {
     std::vector<Row> rows = fuelGasRows();
-    for (auto part : {medSizerRows}) {
+    for (auto part : {medSizerRows, medFlowRows}) {
         std::vector<Row> r = part();
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
