@@ -212,20 +212,20 @@ void frmGas::Command4_Click()
     Inputs in;
     in.range = Option1->isChecked() ? PressureRange::Low : PressureRange::High;
     in.perMinute = Option5->isChecked();
-    readInputs(in, {{Text8, &Inputs::newLoad},
-                    {Text13, &Inputs::runningTotal},
-                    {Text4, &Inputs::lengthFt},
-                    {Combo1, &Inputs::fittingsPercent},
-                    {Text6, &Inputs::drop},
-                    {Text7, &Inputs::specificGravity},
-                    {Text15, &Inputs::regulatorPsig},
-                    {Text3, &Inputs::maxVelocityFpm},
-                    {Text10, &Inputs::sectionNumber},
-                    {Text14, &Inputs::rowCounter}});
+    const InputSources sources = readInputs(in, {{Text4, &Inputs::lengthFt},
+                                                 {Combo1, &Inputs::fittingsPercent},
+                                                 {Text6, &Inputs::drop},
+                                                 {Text7, &Inputs::specificGravity},
+                                                 {Text8, &Inputs::newLoad},
+                                                 {Text13, &Inputs::runningTotal},
+                                                 {Text15, &Inputs::regulatorPsig},
+                                                 {Text3, &Inputs::maxVelocityFpm},
+                                                 {Text10, &Inputs::sectionNumber},
+                                                 {Text14, &Inputs::rowCounter}});
     const Results r = calculate(in);
-    // A new load that is text but no number, or a running total that is not
-    // known, ends the press before anything changes.
-    if (r.stop == Stop::LoadNotANumber) return message(enterNumberMessage(QString::fromLatin1(kNewLoadBox)));
+    // An input that holds no number where the section needs one, or a running
+    // total that is not known, ends the press before anything changes.
+    if (tellUnreadable(sources, r.unreadable)) return;
     if (r.stop == Stop::RunningTotalUnknown) return message(kRunningTotalUnknownMessage);
     setTextOf(Label13, in.range == PressureRange::Low ? kInchesWaterColumn : kPsi);
     if (r.stop == Stop::FlowExceedsLimits) return message(QString::fromLatin1(kFlowExceedsMessage));

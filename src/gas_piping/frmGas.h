@@ -106,8 +106,6 @@ public:
 
     static constexpr const char* kFlowExceedsMessage = "FLOW EXCEEDS LIMITS OF THIS PROGRAM!";
     static constexpr const char* kRangeExceededMessage = "You have exceeded the range of this program!";
-    // The new load box, named by its caption in the message for text that is no number.
-    static constexpr const char* kNewLoadBox = "New Gas Load on Section";
 
     // The data file: 168 fields, 1718 bytes.
     static constexpr int kRecordLength = 1718;

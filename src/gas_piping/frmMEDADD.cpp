@@ -43,6 +43,9 @@ const QString kOperatingRoomCaption = QStringLiteral("Operating Rm. Flow:");
 const QString kVacuumCaption = QStringLiteral("Operating Rm. Flow: (include WAGD flow if applicable)");
 // 39 blanks, then the caption: 49 characters in all.
 const QString kWagdCaption = QString(39, QLatin1Char(' ')) + QStringLiteral("WAGD Flow:");
+// The flow box as the messages name it, under each caption.
+const QString kOperatingRoomFlowBox = QStringLiteral("Operating Rm. Flow");
+const QString kWagdFlowBox = QStringLiteral("WAGD Flow");
 const QString kVacuumFlow = QStringLiteral("3.5");
 const QString kWagdFlow = QStringLiteral("2.0");
 
@@ -141,6 +144,7 @@ void frmMEDADD::layoutFlowCalculator()
                     QStringLiteral("3.0"), QStringLiteral("3.5"), QStringLiteral("4.0"), QStringLiteral("4.5"),
                     QStringLiteral("5.0"), QStringLiteral("5.5"), QStringLiteral("6.0")},
                    QStringLiteral("3.5"), in);
+    captionBy(Combo1, kOperatingRoomFlowBox);
     Label11 = label("Label11", {3000, 3120, 615, kLabelHeight}, QStringLiteral("SCFM"), in);
     for (QWidget* w : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Label11)})
         w->hide();
@@ -189,8 +193,15 @@ void frmMEDADD::layoutResults()
 
 void frmMEDADD::add(QLineEdit* count, double step)
 {
-    // A box that holds no number has no sum and stays as it is.
-    write(count, num(count) + step);
+    // A box that holds no number has no sum: the engineer is told, and the box
+    // stays as it is.
+    NumberEntry entry;
+    InputSources sources;
+    readInput(entry, count, sources);
+    Unreadable unreadable;
+    const auto n = unreadable.need(entry);
+    if (tellUnreadable(sources, unreadable)) return;
+    write(count, *n + step);
 }
 
 std::array<QLineEdit*, 6> frmMEDADD::countBoxes() const { return {Text1, Text2, Text3[0], Text4, Text5, Text12}; }
@@ -204,9 +215,11 @@ void frmMEDADD::showRows(bool operatingRoom, bool ventilators)
         w->setVisible(ventilators);
 }
 
-void frmMEDADD::setOperatingRoomCaption(const QString& caption)
+void frmMEDADD::setOperatingRoomCaption(const QString& caption, const QString& boxName)
 {
     setTextOf(Label10, caption);
+    // The vacuum caption carries a note after the name of the box.
+    captionBy(Combo1, boxName);
     // The designed label holds two lines; a caption that wraps onto more lines
     // takes the room below it, down to the calculate button.
     const QRect designed = twipsRect(480, 2880, 1455, 375);
@@ -222,14 +235,14 @@ void frmMEDADD::Option2_Click() { showRows(false, true); }
 void frmMEDADD::Option3_Click()
 {
     showRows(true, false);
-    setOperatingRoomCaption(kVacuumCaption);
+    setOperatingRoomCaption(kVacuumCaption, kOperatingRoomFlowBox);
     setTextOf(Combo1, kVacuumFlow);
 }
 
 void frmMEDADD::Option10_Click()
 {
     showRows(true, false);
-    setOperatingRoomCaption(kWagdCaption);
+    setOperatingRoomCaption(kWagdCaption, kWagdFlowBox);
     setTextOf(Combo1, kWagdFlow);
 }
 
@@ -281,14 +294,18 @@ void frmMEDADD::Command1_Click()
 
     MedFlowInputs in;
     in.z = sppFactor();
-    readInputs(in, {{Text1, &MedFlowInputs::a},
-                    {Text2, &MedFlowInputs::b},
-                    {Text3[0], &MedFlowInputs::c},
-                    {Text4, &MedFlowInputs::d},
-                    {Text5, &MedFlowInputs::e},
-                    {Text12, &MedFlowInputs::ventilators},
-                    {Combo1, &MedFlowInputs::roomFlow}});
+    const InputSources sources = readInputs(in, {{Text1, &MedFlowInputs::a},
+                                                 {Text2, &MedFlowInputs::b},
+                                                 {Text3[0], &MedFlowInputs::c},
+                                                 {Text4, &MedFlowInputs::d},
+                                                 {Text5, &MedFlowInputs::e},
+                                                 {Text12, &MedFlowInputs::ventilators},
+                                                 {Combo1, &MedFlowInputs::roomFlow}});
     in.gas = chosenGas();
+    const MedFlowResults r = calculateMedFlow(in);
+    // The counts are read before anything else is decided: a count the gas
+    // needs that holds no number is told first.
+    tellUnreadable(sources, r.unreadable);
 
     // A pipe sizer that is shown must have this gas selected. When it has not,
     // the flow is still worked out here, but nothing goes to the sizer: its
@@ -299,7 +316,6 @@ void frmMEDADD::Command1_Click()
     if (!gasesAgree) message(QString::fromLatin1(kGasesMustAgreeMessage));
 
     setTextOf(Label7, QString::fromLatin1(medFlowUnit(in.gas)));
-    const MedFlowResults r = calculateMedFlow(in);
     showResults(r, {{Text6, &MedFlowResults::totalFlow}});
 
     // The transfer: a new run in the pipe sizer starting from this total. A

@@ -136,7 +136,8 @@ private:
     void add(QLineEdit* count, double step);
     // The gas selection's rows: the operating room row and the ventilator row.
     void showRows(bool operatingRoom, bool ventilators);
-    void setOperatingRoomCaption(const QString& caption);
+    // The operating room row's caption, and the name of its box in messages.
+    void setOperatingRoomCaption(const QString& caption, const QString& boxName);
     // The gas as the calculation chooses it, and the SPP's z.
     MedFlowGas chosenGas() const;
     double sppFactor() const;

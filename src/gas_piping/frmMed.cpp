@@ -156,6 +156,8 @@ frmMed::frmMed()
     Label24 = label("Label24", {120, 1080, 735, 495}, QStringLiteral("U.Factor: (Percent)"), Frame5);
     Label24->setWordWrap(true);
     Text16 = box("Text16", {840, 1200, 612, 285}, kBlank, Frame5);
+    // The label carries the unit after the name: the box is the "U.Factor".
+    captionBy(Text16, QStringLiteral("U.Factor"));
     Label25 = label("Label25", {120, 1680, 615, 255}, QStringLiteral("Total "), Frame5);
     Text17 = box("Text17", {720, 1680, 732, 285}, kBlank, Frame5);
     Command7 = button("Command7", {120, 2160, 1335, 855}, QStringLiteral("Calculate flow for section"), Frame5);
@@ -245,45 +247,32 @@ gas_piping::med_sizer::Gas frmMed::chosenGas() const
     return Gas::None;
 }
 
-// The box of a section's new flow, by its caption.
-const char* frmMed::flowBoxName(gas_piping::med_sizer::FlowBox box)
-{
-    using gas_piping::med_sizer::FlowBox;
-    switch (box) {
-    case FlowBox::CalculatorTotal: return kCalculatorTotalBox;
-    case FlowBox::AdditionalFlow: return kAdditionalFlowBox;
-    case FlowBox::UseFactor: return kUseFactorBox;
-    }
-    return kAdditionalFlowBox;
-}
-
 void frmMed::Command4_Click()
 {
     using namespace gas_piping::med_sizer;
     Inputs in;
     in.gas = chosenGas();
     in.flowCalculatorShown = !Frame5->isHidden();
-    readInputs(in, {{Text4, &Inputs::runFt},
-                    {Combo1, &Inputs::fittingsPercent},
-                    {Text6, &Inputs::lossSingle},
-                    {Text6, &Inputs::loss},
-                    {Text15, &Inputs::outletSingle},
-                    {Text15, &Inputs::outlet},
-                    {Text17, &Inputs::calculatorTotal},
-                    {Text8, &Inputs::additionalFlow},
-                    {Text5, &Inputs::useFactorPercent},
-                    {Text13, &Inputs::runningTotal},
-                    {Text10, &Inputs::sectionNumber},
-                    {Text14, &Inputs::rowCounter}});
+    const InputSources sources = readInputs(in, {{Text4, &Inputs::runFt},
+                                                 {Combo1, &Inputs::fittingsPercent},
+                                                 {Text6, &Inputs::lossSingle},
+                                                 {Text6, &Inputs::loss},
+                                                 {Text15, &Inputs::outletSingle},
+                                                 {Text15, &Inputs::outlet},
+                                                 {Text17, &Inputs::calculatorTotal},
+                                                 {Text8, &Inputs::additionalFlow},
+                                                 {Text5, &Inputs::useFactorPercent},
+                                                 {Text13, &Inputs::runningTotal},
+                                                 {Text10, &Inputs::sectionNumber},
+                                                 {Text14, &Inputs::rowCounter}});
     const Results r = calculate(in);
+    // An input that holds no number where the section needs one: nothing changes.
+    if (tellUnreadable(sources, r.unreadable)) return;
     switch (r.stop) {
     case Stop::MissingInput:
     case Stop::ReversedPressures:
         message(QString::fromLatin1(r.stop == Stop::MissingInput ? kMissingInputMessage : kReversedPressureMessage));
         setTextOf(Text17, kBlank);
-        return;
-    case Stop::NotANumber:   // nothing changes
-        message(enterNumberMessage(QString::fromLatin1(flowBoxName(r.refusedBox))));
         return;
     case Stop::RunningTotalUnknown: message(kRunningTotalUnknownMessage); return;
     case Stop::OutOfRange:
@@ -317,11 +306,13 @@ void frmMed::Command7_Click()
     // A sum that cannot be formed shows no total and keeps the sum so far.
     using namespace gas_piping::med_sizer;
     FlowPanelInputs in;
-    readInputs(in, {{Text7, &FlowPanelInputs::outlets},
-                    {Text9, &FlowPanelInputs::flowPerOutlet},
-                    {Text16, &FlowPanelInputs::usageFactorPercent},
-                    {Text22, &FlowPanelInputs::sumSoFar}});
+    const InputSources sources = readInputs(in, {{Text7, &FlowPanelInputs::outlets},
+                                                 {Text9, &FlowPanelInputs::flowPerOutlet},
+                                                 {Text16, &FlowPanelInputs::usageFactorPercent},
+                                                 {Text22, &FlowPanelInputs::sumSoFar}});
     const FlowPanelResults r = calculateFlowPanel(in);
+    // The engineer is told; the press still blanks the three boxes as it always does.
+    tellUnreadable(sources, r.unreadable);
     showResults(r, {{Text17, &FlowPanelResults::total}, {Text22, &FlowPanelResults::sum}});
     setTextOf(Text7, kBlank);
     setTextOf(Text9, kBlank);

@@ -127,11 +127,6 @@ public:
     static constexpr const char* kReversedPressureMessage =
         "PLEASE REVERSE THE PRESSURE DROP AND REGULATOR OUTLET PRESSURES!";
     static constexpr const char* kRangeMessage = "You have exceeded the range of this program!";
-    // The boxes of a section's new flow, named by their captions in the message
-    // for text that is no number.
-    static constexpr const char* kAdditionalFlowBox = "Additional Gas Flow";
-    static constexpr const char* kUseFactorBox = "Simultaneous Use Factor";
-    static constexpr const char* kCalculatorTotalBox = "Total";
 
     // The data file: 194 fields, 1952 bytes.
     static constexpr int kRecordLength = 1952;
@@ -142,7 +137,6 @@ private:
     void selectGas(const GasCaptions& gas);
     // The gas of the options, vacuum for vacuum and WAGD alike.
     gas_piping::med_sizer::Gas chosenGas() const;
-    static const char* flowBoxName(gas_piping::med_sizer::FlowBox box);
     void showFlowCalculator(bool shown);
     // The additional-flow rows, shown and hidden together opposite to Frame5.
     std::array<QWidget*, 6> additionalFlowRows() const;

@@ -135,41 +135,50 @@ FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
 Results calculate(const Inputs& in)
 {
     Results r;
-    if (in.newLoad.isNotANumber()) {
-        r.stop = Stop::LoadNotANumber;
-        return r;
-    }
+    // The inputs of the diameter, in the order the sizer reads them.
+    const auto length = r.unreadable.need(in.lengthFt);
+    if (!length) return r;
+    const auto fittings = r.unreadable.need(in.fittingsPercent);
+    if (!fittings) return r;
+    const auto drop = r.unreadable.need(in.drop);
+    if (!drop) return r;
+    const auto gravity = r.unreadable.need(in.specificGravity);
+    if (!gravity) return r;
+    // A blank new load (as every press leaves the box) adds nothing: the
+    // running total alone is sized.
+    const auto newLoadRead = r.unreadable.blankAsZero(in.newLoad);
+    if (!newLoadRead) return r;
+    const double newLoad = *newLoadRead;
     const auto running = in.runningTotal.value();
     if (!running) {
         r.stop = Stop::RunningTotalUnknown;
         return r;
     }
-    // A blank new load (as every press leaves the box) adds nothing: the
-    // running total alone is sized.
-    const double newLoad = in.newLoad.value().value_or(0.0);
+    std::optional<double> regulator;
+    if (in.range == PressureRange::High) {
+        regulator = r.unreadable.need(in.regulatorPsig);
+        if (!regulator) return r;
+    }
+    const auto maxVelocity = r.unreadable.need(in.maxVelocityFpm);
+    if (!maxVelocity) return r;
     const double toCfh = in.perMinute ? kFuelGasMinutesPerHour : 1.0;
 
     FuelGasSection section;
     section.range = in.range;
     section.totalFlowCfh = toCfh * newLoad + toCfh * *running;
-    section.lengthFt = in.lengthFt.value();
-    section.fittingsPercent = in.fittingsPercent.value();
-    section.drop = in.drop.value();
-    section.specificGravity = in.specificGravity.value();
-    if (in.range == PressureRange::High) section.regulatorPsig = in.regulatorPsig.value();
-    // A maximum velocity that is no number allows no velocity at all (0 fpm):
-    // every size is too fast for a flow above zero, and the step-up ends with
-    // the range message. A section with no flow ends the same way, rather
-    // than being sized and tabulated against no limit.
-    const auto maxVelocity = in.maxVelocityFpm.value();
-    section.maxVelocityFpm = maxVelocity ? *maxVelocity : 0.0;
+    section.lengthFt = length;
+    section.fittingsPercent = fittings;
+    section.drop = drop;
+    section.specificGravity = gravity;
+    section.regulatorPsig = regulator;
+    section.maxVelocityFpm = *maxVelocity;
 
     const FuelGasSizing sized = sizeFuelGasSection(section);
     if (sized.outcome == FuelGasSizing::Outcome::FlowExceedsLimits) {
         r.stop = Stop::FlowExceedsLimits;
         return r;
     }
-    if (sized.outcome == FuelGasSizing::Outcome::RangeExceeded || (sized.size && !maxVelocity)) {
+    if (sized.outcome == FuelGasSizing::Outcome::RangeExceeded) {
         r.stop = Stop::RangeExceeded;
         return r;
     }

@@ -117,7 +117,7 @@ struct FuelGasSection {
     std::optional<double> drop;         // in. w.c. (low) or psi (high)
     std::optional<double> specificGravity;
     std::optional<double> regulatorPsig;   // high pressure only
-    double maxVelocityFpm = 0;          // Vmax; 0 where the box holds no number
+    double maxVelocityFpm = 0;          // Vmax
 };
 
 struct FuelGasSizing {
@@ -157,6 +157,12 @@ FuelGasSizing sizeFuelGasSection(const FuelGasSection& section);
 // steel at 12000 fpm, a new load of 500 cfh on an empty run: D = 1.4815 in.,
 // 1-1/2 in. (1.61 in. bore), 577 fpm (577.9 cut), total 500, 79.92 % loaded
 // (the flow ratio (1.4815 / 1.61)^2.6925 = 0.7992 beats 577.9 / 12000).
+//
+// The inputs are read in the order run, fittings, drop, specific gravity, new
+// load, running total, regulator pressure (high pressure only) and maximum
+// velocity. A design input that is blank or not a number, or a new load that
+// is text but not a number, ends the press with nothing changed (no section,
+// no total, no row) and is noted in `unreadable`, the first one only.
 struct Inputs {
     PressureRange range = PressureRange::Low;
     bool perMinute = false;           // loads in cubic feet per minute
@@ -167,7 +173,7 @@ struct Inputs {
     NumberEntry drop;                 // in. w.c. (low) or psi (high)
     NumberEntry specificGravity;
     NumberEntry regulatorPsig;        // read for high pressure only
-    NumberEntry maxVelocityFpm;       // no number allows no velocity at all
+    NumberEntry maxVelocityFpm;
     NumberEntry sectionNumber;        // the section number shown before the press
     std::string rowCounter;           // the hidden tabulation row counter, as typed
 };
@@ -175,17 +181,20 @@ struct Inputs {
 // Why a press ends before the results change.
 enum class Stop {
     None,
-    LoadNotANumber,        // the new load is text but no number: nothing changes
     RunningTotalUnknown,   // the running total holds no number: nothing changes
     FlowExceedsLimits,     // "FLOW EXCEEDS LIMITS OF THIS PROGRAM!"
     RangeExceeded,         // "You have exceeded the range of this program!"
 };
 
 struct Results {
+    // The first input the press needed a number from and found none in; the
+    // press then ends before anything changes.
+    Unreadable unreadable;
     Stop stop = Stop::None;
-    // Of a completed press. Without a diameter there is no size, velocity or
-    // percent loaded: those boxes are emptied rather than showing a size from
-    // missing inputs.
+    // Of a completed press. Without a diameter (a run or drop of 0, fittings
+    // of -100 %, a negative specific gravity) there is no size, velocity or
+    // percent loaded: those boxes are emptied rather than showing a size that
+    // no formula gave.
     std::optional<double> velocityFpm;          // cut to whole fpm
     std::optional<std::string_view> size;       // the size's text
     std::optional<float> percentLoaded;         // cut to two decimals

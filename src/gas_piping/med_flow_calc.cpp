@@ -33,11 +33,11 @@ const char* medFlowUnit(MedFlowGas gas)
 namespace {
 
 // Oxygen, LPM: categories A to D and the ventilators; E is not used.
-std::optional<float> oxygenTotal(const MedFlowInputs& in)
+std::optional<float> oxygenTotal(const MedFlowInputs& in, Unreadable& u)
 {
-    const auto countA = in.a.blankAsZero(), countB = in.b.blankAsZero(), countC = in.c.blankAsZero(),
-               countD = in.d.blankAsZero();
-    const auto ventilators = in.ventilators.blankAsZero();
+    const auto countA = u.blankAsZero(in.a), countB = u.blankAsZero(in.b), countC = u.blankAsZero(in.c),
+               countD = u.blankAsZero(in.d);
+    const auto ventilators = u.blankAsZero(in.ventilators);
     if (!countA || !countB || !countC || !countD || !ventilators) return std::nullopt;
     const float na = *countA, nd = *countD;
     float a = 0;
@@ -63,11 +63,11 @@ std::optional<float> oxygenTotal(const MedFlowInputs& in)
 }
 
 // Medical air, SCFM: categories A to E and the ventilators.
-std::optional<float> airTotal(const MedFlowInputs& in)
+std::optional<float> airTotal(const MedFlowInputs& in, Unreadable& u)
 {
-    const auto countA = in.a.blankAsZero(), countB = in.b.blankAsZero(), countC = in.c.blankAsZero(),
-               countD = in.d.blankAsZero(), countE = in.e.blankAsZero();
-    const auto ventilators = in.ventilators.blankAsZero();
+    const auto countA = u.blankAsZero(in.a), countB = u.blankAsZero(in.b), countC = u.blankAsZero(in.c),
+               countD = u.blankAsZero(in.d), countE = u.blankAsZero(in.e);
+    const auto ventilators = u.blankAsZero(in.ventilators);
     if (!countA || !countB || !countC || !countD || !countE || !ventilators) return std::nullopt;
     const auto nb = simultaneousOutletCount(*countB, 0.34f, in.z, false);
     const auto nc = simultaneousOutletCount(*countC, 0.2f, in.z, false);
@@ -79,14 +79,14 @@ std::optional<float> airTotal(const MedFlowInputs& in)
 }
 
 // Medical vacuum with WAGD, SCFM: categories A to E; no ventilators.
-std::optional<float> vacuumTotal(const MedFlowInputs& in)
+std::optional<float> vacuumTotal(const MedFlowInputs& in, Unreadable& u)
 {
-    const auto countA = in.a.blankAsZero(), countB = in.b.blankAsZero(), countC = in.c.blankAsZero(),
-               countD = in.d.blankAsZero(), countE = in.e.blankAsZero();
+    const auto countA = u.blankAsZero(in.a), countB = u.blankAsZero(in.b), countC = u.blankAsZero(in.c),
+               countD = u.blankAsZero(in.d), countE = u.blankAsZero(in.e);
     if (!countA || !countB || !countC || !countD || !countE) return std::nullopt;
     float a = 0;
     if (*countA != 0) {
-        const auto roomFlow = in.roomFlow.value();
+        const auto roomFlow = u.need(in.roomFlow);
         if (!roomFlow) return std::nullopt;
         a = *countA * *roomFlow;
     }
@@ -99,9 +99,9 @@ std::optional<float> vacuumTotal(const MedFlowInputs& in)
 }
 
 // Nitrous oxide, nitrogen, carbon dioxide and WAGD count category A alone.
-std::optional<float> singleCategoryTotal(const MedFlowInputs& in)
+std::optional<float> singleCategoryTotal(const MedFlowInputs& in, Unreadable& u)
 {
-    const auto count = in.a.blankAsZero();
+    const auto count = u.blankAsZero(in.a);
     if (!count) return std::nullopt;
     const float n = *count;
     switch (in.gas) {
@@ -113,28 +113,29 @@ std::optional<float> singleCategoryTotal(const MedFlowInputs& in)
     case MedFlowGas::CarbonDioxide: return 1 * n;
     case MedFlowGas::Wagd:
         if (n == 0) return 0.0f;
-        if (!in.roomFlow.isNumber()) return std::nullopt;
-        return n * *in.roomFlow.value();
+        if (const auto roomFlow = u.need(in.roomFlow)) return n * *roomFlow;
+        return std::nullopt;
     default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-std::optional<float> medGasTotalFlow(const MedFlowInputs& in)
+MedFlowResults calculateMedFlow(const MedFlowInputs& in)
 {
-    std::optional<float> total;
+    MedFlowResults r;
+    Unreadable& u = r.unreadable;
     switch (in.gas) {
-    case MedFlowGas::Oxygen: total = oxygenTotal(in); break;
-    case MedFlowGas::MedAir: total = airTotal(in); break;
-    case MedFlowGas::Vacuum: total = vacuumTotal(in); break;
-    default: total = singleCategoryTotal(in); break;
+    case MedFlowGas::Oxygen: r.totalFlow = oxygenTotal(in, u); break;
+    case MedFlowGas::MedAir: r.totalFlow = airTotal(in, u); break;
+    case MedFlowGas::Vacuum: r.totalFlow = vacuumTotal(in, u); break;
+    default: r.totalFlow = singleCategoryTotal(in, u); break;
     }
-    if (total && !std::isfinite(*total))
-        return std::nullopt;
-    return total;
+    if (r.totalFlow && !std::isfinite(*r.totalFlow))
+        r.totalFlow.reset();
+    return r;
 }
 
-MedFlowResults calculateMedFlow(const MedFlowInputs& in) { return {medGasTotalFlow(in)}; }
+std::optional<float> medGasTotalFlow(const MedFlowInputs& in) { return calculateMedFlow(in).totalFlow; }
 
 }  // namespace zorva

@@ -27,7 +27,7 @@ std::optional<float> simultaneousOutletCount(float n, float p, double z, bool ox
 // unused category); a count that is text but not a number has no value, and a
 // gas that uses that category then has no total (categories the gas does not
 // use are not read). The operating room / WAGD flow has no value when its box
-// is blank or holds no number.
+// is blank or holds no number; it is read only where rooms are counted.
 struct MedFlowInputs {
     MedFlowGas gas = MedFlowGas::Oxygen;
     double z = kSpp975;
@@ -46,7 +46,11 @@ const char* medFlowUnit(MedFlowGas gas);
 std::optional<float> medGasTotalFlow(const MedFlowInputs& in);
 
 // What the window shows: the total, or an empty box where it has no value.
+// The counts the gas uses are read in the order A to E, then the operating
+// room / WAGD flow and the ventilators; the first of them that holds text but
+// no number (the room flow also when blank) is noted.
 struct MedFlowResults {
+    Unreadable unreadable;
     std::optional<float> totalFlow;
 };
 MedFlowResults calculateMedFlow(const MedFlowInputs& in);

@@ -161,30 +161,29 @@ MedGas pressureGas(Gas gas)
     }
 }
 
-// The section's new flow, or the box whose text is no number.
-struct NewFlow {
-    std::optional<float> flow;
-    FlowBox refused = FlowBox::CalculatorTotal;
-};
-
-NewFlow newFlow(const Inputs& in)
+// The section's new flow; nothing, with the input noted, where a box it needs
+// holds no number.
+std::optional<float> newFlow(const Inputs& in, Unreadable& unreadable)
 {
     // From the flow calculator while its panel is shown: a blank total adds nothing.
-    if (in.flowCalculatorShown) {
-        if (in.calculatorTotal.isNotANumber()) return {std::nullopt, FlowBox::CalculatorTotal};
-        return {in.calculatorTotal.value().value_or(0.0f)};
-    }
+    if (in.flowCalculatorShown) return unreadable.blankAsZero(in.calculatorTotal);
     // Else the additional flow times the use factor: a blank flow adds nothing;
-    // a typed flow needs its use factor.
-    if (in.additionalFlow.isNotANumber()) return {std::nullopt, FlowBox::AdditionalFlow};
-    const auto additional = in.additionalFlow.value();
-    if (!additional) return {0.0f};
+    // a typed flow needs its use factor, which the sizer reads first.
+    if (in.additionalFlow.isBlank()) return 0.0f;
     const auto useFactor = parseWholeNumber16(in.useFactorPercent);
-    if (!useFactor) return {std::nullopt, FlowBox::UseFactor};
+    if (!useFactor) {
+        unreadable.note(in.useFactorPercent);
+        return std::nullopt;
+    }
+    const auto additional = unreadable.need(in.additionalFlow);
+    if (!additional) return std::nullopt;
     // The new flow is held in single precision: a flow beyond it is no number.
     const float flow = static_cast<float>(*additional * *useFactor / 100.0);
-    if (!std::isfinite(flow)) return {std::nullopt, FlowBox::AdditionalFlow};
-    return {flow};
+    if (!std::isfinite(flow)) {
+        unreadable.note(in.additionalFlow);
+        return std::nullopt;
+    }
+    return flow;
 }
 
 }  // namespace
@@ -192,30 +191,38 @@ NewFlow newFlow(const Inputs& in)
 Results calculate(const Inputs& in)
 {
     Results r;
-    const auto run = in.runFt.value(), fittings = in.fittingsPercent.value();
-    const auto loss = in.lossSingle.value(), outlet = in.outletSingle.value();
-    // The vacuum formulas read the same two boxes in double precision.
-    const auto lossDouble = in.loss.value(), outletDouble = in.outlet.value();
-    if (!run || !fittings || !loss || !outlet || !lossDouble || !outletDouble || in.gas == Gas::None) {
+    // Only a box left blank counts as missing input.
+    if (in.runFt.isBlank() || in.lossSingle.isBlank() || in.outletSingle.isBlank() || in.gas == Gas::None) {
         r.stop = Stop::MissingInput;
         return r;
     }
+    // The loss and the outlet pressure are read first, for the check of their order.
+    const auto loss = r.unreadable.need(in.lossSingle);
+    if (!loss) return r;
+    const auto outlet = r.unreadable.need(in.outletSingle);
+    if (!outlet) return r;
     if (*loss > *outlet) {
         r.stop = Stop::ReversedPressures;
         return r;
     }
-    const NewFlow flow = newFlow(in);
-    if (!flow.flow) {
-        r.stop = Stop::NotANumber;
-        r.refusedBox = flow.refused;
-        return r;
-    }
+    const auto run = r.unreadable.need(in.runFt);
+    if (!run) return r;
+    const auto fittings = r.unreadable.need(in.fittingsPercent);
+    if (!fittings) return r;
+    // The vacuum formulas read the loss and outlet boxes in double precision,
+    // which holds every number that single precision does.
+    const auto lossDouble = r.unreadable.need(in.loss);
+    if (!lossDouble) return r;
+    const auto outletDouble = r.unreadable.need(in.outlet);
+    if (!outletDouble) return r;
+    const auto flow = newFlow(in, r.unreadable);
+    if (!flow) return r;
     const auto running = in.runningTotal.value();
     if (!running) {
         r.stop = Stop::RunningTotalUnknown;
         return r;
     }
-    const float total = *running + *flow.flow;
+    const float total = *running + *flow;
 
     // Vacuum and WAGD are sized in SCFM; oxygen and nitrous oxide in LPM.
     const bool vacuum = in.gas == Gas::Vacuum;
@@ -246,7 +253,7 @@ Results calculate(const Inputs& in)
         r.stop = Stop::OutOfRange;
         return r;
     }
-    r.newFlow = *flow.flow;
+    r.newFlow = *flow;
     r.runningTotal = total;
     r.size = s.written();
     r.percentLoaded = truncateDecimals(s.percentLoaded, 2);
@@ -259,8 +266,12 @@ Results calculate(const Inputs& in)
 FlowPanelResults calculateFlowPanel(const FlowPanelInputs& in)
 {
     FlowPanelResults r;
-    const auto outlets = in.outlets.value(), flow = in.flowPerOutlet.value(), factor = in.usageFactorPercent.value(),
-               sum = in.sumSoFar.value();
+    // Outlets x flow per outlet x usage factor, in that order; the sum so far
+    // is the panel's own hidden value, not a box the engineer types in.
+    const auto outlets = r.unreadable.need(in.outlets);
+    const auto flow = r.unreadable.need(in.flowPerOutlet);
+    const auto factor = r.unreadable.need(in.usageFactorPercent);
+    const auto sum = in.sumSoFar.value();
     std::optional<double> total;
     if (outlets && flow && factor && sum) total = finiteOrNothing(*outlets * *flow * *factor / 100.0 + *sum);
     if (!total) return r;   // no total; the sum so far is kept

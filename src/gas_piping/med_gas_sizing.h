@@ -181,8 +181,15 @@ enum class Gas { None, Oxygen, CompressedAir, Nitrogen, NitrousOxide, CarbonDiox
 //              else additional flow x use factor / 100 (in single precision)
 //   total    = single(running total + new flow)   [LPM or SCFM]
 //
-// The run, fittings allowance, loss and outlet pressure must be numbers that
-// single precision holds, and the loss no larger than the outlet pressure.
+// The run, the loss and the outlet pressure must not be blank and a gas must be
+// chosen (the missing-input message), and the loss must be no larger than the
+// outlet pressure (the reversed-pressure message). Beyond those, the inputs are read as the sizer reads them: the
+// loss and the outlet pressure (for the check of their order), the run, the
+// fittings allowance, the new flow (use factor, then additional flow, or the
+// flow calculator's total) and the running total. An input the section needs
+// that is not a number (the fittings allowance also when blank; the use factor
+// when an additional flow is typed) ends the press with nothing changed and is
+// noted in `unreadable`, the first one only. A blank new flow adds nothing.
 //
 // Worked example (oxygen, 100 ft, 20 %, 5 psi, 50 psig, the panel's total of
 // 200 LPM on an empty run): 1/2 in, velocity 1030 fpm, 95.68 % loaded.
@@ -211,15 +218,15 @@ enum class Stop {
     None,
     MissingInput,         // "YOU MUST FIRST ENTER INPUT INFORMATION!"
     ReversedPressures,    // the loss exceeds the outlet pressure
-    NotANumber,           // the box refusedBox holds text that is no number: nothing changes
     RunningTotalUnknown,  // the running total holds no number: nothing changes
     OutOfRange,           // no size of the table carries the section
 };
-enum class FlowBox { CalculatorTotal, AdditionalFlow, UseFactor };
 
 struct Results {
+    // The first input the press needed a number from and found none in; the
+    // press then ends before anything changes.
+    Unreadable unreadable;
     Stop stop = Stop::None;
-    FlowBox refusedBox = FlowBox::CalculatorTotal;
     // Of a press that got as far as sizing (OutOfRange included):
     bool litres = false;                 // the total is in LPM, else SCFM
     // The velocity (ft/min, whole) of the velocity step-up's last pass: kept
@@ -250,6 +257,9 @@ struct FlowPanelInputs {
     NumberEntry sumSoFar;
 };
 struct FlowPanelResults {
+    // The first of outlets, flow per outlet and usage factor that holds no
+    // number (a blank one too): the sum cannot be formed.
+    Unreadable unreadable;
     // The new sum cut to two decimals, or empty where it cannot be formed.
     std::optional<double> total;
     // The new sum, or the sum so far kept.

@@ -289,13 +289,14 @@ TEST_F(GasSizer, TotalInCubicFeetPerHourIsRoundedHalfToEven)
     click(w, "Command4");
     EXPECT_EQ(w->Text11->text(), "100");
     EXPECT_EQ(w->Text13->text(), "100");
+    // Clear empties the run, which the next section needs again.
     click(w, "Command1");
-    type(w, "Text8", "101.5");
+    inputs("100", "20", "0.5", "0.65", "101.5");
     click(w, "Command4");
     EXPECT_EQ(w->Text11->text(), "102");
     // Totals beyond 32767 cfh are shown too (a wider whole number than a 16-bit one).
     click(w, "Command1");
-    type(w, "Text8", "40000.4");
+    inputs("100", "20", "0.5", "0.65", "40000.4");
     click(w, "Command4");
     EXPECT_EQ(w->Text11->text(), "40000");
     EXPECT_EQ(w->Text13->text(), "40000");
@@ -346,51 +347,69 @@ TEST_F(GasSizer, MessagesEndThePressAndChangeNoBox)
     }
 }
 
-TEST_F(GasSizer, NoMaximumVelocityClimbsOutOfRange)
+TEST_F(GasSizer, DesignInputWithoutANumberRefusesTheSection)
 {
-    // A maximum velocity that is no number allows no velocity: the press ends
-    // with the range message and changes nothing, also for a section with no
-    // flow, which would otherwise be sized and tabulated against no limit.
-    struct Case {
-        const char *vmax, *load, *why;
-    };
-    const Case cases[] = {
-        {"", "500", "blank"},
-        {"12OOO", "500", "a letter O"},
-        {"abc", "", "no flow in the section"},
-        {" ", "", "blank, no flow"},
-    };
-    for (const Case& c : cases) {
-        fake().reset();
-        inputs("100", "20", "0.5", "0.65", c.load);
-        type(w, "Text3", c.vmax);
-        const QStringList before = boxes();
-        const QStringList row1 = gridRow(1);
-        click(w, "Command4");
-        EXPECT_EQ(fake().messageTexts(), QStringList{frmGas::kRangeExceededMessage}) << c.why;
-        EXPECT_EQ(boxes(), before) << c.why;
-        EXPECT_EQ(w->Text10->text(), "0") << c.why;
-        EXPECT_EQ(gridRow(1), row1) << c.why;
-    }
-}
-
-TEST_F(GasSizer, NoSizeFromMissingInputs)
-{
-    // Without the inputs of the diameter the section gets no size, velocity or
-    // percent loaded; it is still counted and its load added to the total.
+    // An input the section's size needs that is blank or not a number names
+    // its box and changes nothing: no section number step, no running total
+    // change, no row, not even the caption of the drop's unit.
     struct Case {
         const char* box;
         const char* text;
         bool high;
+        const char* caption;
     };
-    const Case cases[] = {{"Text7", " ", false},  {"Text7", "gas", false}, {"Text4", "", false},
-                          {"Text4", "0", false},  {"Text6", "0", false},   {"Combo1", "", false},
-                          {"Combo1", "-100", false}, {"Text15", " ", true},  {"Text15", "abc", true}};
+    const Case cases[] = {
+        {"Text4", "", false, "Longest Run of Piping"},
+        {"Combo1", "", false, "Allowance for Fittings"},
+        {"Text6", "1/2", false, "Max. Pressure Drop"},
+        {"Text7", " ", false, "Specific Gravity"},
+        {"Text7", "gas", false, "Specific Gravity"},
+        {"Text15", " ", true, "Regulator Outlet Pressure"},
+        {"Text15", "abc", true, "Regulator Outlet Pressure"},
+        // A velocity limit that is no number allows none to step up against,
+        // also for a section with no flow.
+        {"Text3", "", false, "Maximum Velocity"},
+        {"Text3", "12OOO", false, "Maximum Velocity"},
+    };
+    inputs("200", "20", "1", "0.65", "2000");
+    click(w, "Command4");   // one section tabulated first
+    const QStringList row1 = gridRow(1);
+    for (const Case& c : cases) {
+        for (const char* load : {"2000", " "}) {
+            fake().reset();
+            click(w, c.high ? "Option2" : "Option1");
+            inputs("200", "20", "1", "0.65", load);
+            type(w, "Text15", "5");
+            type(w, "Text3", "12000");
+            type(w, c.box, c.text);
+            w->Label13->setText("x");
+            const QStringList before = boxes();
+            click(w, "Command4");
+            const std::string what = std::string(c.box) + " = '" + c.text + "', load '" + load + "'";
+            EXPECT_EQ(fake().messageTexts(),
+                      QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(c.caption)})
+                << what;
+            EXPECT_EQ(boxes(), before) << what;
+            EXPECT_EQ(w->Label13->text(), "x") << what;
+            EXPECT_EQ(gridRow(1), row1) << what;
+            EXPECT_EQ(gridRow(2), kEmptyRow) << what;
+        }
+    }
+}
+
+TEST_F(GasSizer, NoSizeWhereTheFormulaGivesNoDiameter)
+{
+    // Numbers that give no diameter (no length or drop to divide by, fittings
+    // of -100 %) give no size, velocity or percent loaded; the section is still
+    // counted and its load added to the total.
+    struct Case {
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {{"Text4", "0"}, {"Text6", "0"}, {"Combo1", "-100"}};
     for (const Case& c : cases) {
         click(w, "Command1");
-        click(w, c.high ? "Option2" : "Option1");
         inputs("200", "20", "1", "0.65", "2000");
-        type(w, "Text15", "5");
         type(w, c.box, c.text);
         click(w, "Command4");
         const std::string what = std::string(c.box) + " = '" + c.text + "'";

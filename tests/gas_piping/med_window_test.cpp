@@ -347,23 +347,32 @@ TEST_F(MedSizer, FlowCalculatorTotalIsTheNewFlowWhileItsPanelIsShown)
     EXPECT_EQ(w->Text12->text(), "0.5");
 }
 
-TEST_F(MedSizer, MissingInputsStopTheCalculation)
+TEST_F(MedSizer, MissingOrUnreadableInputsStopTheCalculation)
 {
     struct Case {
         const char* box;
         const char* text;
+        const char* message;   // nullptr: the missing-input message
         const char* why;
     };
-    // The one blank of Clear/Reset, and (beyond it) any text that is no number:
-    // no size is given from an input that is not there.
+    // A blank run, loss or outlet pressure is missing input: the sizer's own
+    // message, and the calculation ends at its last step (the flow calculator's
+    // total blanked). Text that is no number, or a blank fittings allowance,
+    // names the box and changes nothing at all: no size is given from an input
+    // that is not there.
     const Case cases[] = {
-        {"Text4", " ", "run: one blank"},          {"Text6", " ", "loss: one blank"},
-        {"Text15", " ", "pressure: one blank"},     {"Text4", "", "run: empty"},
-        {"Text4", "1OO", "run: not a number"},      {"Combo1", "", "fittings: empty"},
-        {"Text15", "fifty", "pressure: not a number"},
+        {"Text4", " ", nullptr, "run: one blank"},
+        {"Text6", " ", nullptr, "loss: one blank"},
+        {"Text15", " ", nullptr, "pressure: one blank"},
+        {"Text4", "", nullptr, "run: empty"},
+        {"Text4", "1OO", "Please enter a number in the Longest Run of Piping box!", "run: not a number"},
+        {"Combo1", "", "Please enter a number in the Allowance for Fittings box!", "fittings: empty"},
+        {"Text15", "fifty", "Please enter a number in the Regulator Outlet Pressure box!", "pressure: not a number"},
         // Held in single precision: a number beyond its range is none.
-        {"Text4", "1e39", "run: no single"},        {"Combo1", "-1e39", "fittings: no single"},
-        {"Text6", "1e39", "loss: no single"},       {"Text15", "1e39", "pressure: no single"},
+        {"Text4", "1e39", "Please enter a number in the Longest Run of Piping box!", "run: no single"},
+        {"Combo1", "-1e39", "Please enter a number in the Allowance for Fittings box!", "fittings: no single"},
+        {"Text6", "1e39", "Please enter a number in the Maximum Pressure Loss box!", "loss: no single"},
+        {"Text15", "1e39", "Please enter a number in the Regulator Outlet Pressure box!", "pressure: no single"},
     };
     for (const auto& c : cases) {
         discardAllWindows();
@@ -374,9 +383,9 @@ TEST_F(MedSizer, MissingInputsStopTheCalculation)
         type(w, "Text17", "5");
         const QStringList before = results();
         click(w, "Command4");
-        EXPECT_EQ(fake().messageTexts(), QStringList{frmMed::kMissingInputMessage}) << c.why;
+        EXPECT_EQ(fake().messageTexts(), QStringList{c.message ? c.message : frmMed::kMissingInputMessage}) << c.why;
         EXPECT_EQ(results(), before) << c.why;
-        EXPECT_EQ(w->Text17->text(), " ") << "the end of every calculation: " << c.why;
+        EXPECT_EQ(w->Text17->text(), c.message ? "5" : " ") << c.why;
         EXPECT_EQ(w->Text22->text(), "0") << c.why;
         EXPECT_EQ(find<frmMedGrid>(), nullptr) << c.why;
     }

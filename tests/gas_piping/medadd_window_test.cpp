@@ -251,16 +251,25 @@ TEST_F(MedFlow, AddersAddOneOrFive)
         {"Command11", "Text4", " 9 ", "10"},  {"Command12", "Text4", "-5", "0"},
         {"Command13", "Text5", "0.1", "1.1"}, {"Command14", "Text5", "1e3", "1005"},
         {"Command17", "Text12", "0", "1"},    {"Command18", "Text12", "2", "7"},
-        // No number: the box stays as it is, with no message.
+        // No number: the box stays as it is, and the engineer is told which.
         {"Command5", "Text1", "", ""},        {"Command8", "Text2", " ", " "},
         {"Command18", "Text12", "two", "two"},
     };
     for (const auto& c : cases) {
         type(w, c.box, c.before);
+        fake().reset();
         click(w, c.button);
         EXPECT_EQ(text(w, c.box), c.after) << c.button << " on \"" << c.before << "\"";
+        const QString caption = c.box == std::string("Text1")    ? "\"A\""
+                                : c.box == std::string("Text2")  ? "\"B\""
+                                : c.box == std::string("Text12") ? "Ventilators"
+                                                                 : "";
+        const bool noNumber = std::string(c.before) == c.after;
+        EXPECT_EQ(fake().messageTexts(),
+                  noNumber ? QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(caption)}
+                           : QStringList())
+            << c.button << " on \"" << c.before << "\"";
     }
-    EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(w->Text6->text(), "") << "an adder changes nothing else";
 }
 
@@ -431,8 +440,8 @@ TEST_F(MedFlow, AllCountsZeroAndBlankCounts)
 }
 
 // A count that is text but not a number gives no total and sends nothing: the
-// total shows empty (not the total of an earlier press), the pipe sizer keeps
-// what it holds.
+// engineer is told which box, the total shows empty (not the total of an
+// earlier press), the pipe sizer keeps what it holds.
 TEST_F(MedFlow, CountThatIsNoNumberGivesNoTotal)
 {
     counts("2", "3", "10", "10", "0", "1");
@@ -445,43 +454,50 @@ TEST_F(MedFlow, CountThatIsNoNumberGivesNoTotal)
     struct Case {
         const char* gas;
         const char* box;
+        const char* caption;
         const char* why;
     };
     const Case cases[] = {
-        {"Option1", "Text3(0)", "oxygen category C"},
-        {"Option1", "Text12", "oxygen ventilators"},
-        {"Option2", "Text5", "air category E"},
-        {"Option3", "Text2", "vacuum category B"},
-        {"Option5", "Text1", "nitrogen category A"},
+        {"Option1", "Text3(0)", "\"C\"", "oxygen category C"},
+        {"Option1", "Text12", "Ventilators", "oxygen ventilators"},
+        {"Option2", "Text5", "\"E\"", "air category E"},
+        {"Option3", "Text2", "\"B\"", "vacuum category B"},
+        {"Option5", "Text1", "\"A\"", "nitrogen category A"},
     };
     for (const auto& c : cases) {
         click(w, c.gas);
         counts("2", "3", "10", "10", "0", "1");
         type(w, c.box, "ten");
+        fake().reset();
         click(w, "Command1");
+        EXPECT_EQ(fake().messageTexts(), QStringList{QStringLiteral("Please enter a number in the %1 box!").arg(c.caption)})
+            << c.why;
         EXPECT_EQ(w->Text6->text(), "") << c.why;
         EXPECT_EQ(sizer->Text13->text(), "55") << c.why;
         EXPECT_EQ(sizer->Text17->text(), "12") << c.why;
     }
     // A count so large that the flow overflows single precision has no total
-    // either (never "inf").
+    // either (never "inf"); the count itself is a number.
+    fake().reset();
     click(w, "Option1");
     counts("0", "1e38");
     click(w, "Command1");
     EXPECT_EQ(w->Text6->text(), "");
     EXPECT_EQ(sizer->Text17->text(), "12");
-    // A box the gas does not use is not read.
+    EXPECT_TRUE(fake().messages.empty());
+    // A box the gas does not use is not read, nor told of.
     click(w, "Option5");
     counts("2", "x", "x", "x", "x", "x");
     click(w, "Command1");
     EXPECT_EQ(w->Text6->text(), "30");
+    EXPECT_TRUE(fake().messages.empty());
     // Vacuum operating rooms with no flow per room give no total.
     click(w, "Option3");
     counts("2");
     type(w, "Combo1", "");
     click(w, "Command1");
     EXPECT_EQ(w->Text6->text(), "");
-    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Operating Rm. Flow box!"});
 }
 
 // ---------------------------------------------------------------- the transfer

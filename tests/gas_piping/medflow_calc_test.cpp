@@ -142,6 +142,58 @@ TEST(MedFlowCalc, CountWithoutValue)
     }
 }
 
+// The box the engineer is told of: the first input the gas uses that holds no
+// number, counts A to E first, then the room flow and the ventilators; a blank
+// count is no outlets and silent, a blank room flow is missing where rooms are
+// counted.
+TEST(MedFlowCalc, FirstUnreadableInputTheGasUses)
+{
+    enum class Field { None, A, B, C, D, E, Ventilators, Room };
+    struct Case {
+        const char* what;
+        MedFlowGas gas;
+        const char *a, *b, *c, *d, *e, *vents, *room;
+        Field noted;
+    };
+    const Case cases[] = {
+        {"oxygen: A before B", MedFlowGas::Oxygen, "x", "y", "0", "0", "0", "0", "", Field::A},
+        {"oxygen: D before the ventilators", MedFlowGas::Oxygen, "0", "0", "0", "z", "0", "v", "", Field::D},
+        {"oxygen: E is not used", MedFlowGas::Oxygen, "0", "0", "0", "0", "e", "v", "", Field::Ventilators},
+        {"oxygen: blank counts and ventilators are none", MedFlowGas::Oxygen, "", " ", "", "", "", "", "",
+         Field::None},
+        {"air: E and the ventilators", MedFlowGas::MedAir, "0", "0", "0", "0", "e", "v", "", Field::E},
+        {"vacuum: every count before the room flow", MedFlowGas::Vacuum, "2", "0", "0", "0", "e", "0", "",
+         Field::E},
+        {"vacuum: rooms counted need their flow", MedFlowGas::Vacuum, "2", "0", "0", "0", "0", "v", " ", Field::Room},
+        {"vacuum: no rooms need no flow", MedFlowGas::Vacuum, "0", "0", "0", "0", "0", "v", "x", Field::None},
+        {"nitrogen: A alone", MedFlowGas::Nitrogen, "0", "b", "c", "d", "e", "v", "x", Field::None},
+        {"nitrous oxide: A", MedFlowGas::NitrousOxide, "a", "0", "0", "0", "0", "0", "", Field::A},
+        {"WAGD: outlets need their flow", MedFlowGas::Wagd, "3", "b", "0", "0", "0", "0", "two", Field::Room},
+    };
+    for (const auto& c : cases) {
+        MedFlowInputs in = gas(c.gas);
+        in.a = SingleEntry::fromText(c.a);
+        in.b = SingleEntry::fromText(c.b);
+        in.c = SingleEntry::fromText(c.c);
+        in.d = SingleEntry::fromText(c.d);
+        in.e = SingleEntry::fromText(c.e);
+        in.ventilators = NumberEntry::fromText(c.vents);
+        in.roomFlow = SingleEntry::fromText(c.room);
+        const MedFlowResults r = calculateMedFlow(in);
+        Field noted = Field::None;
+        if (r.unreadable.is(in.a)) noted = Field::A;
+        else if (r.unreadable.is(in.b)) noted = Field::B;
+        else if (r.unreadable.is(in.c)) noted = Field::C;
+        else if (r.unreadable.is(in.d)) noted = Field::D;
+        else if (r.unreadable.is(in.e)) noted = Field::E;
+        else if (r.unreadable.is(in.ventilators)) noted = Field::Ventilators;
+        else if (r.unreadable.is(in.roomFlow)) noted = Field::Room;
+        else EXPECT_FALSE(r.unreadable) << "an input noted that is none of the window's: " << c.what;
+        EXPECT_EQ(noted, c.noted) << c.what;
+        EXPECT_EQ(r.totalFlow.has_value(), c.noted == Field::None) << "no total from an unreadable input: " << c.what;
+    }
+}
+
 TEST(MedFlowCalc, BlankCountsAreNoOutletsAndBlankRoomFlowIsNoValue)
 {
     MedFlowInputs in;   // every count blank

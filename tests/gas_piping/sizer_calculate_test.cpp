@@ -95,23 +95,39 @@ TEST(MedSizerCalculate, VacuumExample)
     EXPECT_EQ(shown(r.percentLoaded), "94.28");
 }
 
+// The input a press found no number in, by name.
+enum class Noted { Nothing, Run, Fittings, Loss, Outlet, CalculatorTotal, AdditionalFlow, UseFactor };
+
+Noted noted(const med::Results& r, const med::Inputs& in)
+{
+    if (!r.unreadable) return Noted::Nothing;
+    if (r.unreadable.is(in.runFt)) return Noted::Run;
+    if (r.unreadable.is(in.fittingsPercent)) return Noted::Fittings;
+    if (r.unreadable.is(in.lossSingle)) return Noted::Loss;
+    if (r.unreadable.is(in.outletSingle)) return Noted::Outlet;
+    if (r.unreadable.is(in.calculatorTotal)) return Noted::CalculatorTotal;
+    if (r.unreadable.is(in.additionalFlow)) return Noted::AdditionalFlow;
+    if (r.unreadable.is(in.useFactorPercent)) return Noted::UseFactor;
+    ADD_FAILURE() << "an input noted that is not one of the sizer's";
+    return Noted::Nothing;
+}
+
 TEST(MedSizerCalculate, NewFlowWithoutThePanelIsTheFlowTimesTheUseFactor)
 {
     struct Case {
         const char *additional, *useFactor;
-        med::Stop stop;
-        med::FlowBox box;
+        Noted noted;
         const char* newFlow;
         const char* why;
     } cases[] = {
-        {"40", "50", med::Stop::None, {}, "20", "40 SCFM at 50 %"},
-        {"40", "48.5", med::Stop::None, {}, "19.2", "48.5 % counts as 48 % (a half to even): 40 x 48 / 100"},
-        {" ", "abc", med::Stop::None, {}, "0", "a blank flow adds nothing and needs no factor"},
-        {"4O", "100", med::Stop::NotANumber, med::FlowBox::AdditionalFlow, nullptr, "a typo in the flow"},
-        {"40", "", med::Stop::NotANumber, med::FlowBox::UseFactor, nullptr, "a flow without its factor"},
-        {"40", "40000", med::Stop::NotANumber, med::FlowBox::UseFactor, nullptr, "a factor beyond 16 bits"},
-        {"1e307", "100", med::Stop::NotANumber, med::FlowBox::AdditionalFlow, nullptr,
-         "a flow beyond single precision is no number"},
+        {"40", "50", Noted::Nothing, "20", "40 SCFM at 50 %"},
+        {"40", "48.5", Noted::Nothing, "19.2", "48.5 % counts as 48 % (a half to even): 40 x 48 / 100"},
+        {" ", "abc", Noted::Nothing, "0", "a blank flow adds nothing and needs no factor"},
+        {"4O", "100", Noted::AdditionalFlow, nullptr, "a typo in the flow"},
+        {"40", "", Noted::UseFactor, nullptr, "a flow without its factor"},
+        {"40", "40000", Noted::UseFactor, nullptr, "a factor beyond 16 bits"},
+        {"4O", "x", Noted::UseFactor, nullptr, "both unreadable: the factor is read first"},
+        {"1e307", "100", Noted::AdditionalFlow, nullptr, "a flow beyond single precision is no number"},
     };
     for (const Case& c : cases) {
         med::Inputs in = medSection(med::Gas::CompressedAir, "999");
@@ -119,10 +135,9 @@ TEST(MedSizerCalculate, NewFlowWithoutThePanelIsTheFlowTimesTheUseFactor)
         in.additionalFlow = number(c.additional);
         in.useFactorPercent = c.useFactor;
         const med::Results r = med::calculate(in);
-        EXPECT_EQ(r.stop, c.stop) << c.why;
-        if (c.stop == med::Stop::NotANumber) {
-            EXPECT_EQ(r.refusedBox, c.box) << c.why;
-        }
+        EXPECT_EQ(r.stop, med::Stop::None) << c.why;
+        EXPECT_EQ(noted(r, in), c.noted) << c.why;
+        EXPECT_EQ(r.runningTotal.has_value(), c.noted == Noted::Nothing) << "a refused section has no total: " << c.why;
         if (c.newFlow) {
             EXPECT_EQ(formatFloat(r.newFlow), c.newFlow) << c.why;
         }
@@ -134,30 +149,56 @@ TEST(MedSizerCalculate, StopsInTheirOrder)
     struct Case {
         void (*change)(med::Inputs&);
         med::Stop stop;
+        Noted noted;
         const char* why;
     } cases[] = {
-        {[](med::Inputs& in) { in.gas = med::Gas::None; }, med::Stop::MissingInput, "no gas chosen"},
-        {[](med::Inputs& in) { in.runFt = single(" "); }, med::Stop::MissingInput, "no run"},
-        {[](med::Inputs& in) { in.outletSingle = single("1e39"); }, med::Stop::MissingInput,
+        {[](med::Inputs& in) { in.gas = med::Gas::None; }, med::Stop::MissingInput, Noted::Nothing, "no gas chosen"},
+        {[](med::Inputs& in) { in.runFt = single(" "); }, med::Stop::MissingInput, Noted::Nothing, "no run"},
+        {[](med::Inputs& in) { in.outletSingle = single(""); }, med::Stop::MissingInput, Noted::Nothing,
+         "an empty outlet pressure is as missing as one blank"},
+        {[](med::Inputs& in) { in.outletSingle = single("1e39"); }, med::Stop::None, Noted::Outlet,
          "an outlet pressure that is no single"},
-        {[](med::Inputs& in) { in.lossSingle = single("60"); }, med::Stop::ReversedPressures, "60 psi loss at 50 psig"},
-        {[](med::Inputs& in) { in.calculatorTotal = single("2OO"); }, med::Stop::NotANumber, "a typo in the total"},
-        {[](med::Inputs& in) { in.runningTotal = single(""); }, med::Stop::RunningTotalUnknown, "a damaged file"},
+        {[](med::Inputs& in) {
+             in.runFt = single(" ");
+             in.lossSingle = single("five");
+         },
+         med::Stop::MissingInput, Noted::Nothing, "the missing run is told, not the loss that is no number"},
+        {[](med::Inputs& in) {
+             in.runFt = single("1OO");
+             in.lossSingle = single("five");
+         },
+         med::Stop::None, Noted::Loss, "the loss is read before the run"},
+        {[](med::Inputs& in) { in.lossSingle = single("60"); }, med::Stop::ReversedPressures, Noted::Nothing,
+         "60 psi loss at 50 psig"},
+        {[](med::Inputs& in) {
+             in.lossSingle = single("60");
+             in.fittingsPercent = single("x");
+         },
+         med::Stop::ReversedPressures, Noted::Nothing, "the pressures are checked before the fittings are read"},
+        {[](med::Inputs& in) { in.runFt = single("1OO"); }, med::Stop::None, Noted::Run, "a typo in the run"},
+        {[](med::Inputs& in) { in.fittingsPercent = single(""); }, med::Stop::None, Noted::Fittings,
+         "no fittings allowance"},
+        {[](med::Inputs& in) { in.calculatorTotal = single("2OO"); }, med::Stop::None, Noted::CalculatorTotal,
+         "a typo in the total"},
+        {[](med::Inputs& in) { in.runningTotal = single(""); }, med::Stop::RunningTotalUnknown, Noted::Nothing,
+         "a damaged file"},
         {[](med::Inputs& in) {
              in.gas = med::Gas::CompressedAir;
              in.calculatorTotal = single("100000");
          },
-         med::Stop::OutOfRange, "100000 SCFM of air needs more than 12 in"},
+         med::Stop::OutOfRange, Noted::Nothing, "100000 SCFM of air needs more than 12 in"},
         {[](med::Inputs& in) {
              in.lossSingle = single("60");
              in.runFt = single("");
          },
-         med::Stop::MissingInput, "a missing input is told before reversed pressures"},
+         med::Stop::MissingInput, Noted::Nothing, "a missing input is told before reversed pressures"},
     };
     for (const Case& c : cases) {
         med::Inputs in = medSection(med::Gas::Oxygen, "200");
         c.change(in);
-        EXPECT_EQ(med::calculate(in).stop, c.stop) << c.why;
+        const med::Results r = med::calculate(in);
+        EXPECT_EQ(r.stop, c.stop) << c.why;
+        EXPECT_EQ(noted(r, in), c.noted) << c.why;
     }
 }
 
@@ -187,23 +228,34 @@ TEST(MedSizerCalculate, CountersOfTheRun)
 
 TEST(MedSizerCalculate, FlowPanelAddsToTheSumSoFar)
 {
+    enum class Box { None, Outlets, Flow, Factor, Other };
     struct Case {
         const char *outlets, *flow, *factor, *sum;
         const char *total, *newSum;
+        Box noted;
         const char* why;
     } cases[] = {
-        {"10", "20", "50", "0", "100", "100", "10 x 20 x 50 / 100"},
-        {"10", "20", "50", "35", "135", "135", "the header's example: added to 35"},
-        {"3", "1.111", "100", "0", "3.33", "3.333", "the total is cut to two decimals, the sum is not"},
-        {"", "20", "50", "35", "", "<kept>", "no outlets: no total, the sum so far stays"},
-        {"10", "20", "50", "x", "", "<kept>", "a sum so far that is no number"},
-        {"1e300", "1e300", "100", "0", "", "<kept>", "an overflow gives no total"},
+        {"10", "20", "50", "0", "100", "100", Box::None, "10 x 20 x 50 / 100"},
+        {"10", "20", "50", "35", "135", "135", Box::None, "the header's example: added to 35"},
+        {"3", "1.111", "100", "0", "3.33", "3.333", Box::None, "the total is cut to two decimals, the sum is not"},
+        {"", "20", "50", "35", "", "<kept>", Box::Outlets, "no outlets: no total, the sum so far stays"},
+        {"10", "2O", "x", "35", "", "<kept>", Box::Flow, "the flow per outlet is read before the factor"},
+        {"10", "20", " ", "35", "", "<kept>", Box::Factor, "no usage factor"},
+        {"10", "20", "50", "x", "", "<kept>", Box::None,
+         "a sum so far that is no number: the panel's own hidden value, no box to correct"},
+        {"1e300", "1e300", "100", "0", "", "<kept>", Box::None, "an overflow gives no total"},
     };
     for (const Case& c : cases) {
-        const med::FlowPanelResults r =
-            med::calculateFlowPanel({number(c.outlets), number(c.flow), number(c.factor), number(c.sum)});
+        const med::FlowPanelInputs in{number(c.outlets), number(c.flow), number(c.factor), number(c.sum)};
+        const med::FlowPanelResults r = med::calculateFlowPanel(in);
         EXPECT_EQ(r.total ? formatDouble(*r.total) : "", c.total) << c.why;
         EXPECT_EQ(shown(r.sum), c.newSum) << c.why;
+        const Box noted = !r.unreadable                        ? Box::None
+                          : r.unreadable.is(in.outlets)        ? Box::Outlets
+                          : r.unreadable.is(in.flowPerOutlet)  ? Box::Flow
+                          : r.unreadable.is(in.usageFactorPercent) ? Box::Factor
+                                                                   : Box::Other;
+        EXPECT_EQ(noted, c.noted) << c.why;
     }
 }
 
@@ -281,15 +333,80 @@ TEST(FuelSizerCalculate, HighPressureReadsTheRegulatorAndLowPressureDoesNot)
 
     in.regulatorPsig = number("");
     const fuel::Results noRegulator = fuel::calculate(in);
-    EXPECT_EQ(noRegulator.stop, fuel::Stop::None);
-    EXPECT_FALSE(noRegulator.size) << "no size from a missing regulator pressure";
-    EXPECT_FALSE(noRegulator.velocityFpm);
-    EXPECT_FALSE(noRegulator.percentLoaded);
-    EXPECT_EQ(shown(noRegulator.total), "2000") << "the load is still added to the run";
+    EXPECT_TRUE(noRegulator.unreadable.is(in.regulatorPsig)) << "no size from a missing regulator pressure";
+    EXPECT_FALSE(noRegulator.size);
+    EXPECT_TRUE(noRegulator.total.isKept()) << "nor is the load added to the run";
+    EXPECT_TRUE(noRegulator.sectionNumber.isKept());
 
     fuel::Inputs low = fuelSection("500");
     low.regulatorPsig = number("abc");
-    EXPECT_EQ(fuel::calculate(low).size.value_or(""), "1.5") << "low pressure ignores the regulator box";
+    const fuel::Results lowResults = fuel::calculate(low);
+    EXPECT_EQ(lowResults.size.value_or(""), "1.5") << "low pressure ignores the regulator box";
+    EXPECT_FALSE(lowResults.unreadable);
+}
+
+// A design input that holds no number, or a new load that is text, refuses the
+// section: the first one read is noted and nothing is sized, counted or added.
+TEST(FuelSizerCalculate, InputsWithoutANumberAreNotedInTheOrderTheyAreRead)
+{
+    enum class Box { Length, Fittings, Drop, Gravity, Load, Regulator, MaxVelocity };
+    struct Case {
+        void (*change)(fuel::Inputs&);
+        Box noted;
+        const char* why;
+    } cases[] = {
+        {[](fuel::Inputs& in) { in.lengthFt = number("1OO"); }, Box::Length, "a letter O in the run"},
+        {[](fuel::Inputs& in) { in.fittingsPercent = number(""); }, Box::Fittings, "no fittings allowance"},
+        {[](fuel::Inputs& in) { in.drop = number(" "); }, Box::Drop, "no drop"},
+        {[](fuel::Inputs& in) { in.specificGravity = number("gas"); }, Box::Gravity, "a word for a gravity"},
+        {[](fuel::Inputs& in) { in.newLoad = number("5OO"); }, Box::Load, "a typo in the load"},
+        {[](fuel::Inputs& in) {
+             in.range = fuel::PressureRange::High;
+             in.regulatorPsig = number("abc");
+         },
+         Box::Regulator, "high pressure needs its regulator pressure"},
+        {[](fuel::Inputs& in) { in.maxVelocityFpm = number(""); }, Box::MaxVelocity, "no velocity limit"},
+        {[](fuel::Inputs& in) {
+             in.lengthFt = number("x");
+             in.maxVelocityFpm = number("y");
+         },
+         Box::Length, "the run is read first"},
+        {[](fuel::Inputs& in) {
+             in.newLoad = number("x");
+             in.specificGravity = number("y");
+         },
+         Box::Gravity, "the gravity is read before the load"},
+    };
+    for (const Case& c : cases) {
+        fuel::Inputs in = fuelSection("500");
+        c.change(in);
+        const fuel::Results r = fuel::calculate(in);
+        EXPECT_EQ(r.stop, fuel::Stop::None) << c.why;
+        ASSERT_TRUE(r.unreadable) << c.why;
+        const auto* expected = [&]() -> const void* {
+            switch (c.noted) {
+            case Box::Length: return &in.lengthFt;
+            case Box::Fittings: return &in.fittingsPercent;
+            case Box::Drop: return &in.drop;
+            case Box::Gravity: return &in.specificGravity;
+            case Box::Load: return &in.newLoad;
+            case Box::Regulator: return &in.regulatorPsig;
+            case Box::MaxVelocity: return &in.maxVelocityFpm;
+            }
+            return nullptr;
+        }();
+        EXPECT_EQ(r.unreadable.input(), expected) << c.why;
+        EXPECT_TRUE(r.sectionNumber.isKept()) << c.why;
+        EXPECT_TRUE(r.total.isKept()) << c.why;
+        EXPECT_FALSE(r.size) << c.why;
+    }
+    // A running total that is not known has its own stop, and is read after the
+    // load and before the regulator and the velocity limit.
+    fuel::Inputs in = fuelSection("500", "lost");
+    in.maxVelocityFpm = number("y");
+    const fuel::Results r = fuel::calculate(in);
+    EXPECT_EQ(r.stop, fuel::Stop::RunningTotalUnknown);
+    EXPECT_FALSE(r.unreadable);
 }
 
 TEST(FuelSizerCalculate, Stops)
@@ -300,11 +417,10 @@ TEST(FuelSizerCalculate, Stops)
         fuel::Stop stop;
         const char* why;
     } cases[] = {
-        {"5OO", "0", "12000", false, fuel::Stop::LoadNotANumber, "a typo in the load"},
         {"500", "", "12000", false, fuel::Stop::RunningTotalUnknown, "a damaged file"},
         {"350000", "0", "12000", true, fuel::Stop::FlowExceedsLimits,
          "3.5 x 10^5 cfm = 2.1 x 10^7 cfh needs D = 22.6 in, beyond 11.938"},
-        {"500", "0", "", false, fuel::Stop::RangeExceeded, "no maximum velocity allows none at all"},
+        {"500", "0", "0", false, fuel::Stop::RangeExceeded, "a velocity limit of 0 allows no flow in any size"},
     };
     for (const Case& c : cases) {
         fuel::Inputs in = fuelSection(c.load, c.running);
