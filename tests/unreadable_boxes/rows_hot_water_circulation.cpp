@@ -1,10 +1,115 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
+#include "hot_water_circulation/frmRecirc.h"
+
 namespace zorva::test::unreadable {
+
+namespace {
+
+// The boxes typed, then those typed over them.
+std::vector<BoxText> operator+(std::vector<BoxText> a, const std::vector<BoxText>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// ---------------------------------------------------------------- recirculating pump
+
+// The second worked example of the recirculating pump: 200, 150, 100, 80, 60
+// and 40 ft of 1/2 to 2 inch pipe, insulation 1, 70 and 140 F, drop 10; a
+// 250 ft return of 3/4 inch, 50 percent fittings, C 140, valve 5 psi; 2 gpm
+// selected. Sum 5556, Q = 6945 BTUH, flow 1.389 shown 1.38; head 14.05 ft
+// (11.55 of it valve head), 0.91 ft/s, rate 1; at 2 gpm 16.46 ft, 1.32 ft/s,
+// rate 1.96.
+const std::vector<BoxText> kRecircWorked{
+    {"txtA", "200"},   {"txtB", "150"},   {"txtC", "100"},   {"txtD", "80"},    {"txtE", "60"},
+    {"txtF", "40"},    {"cboM(2)", "70"}, {"cboN(3)", "140"}, {"cboO(4)", "10"}, {"Combo5", "1"},
+    {"Combo1", ".75"}, {"Text9", "250"},  {"Combo2", "50"},  {"Combo3", "140"}, {"Combo4", "5"},
+    {"Text6", "2"},
+};
+// The worked figures as an earlier press left them: a figure the new press
+// cannot work out must not stay on screen looking current.
+const std::vector<BoxText> kRecircShown{
+    {"lblS(3)", "6945"}, {"lblT(4)", "1.38"}, {"lblT(5)", "14.05"}, {"Text10", "0.91"},
+    {"Text11", "1"},     {"Text7", "16.46"},  {"Text12", "1.32"},   {"Text13", "1.96"},
+};
+
+std::vector<Row> recircRows()
+{
+    const auto recirc = openWindow<frmRecirc>;
+    const char* calculate = "cmdCalculate(4)";
+    const auto worked = [](const std::vector<BoxText>& over) { return kRecircShown + kRecircWorked + over; };
+    return {
+        {"frmRecirc", recirc, worked({{"txtC", "1OO"}}), calculate, {enterNumber("1\" Supply Piping")},
+         {{"lblS(3)", ""}, {"lblT(4)", ""}, {"lblT(5)", ""}, {"Text10", ""}, {"Text11", ""}, {"Text7", "16.46"},
+          {"Text12", "1.32"}, {"Text13", "1.96"}},
+         "the supply lengths are read first; no heat loss and nothing at the minimum flow, while the figures at "
+         "the selected flow need no supply length and stand (the press goes on)"},
+        {"frmRecirc", recirc, worked({{"txtI(1)", "1O"}, {"Text9", "abc"}}), calculate,
+         {enterNumber("4\" Supply Piping")},
+         {{"lblS(3)", ""}, {"lblT(5)", ""}, {"Text7", ""}, {"Text12", "1.32"}},
+         "one message, for the supply length, which is read before the return length"},
+        {"frmRecirc", recirc, worked({{"txtA", " "}}), calculate, {},
+         {{"lblS(3)", "5220"}, {"lblT(4)", "1.04"}},
+         "a blank supply length is no pipe of that size, silently: (5556 - 200 x 6.9) x 1.25 = 5220 BTUH, "
+         "/ 5000 = 1.044 gpm"},
+        {"frmRecirc", recirc, {{"lblT(5)", "0.35"}, {"txtC", "100"}}, calculate, {enterNumber("Length of Return Line")},
+         {{"lblS(3)", "758.9"}, {"lblT(4)", "0.3"}, {"lblT(5)", ""}, {"Text10", "0.41"}, {"Text11", ""},
+          {"Text7", "0"}, {"Text12", "0"}, {"Text13", "0"}},
+         "the return length starts blank: 100 ft of 1 inch gives 758.9 BTUH and 0.3 gpm, 0.41 ft/s in the 1/2 "
+         "inch return, but no head or rate without a length; no flow selected shows 0"},
+        {"frmRecirc", recirc, worked({{"Text9", "250 ft"}}), calculate, {enterNumber("Length of Return Line")},
+         {{"lblS(3)", "6945"}, {"lblT(5)", ""}, {"Text10", "0.91"}, {"Text11", ""}, {"Text7", ""}, {"Text12", "1.32"},
+          {"Text13", ""}},
+         "a return length that is not a number: no head or rate; the velocities need no length"},
+        {"frmRecirc", recirc, worked({{"Combo1", "3/4"}}), calculate, {enterNumber("Size of Return Line")},
+         {{"lblS(3)", "6945"}, {"lblT(4)", "1.38"}, {"lblT(5)", ""}, {"Text10", ""}, {"Text11", ""}, {"Text7", ""},
+          {"Text12", ""}, {"Text13", ""}},
+         "no bore: no head, velocity or rate at either flow; the heat loss and flow stand"},
+        {"frmRecirc", recirc, worked({{"Combo2", " "}}), calculate, {},
+         {{"lblT(5)", "13.21"}, {"Text11", "0.66"}},
+         "a blank fittings allowance is none, silently: pipe friction 2.5025 / 1.5 = 1.668 ft, head 1.668 + 11.55 "
+         "= 13.21, rate 1.668 / 250 x 100 = 0.66"},
+        {"frmRecirc", recirc, worked({{"Combo3", "l40"}}), calculate, {enterNumber("\"C\" Value of Piping")},
+         {{"lblS(3)", "6945"}, {"lblT(4)", "1.38"}, {"lblT(5)", ""}, {"Text10", "0.91"}, {"Text11", ""},
+          {"Text7", ""}, {"Text12", "1.32"}, {"Text13", ""}},
+         "no C: no head or rate at either flow; the velocities stand"},
+        {"frmRecirc", recirc, worked({{"cboM(2)", "seventy"}, {"Combo4", "five"}}), calculate,
+         {enterNumber("Ambient Air Temperature")},
+         {{"lblS(3)", ""}, {"lblT(4)", ""}, {"lblT(5)", ""}, {"Text10", ""}, {"Text11", ""}, {"Text7", ""},
+          {"Text12", "1.32"}, {"Text13", ""}},
+         "one message, for the ambient temperature, read before the valve loss; no heat loss, and no head "
+         "without the valve loss"},
+        {"frmRecirc", recirc, worked({{"cboN(3)", "1four0"}}), calculate, {enterNumber("Hot Water Temperature")},
+         {{"lblS(3)", ""}, {"lblT(4)", ""}, {"Text7", "16.46"}},
+         "no heat loss without the hot water temperature; the selected flow's figures stand"},
+        {"frmRecirc", recirc, worked({{"cboO(4)", " "}}), calculate, {enterNumber("Allowable Temperature Drop")},
+         {{"lblS(3)", "6945"}, {"lblT(4)", ""}, {"lblT(5)", ""}, {"Text10", ""}, {"Text11", ""},
+          {"Text7", "16.46"}},
+         "a blank drop: the heat loss stands, but no minimum flow and nothing from it"},
+        {"frmRecirc", recirc, worked({{"Text6", "two"}}), calculate, {enterNumber("Selected Flow")},
+         {{"lblT(5)", "14.05"}, {"Text11", "1"}, {"Text7", ""}, {"Text12", ""}, {"Text13", ""}},
+         "a selected flow that is not a number: nothing at it; the minimum flow's figures stand"},
+        {"frmRecirc", recirc, worked({{"Text6", " "}}), calculate, {},
+         {{"Text7", "0"}, {"Text12", "0"}, {"Text13", "0"}},
+         "a blank selected flow is no flow selected, silently: 0 at it"},
+        {"frmRecirc", recirc, worked({{"Combo4", "5 psi"}}), calculate, {enterNumber("Mixing Valve Pressure Loss")},
+         {{"lblS(3)", "6945"}, {"lblT(5)", ""}, {"Text10", "0.91"}, {"Text11", ""}, {"Text7", ""},
+          {"Text12", "1.32"}, {"Text13", ""}},
+         "the valve loss is read last; no head or rate without it"},
+    };
+}
+
+}  // namespace
 
 std::vector<Row> hotWaterCirculationRows()
 {
-    return {};
+    std::vector<Row> rows;
+    for (auto window : {recircRows}) {
+        std::vector<Row> r = window();
+        rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+    }
+    return rows;
 }
 
 }  // namespace zorva::test::unreadable
