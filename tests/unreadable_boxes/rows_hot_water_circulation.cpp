@@ -1,6 +1,7 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
 #include "hot_water_circulation/frmRecirc.h"
+#include "hot_water_circulation/frmcircuit.h"
 
 namespace zorva::test::unreadable {
 
@@ -100,12 +101,62 @@ std::vector<Row> recircRows()
     };
 }
 
+// ---------------------------------------------------------------- complex return
+
+// The worked sections: 100 ft, 2 gpm, 3/4 inch gives 1.96 ft and 1.9 per
+// 100 ft; 50 ft, 1 gpm, 1/2 inch gives 1.61 and 3.2; with a 5 psi valve the
+// total is 1.96 + 1.61 + 11.55 = 15.12.
+const std::vector<BoxText> kCircuitWorked{
+    {"Text1", "100"}, {"Text13", "2"}, {"Combo1", "0.75"}, {"Text2", "50"},
+    {"Text14", "1"},  {"Combo2", "0.5"}, {"Combo17", "5"},
+};
+// Figures an earlier press left in the third section and the total.
+const std::vector<BoxText> kCircuitShown{{"Text31", "1.96"}, {"Text45", "1.9"}, {"Text58", "15.12"}};
+
+std::vector<Row> circuitRows()
+{
+    const auto circuit = openWindow<frmcircuit>;
+    const char* calculate = "Command2";
+    const auto worked = [](const std::vector<BoxText>& over) { return kCircuitShown + kCircuitWorked + over; };
+    const std::vector<BoxText> workedStand{{"Text29", "1.96"}, {"Text43", "1.9"}, {"Text30", "1.61"}};
+    return {
+        {"frmcircuit", circuit, worked({{"Text3(1)", "100"}, {"Text15", "two"}, {"Combo3", "0.75"}}), calculate,
+         {enterNumber("Total flow in section 3")},
+         workedStand + std::vector<BoxText>{{"Text31", ""}, {"Text45", ""}, {"Text58", ""}},
+         "a section's boxes are named by column heading and section number; the section has no friction, so "
+         "the total has no figure, while the other sections stand"},
+        {"frmcircuit", circuit, worked({{"Text15", "two"}, {"Text26", "x"}}), calculate,
+         {enterNumber("Length of section 14")}, {{"Text42", ""}, {"Text58", ""}},
+         "all lengths are read before the flows: one message, for the length of section 14"},
+        {"frmcircuit", circuit, worked({{"Text3(1)", "100"}, {"Text15", " "}, {"Combo3", "0.75"}}), calculate,
+         {enterNumber("Total flow in section 3")}, {{"Text31", ""}, {"Text58", ""}},
+         "a blank flow beside a length and size is needed, not nothing"},
+        {"frmcircuit", circuit, worked({{"Text3(1)", "100"}, {"Text15", "2"}, {"Combo3", "1/2"}}), calculate,
+         {enterNumber("Pipe Size of section 3")}, {{"Text31", ""}, {"Text58", ""}},
+         "a size that is not a number has no bore"},
+        {"frmcircuit", circuit, worked({{"Text3(1)", " "}, {"Text15", " "}, {"Combo3", " "}}), calculate, {},
+         workedStand + std::vector<BoxText>{{"Text31", ""}, {"Text58", "15.12"}},
+         "a wholly blank section is unused and adds nothing, silently"},
+        {"frmcircuit", circuit, {{"Text58", "15.12"}}, calculate, {}, {{"Text29", ""}, {"Text58", "0"}},
+         "a new window: every section unused (all 0), the total is the 0 psi valve alone, silently"},
+        {"frmcircuit", circuit, worked({{"Combo17", "five"}}), calculate, {enterNumber("Mixing Valve Pressure Loss")},
+         workedStand + std::vector<BoxText>{{"Text58", ""}},
+         "no valve loss, no total; the sections do not need it"},
+        {"frmcircuit", circuit, worked({{"Combo15", "50%"}, {"Combo16", "l40"}}), calculate,
+         {enterNumber("Allowance for Fittings")},
+         {{"Text29", ""}, {"Text30", ""}, {"Text43", ""}, {"Text58", ""}},
+         "one message, for the fittings allowance, read before the C-factor; no section has a friction"},
+        {"frmcircuit", circuit, worked({{"Combo16", " "}}), calculate, {enterNumber("Pipe C-Factor")},
+         {{"Text29", ""}, {"Text30", ""}, {"Text58", ""}}, "no C-factor, no friction and no total"},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> hotWaterCirculationRows()
 {
     std::vector<Row> rows;
-    for (auto window : {recircRows}) {
+    for (auto window : {recircRows, circuitRows}) {
         std::vector<Row> r = window();
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
