@@ -2,6 +2,7 @@
 
 #include "hot_water_circulation/frmRecirc.h"
 #include "hot_water_circulation/frmcircuit.h"
+#include "hot_water_circulation/thermal.h"
 
 namespace zorva::test::unreadable {
 
@@ -151,12 +152,55 @@ std::vector<Row> circuitRows()
     };
 }
 
+// ---------------------------------------------------------------- expansion tank
+
+// The results of the first worked size (55, 55, 125, 40, 120, 100 + 0
+// gallons: 1.9 and 1) as an earlier press left them; Calculate ends at a box
+// without a number and keeps both.
+const std::vector<BoxText> kTankShown{{"Text1", "1.9"}, {"Text2", "1"}, {"Text3(0)", "100"}};
+const std::vector<BoxText> kTankKept{{"Text1", "1.9"}, {"Text2", "1"}};
+
+std::vector<Row> tankRows()
+{
+    const auto tank = openWindow<thermal>;
+    const char* calculate = "cmdCalculate";
+    const auto shown = [](const std::vector<BoxText>& over) { return kTankShown + over; };
+    return {
+        {"thermal", tank, shown({{"Combo1(0)", "fifty"}, {"Combo1(2)", "abc"}}), calculate,
+         {enterNumber("Tank Pre-charged Pressure")}, kTankKept,
+         "the precharge is read first and ends the calculation; one message"},
+        {"thermal", tank, shown({{"Combo1(0)", "130"}, {"Combo1(1)", " "}}), calculate,
+         {enterNumber("System Static Pressure")}, kTankKept,
+         "the three pressures are read before they are compared: the blank static pressure ends it before the "
+         "precharge message"},
+        {"thermal", tank, shown({{"Combo1(2)", "l25"}}), calculate, {enterNumber("Maximum System Pressure")},
+         kTankKept, "maximum pressure not a number"},
+        {"thermal", tank, shown({{"Combo1(0)", "125"}, {"Text3(0)", "lots"}}), calculate,
+         {"Tank precharge pressure or system static pressure may not be equal to or greater than system maximum "
+          "pressure"},
+         kTankKept, "the pressure message ends it before the volumes are read, and stands alone"},
+        {"thermal", tank, shown({{"Combo4", "forty"}}), calculate, {enterNumber("Cold Water Inlet Temperature")},
+         kTankKept, "cold temperature not a number"},
+        {"thermal", tank, shown({{"Combo4", "45"}, {"Combo5(0)", "hot"}}), calculate,
+         {"Please use values found in COLD WATER INLET and HOT WATER STORAGE drop down boxes only!"}, kTankKept,
+         "the cold temperature is tested before the hot one is read: the table's message alone"},
+        {"thermal", tank, shown({{"Combo5(0)", ""}}), calculate, {enterNumber("Hot Water Storage Temperature")},
+         kTankKept, "hot temperature blank"},
+        {"thermal", tank, shown({{"Text3(0)", "1OO"}, {"Text4", "x"}}), calculate,
+         {enterNumber("Volume of Storage Tanks")}, kTankKept,
+         "the storage volume is read before the piping volume (its label's trailing blank is not part of the "
+         "name)"},
+        {"thermal", tank, shown({{"Text4", " "}}), calculate, {enterNumber("Volume of Piping System")}, kTankKept,
+         "a blank piping volume is needed (Clear writes 0 there)"},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> hotWaterCirculationRows()
 {
     std::vector<Row> rows;
-    for (auto window : {recircRows, circuitRows}) {
+    for (auto window : {recircRows, circuitRows, tankRows}) {
         std::vector<Row> r = window();
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
