@@ -1,5 +1,6 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
+#include "hot_water_circulation/frmExpand.h"
 #include "hot_water_circulation/frmRecirc.h"
 #include "hot_water_circulation/frmcircuit.h"
 #include "hot_water_circulation/thermal.h"
@@ -195,12 +196,46 @@ std::vector<Row> tankRows()
     };
 }
 
+// ---------------------------------------------------------------- expansion loop
+
+// The worked loop (copper, 100 ft, 80 F, 1 inch: 0.94 in, 7.1, 2.8 and 1.4 ft)
+// as an earlier press left it.
+const std::vector<BoxText> kLoopShown{{"Text8", "0.94"}, {"Text9", "7.1"}, {"Text7", "2.8"}, {"Text6", "1.4"}};
+const std::vector<BoxText> kNoLoop{{"Text9", ""}, {"Text7", ""}, {"Text6", ""}};
+
+std::vector<Row> loopRows()
+{
+    const auto loop = openWindow<frmExpand>;
+    const char* calculate = "cmdCalculate";
+    return {
+        {"frmExpand", loop, kLoopShown, calculate, {enterNumber("Length of Pipe Section")},
+         std::vector<BoxText>{{"Text8", ""}} + kNoLoop,
+         "the length starts blank: no expansion and no loop, and no figure stays"},
+        {"frmExpand", loop, kLoopShown + std::vector<BoxText>{{"Text1", "sixty"}, {"Combo3", "x"}}, calculate,
+         {enterNumber("Length of Pipe Section")}, std::vector<BoxText>{{"Text8", ""}} + kNoLoop,
+         "one message, for the length, read before the rise"},
+        {"frmExpand", loop, kLoopShown + std::vector<BoxText>{{"Text1", "100"}, {"Combo3", "hot"}}, calculate,
+         {enterNumber("Maximum Temp. Rise")}, std::vector<BoxText>{{"Text8", ""}} + kNoLoop,
+         "rise not a number"},
+        {"frmExpand", loop, kLoopShown + std::vector<BoxText>{{"Text1", "100"}, {"Combo2", "one"}}, calculate,
+         {enterNumber("Predominate Pipe Size")}, std::vector<BoxText>{{"Text8", "0.94"}} + kNoLoop,
+         "the expansion needs no size and is written; the loop is not"},
+        {"frmExpand", loop, {{"Text1", "200"}, {"Combo2", "one"}}, calculate,
+         {"Expansion exceeds recommended 1-1/2 inches maximum. Recommend reducing maximum length of section to "
+          "159 feet.",
+          enterNumber("Predominate Pipe Size")},
+         std::vector<BoxText>{{"Text8", "1.881"}} + kNoLoop,
+         "200 ft of copper grows 1.881 in: the warning comes first, as the size is read only for the loop after "
+         "it"},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> hotWaterCirculationRows()
 {
     std::vector<Row> rows;
-    for (auto window : {recircRows, circuitRows, tankRows}) {
+    for (auto window : {recircRows, circuitRows, tankRows, loopRows}) {
         std::vector<Row> r = window();
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
