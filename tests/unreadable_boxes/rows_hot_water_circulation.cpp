@@ -1,5 +1,9 @@
 #include "unreadable_boxes/unreadable_boxes.h"
 
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "hot_water_circulation/Formmix.h"
 #include "hot_water_circulation/frmExpand.h"
 #include "hot_water_circulation/frmRecirc.h"
 #include "hot_water_circulation/frmcircuit.h"
@@ -230,12 +234,45 @@ std::vector<Row> loopRows()
     };
 }
 
+// ---------------------------------------------------------------- mixing valve
+
+bool barsShown(QWidget* w)
+{
+    auto* mix = static_cast<Formmix*>(w);
+    return !mix->ProgressBarX1->isHidden() && !mix->ProgressBarX2->isHidden() && !mix->ProgressBarX3->isHidden();
+}
+
+std::vector<Row> mixRows()
+{
+    const auto mix = openWindow<Formmix>;
+    const char* calculate = "cmdCalculate(4)";
+    // The worked split 3.5 and 6.5 gpm (10 gpm at 40, 140 and 105 F) as an
+    // earlier press left it.
+    const std::vector<BoxText> shown{{"Text7", "3.5"}, {"Text9", "6.5"}};
+    const auto barsFollow = [](QWidget* w) { EXPECT_TRUE(barsShown(w)) << "the bars are shown in any case"; };
+    return {
+        {"Formmix", mix, shown, calculate, {enterNumber("Mixed Water Flow Demand")},
+         {{"Text7", ""}, {"Text9", ""}, {"Text6", "40"}, {"Text8", "140"}, {"Text10", "105"}, {"Text11", ""}},
+         "the flow starts empty: no split, while the copies follow (the press goes on)", barsFollow},
+        {"Formmix", mix, shown + std::vector<BoxText>{{"Combo1(0)", "cold"}, {"Text1", "10"}}, calculate,
+         {enterNumber("Cold Water Inlet Temperature")},
+         {{"Text7", ""}, {"Text9", ""}, {"Text6", "cold"}, {"Text11", "10"}},
+         "the cold temperature is read first", barsFollow},
+        {"Formmix", mix, shown + std::vector<BoxText>{{"Combo1(1)", "1four0"}, {"Text1", "10"}}, calculate,
+         {enterNumber("Hot Water Inlet Temperature")}, {{"Text7", ""}, {"Text9", ""}, {"Text8", "1four0"}},
+         "hot temperature not a number"},
+        {"Formmix", mix, shown + std::vector<BoxText>{{"Combo1(2)", " "}, {"Text1", "ten"}}, calculate,
+         {enterNumber("Mixed Water Outlet Temperature")}, {{"Text7", ""}, {"Text9", ""}, {"Text11", "ten"}},
+         "one message, for the mixed temperature, read before the flow"},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> hotWaterCirculationRows()
 {
     std::vector<Row> rows;
-    for (auto window : {recircRows, circuitRows, tankRows, loopRows}) {
+    for (auto window : {recircRows, circuitRows, tankRows, loopRows, mixRows}) {
         std::vector<Row> r = window();
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }
