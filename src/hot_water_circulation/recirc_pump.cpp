@@ -77,9 +77,9 @@ std::optional<double> frictionRatePer100Ft(double headFt, double valveHeadFt, do
 Results calculate(const Inputs& in)
 {
     Results r;
-    // Every input is read before anything is worked out, in the order the
-    // window lists them: the supply lengths, the return line, the temperatures,
-    // the selected flow and the valve loss. The insulation is a choice of the
+    // Every input is read before anything is worked out: the supply lengths,
+    // the return size, length, fittings and C, the temperatures and drop, the
+    // selected flow, and last the valve loss. The insulation is a choice of the
     // list, compared as text.
     std::array<double, 9> lengths{};
     bool lengthsKnown = true;
