@@ -114,15 +114,20 @@ Formmix::Formmix() : CalculatorWindow(kName)
     onClick(cmdSaveAs, [this] { CmdSaveAs_Click(); });
 }
 
-// The flows are emptied rather than showing a 0 that no input supports; the
-// copies and the bars follow in any case.
+// The flows are emptied rather than showing a 0 that no input supports, with a
+// word on the first box without a number; the copies and the bars follow in
+// any case.
 void Formmix::cmdCalculate_Click()
 {
     using namespace mixing_valve;
     Inputs in;
-    readInputs(in, {{Combo1[0], &Inputs::coldF}, {Combo1[1], &Inputs::hotF}, {Combo1[2], &Inputs::mixedF},
-                    {Text1, &Inputs::mixedGpm}});
-    showResults(calculate(in), {{Text7, &Results::coldGpm}, {Text9, &Results::hotGpm}});
+    const InputSources sources = readInputs(in, {{Combo1[0], &Inputs::coldF},
+                                                 {Combo1[1], &Inputs::hotF},
+                                                 {Combo1[2], &Inputs::mixedF},
+                                                 {Text1, &Inputs::mixedGpm}});
+    const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);
+    showResults(r, {{Text7, &Results::coldGpm}, {Text9, &Results::hotGpm}});
     setTextOf(Text11, textOf(Text1));
     setTextOf(Text8, textOf(Combo1[1]));
     setTextOf(Text6, textOf(Combo1[0]));

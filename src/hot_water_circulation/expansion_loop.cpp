@@ -45,7 +45,9 @@ Results calculate(const Inputs& in)
 {
     Results r;
     const PipeMaterial* material = findMaterial(in.material);
-    const auto length = in.lengthFt.value(), rise = in.riseF.value(), size = in.sizeIn.value();
+    const auto length = r.unreadable.need(in.lengthFt);
+    const auto rise = r.unreadable.need(in.riseF);
+    const auto size = r.unreadable.need(in.sizeIn);
     if (material && length && rise) r.expansionIn = expansionIn(*material, *rise, *length);
 
     if (r.expansionIn && *r.expansionIn > kMaxExpansionIn) {

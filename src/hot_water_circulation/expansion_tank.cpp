@@ -50,9 +50,12 @@ std::optional<TankSize> size(float prechargePsig, float staticPsig, float maximu
 Results calculate(const Inputs& in)
 {
     Results r;
-    const auto precharge = in.prechargePsig.value(), staticP = in.staticPsig.value(),
-               maximum = in.maximumPsig.value();
-    if (!precharge || !staticP || !maximum) return r;
+    const auto precharge = r.unreadable.need(in.prechargePsig);
+    if (!precharge) return r;
+    const auto staticP = r.unreadable.need(in.staticPsig);
+    if (!staticP) return r;
+    const auto maximum = r.unreadable.need(in.maximumPsig);
+    if (!maximum) return r;
     if (*precharge >= *maximum) {
         r.message = kPrechargeMessage;
         return r;
@@ -61,21 +64,23 @@ Results calculate(const Inputs& in)
         r.message = kStaticMessage;
         return r;
     }
-    const auto cold = in.coldF.value();
+    const auto cold = r.unreadable.need(in.coldF);
     if (!cold) return r;
     if (std::find(kColdInletF.begin(), kColdInletF.end(), *cold) == kColdInletF.end()) {
         r.message = kTemperatureMessage;
         return r;
     }
-    const auto hot = in.hotF.value();
+    const auto hot = r.unreadable.need(in.hotF);
     if (!hot) return r;
     const auto e = netExpansion(*cold, *hot);
     if (!e) {
         r.message = kTemperatureMessage;
         return r;
     }
-    const auto storage = in.storageGallons.value(), piping = in.pipingGallons.value();
-    if (!storage || !piping) return r;
+    const auto storage = r.unreadable.need(in.storageGallons);
+    if (!storage) return r;
+    const auto piping = r.unreadable.need(in.pipingGallons);
+    if (!piping) return r;
     const double expansion = *storage * *e + *piping * *e;
     if (!std::isfinite(expansion)) return r;
     const auto tank = size(*precharge, *staticP, *maximum, expansion);

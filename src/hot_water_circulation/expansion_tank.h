@@ -78,10 +78,11 @@ struct Inputs {
 };
 
 // Calculate ends at the first input that is no number (in the order precharge,
-// static, maximum, cold, hot, storage, piping), at either pressure message or
-// at a temperature outside the table; the two volumes change only when both
-// are found, and are kept as they were otherwise.
+// static, maximum, cold, hot, storage, piping), which is noted as unreadable, at
+// either pressure message or at a temperature outside the table; the two
+// volumes change only when both are found, and are kept as they were otherwise.
 struct Results {
+    Unreadable unreadable;
     std::optional<std::string> message;
     Shown<double> tankGallons;
     Shown<double> acceptanceGallons;

@@ -89,10 +89,15 @@ void frmExpand::cmdCalculate_Click()
 {
     using namespace expansion_loop;
     Inputs in;
-    readInputs(in, {{Text1, &Inputs::lengthFt}, {Combo3, &Inputs::riseF}, {Combo1, &Inputs::material},
-                    {Combo2, &Inputs::sizeIn}});
+    const InputSources sources = readInputs(in, {{Text1, &Inputs::lengthFt},
+                                                 {Combo3, &Inputs::riseF},
+                                                 {Combo1, &Inputs::material},
+                                                 {Combo2, &Inputs::sizeIn}});
     const Results r = calculate(in);
     if (r.warning) message(QString::fromStdString(*r.warning), QString::fromLatin1(kWarningCaption));
+    // After the warning: a growth to warn of has its length and rise, so only
+    // the pipe size, which the loop needs next, can be missing beside it.
+    tellUnreadable(sources, r.unreadable);
     showResults(r, {{Text8, &Results::expansionIn},
                     {Text9, &Results::developedFt},
                     {Text7, &Results::loopLengthFt},

@@ -62,6 +62,8 @@ frmRecirc::frmRecirc() : CalculatorWindow(kName)
         size->setReadOnly(true);
         size->setFocusPolicy(Qt::NoFocus);
         lengths[i] = box(kSupplyRows[i].box, {960, top, 975, 285}, kZero, Supply);
+        // The box's name is the size beside it (a box, not a label) in its frame.
+        captionBy(lengths[i], size->text() + QLatin1Char(' ') + Supply->title());
         const QByteArray unit = "Label5(" + QByteArray::number(static_cast<int>(i)) + ")";
         label(unit.constData(), {2040, top + 30, 615, 255}, QStringLiteral("Feet"), Supply);
     }
@@ -191,27 +193,31 @@ void frmRecirc::cmdCalculate_Click()
 {
     using namespace recirc_pump;
     Inputs in;
+    InputSources sources;
     const auto boxes = supplyLengths();
-    for (std::size_t i = 0; i < boxes.size(); ++i) in.supplyLengthsFt[i] = entryOf(boxes[i]);
-    readInputs(in, {{Combo5, &Inputs::insulation},
-                    {cboM[2], &Inputs::ambientF},
-                    {cboN[3], &Inputs::hotF},
-                    {cboO[4], &Inputs::dropF},
-                    {Combo1, &Inputs::returnSizeIn},
-                    {Text9, &Inputs::returnLengthFt},
-                    {Combo2, &Inputs::fittingsPercent},
-                    {Combo3, &Inputs::cValue},
-                    {Combo4, &Inputs::valvePsi},
-                    {Text6, &Inputs::selectedGpm},
-                    {lblT[4], &Inputs::minimumFlowBefore}});
-    showResults(calculate(in), {{lblS[3], &Results::heatLossBtuh},
-                                {lblT[4], &Results::minimumFlowGpm},
-                                {lblT[5], &Results::headAtMinimumFt},
-                                {Text10, &Results::velocityAtMinimumFps},
-                                {Text11, &Results::rateAtMinimumPer100Ft},
-                                {Text7, &Results::headAtSelectedFt},
-                                {Text12, &Results::velocityAtSelectedFps},
-                                {Text13, &Results::rateAtSelectedPer100Ft}});
+    for (std::size_t i = 0; i < boxes.size(); ++i) readInput(in.supplyLengthsFt[i], boxes[i], sources);
+    sources.append(readInputs(in, {{Combo5, &Inputs::insulation},
+                                   {cboM[2], &Inputs::ambientF},
+                                   {cboN[3], &Inputs::hotF},
+                                   {cboO[4], &Inputs::dropF},
+                                   {Combo1, &Inputs::returnSizeIn},
+                                   {Text9, &Inputs::returnLengthFt},
+                                   {Combo2, &Inputs::fittingsPercent},
+                                   {Combo3, &Inputs::cValue},
+                                   {Combo4, &Inputs::valvePsi},
+                                   {Text6, &Inputs::selectedGpm},
+                                   {lblT[4], &Inputs::minimumFlowBefore}}));
+    // The class's frame Results hides the engine's type of that name.
+    const recirc_pump::Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);  // and go on: each figure that needs no such box is shown
+    showResults(r, {{lblS[3], &Results::heatLossBtuh},
+                    {lblT[4], &Results::minimumFlowGpm},
+                    {lblT[5], &Results::headAtMinimumFt},
+                    {Text10, &Results::velocityAtMinimumFps},
+                    {Text11, &Results::rateAtMinimumPer100Ft},
+                    {Text7, &Results::headAtSelectedFt},
+                    {Text12, &Results::velocityAtSelectedFps},
+                    {Text13, &Results::rateAtSelectedPer100Ft}});
 }
 
 void frmRecirc::cmdClear_Click()

@@ -43,9 +43,10 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
 
     Frame2 = frameBox("Frame2", {0, 1320, 9975, 7335}, QStringLiteral("Return Piping"));
     label("Label5", {120, 240, 735, 255}, QStringLiteral("Section"), Frame2);
-    label("Label6", {840, 240, 1455, 495}, QStringLiteral("Length of section"), Frame2);
-    label("Label7", {2520, 240, 1455, 495}, QStringLiteral("Total flow in section "), Frame2);
-    label("Label8", {4200, 240, 1455, 255}, QStringLiteral("Pipe Size"), Frame2);
+    const QLabel* lengthHeading = label("Label6", {840, 240, 1455, 495}, QStringLiteral("Length of section"), Frame2);
+    const QLabel* flowHeading =
+        label("Label7", {2520, 240, 1455, 495}, QStringLiteral("Total flow in section "), Frame2);
+    const QLabel* sizeHeading = label("Label8", {4200, 240, 1455, 255}, QStringLiteral("Pipe Size"), Frame2);
     label("Label10", {5880, 240, 1695, 255}, QStringLiteral("Friction Loss"), Frame2);
     label("Label11", {7800, 240, 1935, 495}, QStringLiteral("5-10 Ft/100 Ft. Maximum"), Frame2);
     const QStringList sizes{"0.5", "0.75", "1.0", "1.25", "1.50", "2.0"};
@@ -75,6 +76,13 @@ frmcircuit::frmcircuit() : CalculatorWindow(kName)
               QStringLiteral("Ft./100 Ft."), Frame2);
         setBoxBackground(sectionFriction[i], kLightGrey);
         setBoxBackground(sectionRate[i], kLightGrey);
+        // A section's boxes are named by their column's heading and the section's
+        // number on the left: "Length of section 3", "Total flow in section 3",
+        // "Pipe Size of section 3".
+        const QString number = QString::number(k);
+        captionBy(sectionLength[i], captionText(lengthHeading->text()) + QLatin1Char(' ') + number);
+        captionBy(sectionFlow[i], captionText(flowHeading->text()) + QLatin1Char(' ') + number);
+        captionBy(sectionSize[i], captionText(sizeHeading->text()) + QStringLiteral(" of section ") + number);
     }
     label("Label18", {120, 5940, 1335, 255}, QStringLiteral("Pipe C-Factor"), Frame2);
     Combo16 = combo("Combo16", {1560, 5880, 855, 315}, {"100", "110", "120", "130", "140", "150"},
@@ -113,10 +121,15 @@ void frmcircuit::Command2_Click()
 {
     using namespace return_circuit;
     Inputs in;
-    readInputs(in, {{Combo16, &Inputs::cValue}, {Combo15, &Inputs::fittingsPercent}, {Combo17, &Inputs::valvePsi}});
-    for (int i = 0; i < kSections; ++i)
-        in.sections[i] = {entryOf(sectionLength[i]), entryOf(sectionFlow[i]), entryOf(sectionSize[i])};
+    InputSources sources = readInputs(
+        in, {{Combo16, &Inputs::cValue}, {Combo15, &Inputs::fittingsPercent}, {Combo17, &Inputs::valvePsi}});
+    for (int i = 0; i < kSections; ++i) {
+        readInput(in.sections[i].lengthFt, sectionLength[i], sources);
+        readInput(in.sections[i].flowGpm, sectionFlow[i], sources);
+        readInput(in.sections[i].sizeIn, sectionSize[i], sources);
+    }
     const Results r = calculate(in);
+    tellUnreadable(sources, r.unreadable);  // and go on: every section that has its numbers is shown
     for (int i = 0; i < kSections; ++i) zorva::show(sectionFriction[i], r.frictionFt[i]);
     for (int i = 0; i < kSections; ++i) zorva::show(sectionRate[i], r.ratePer100Ft[i]);
     zorva::show(Text58, r.totalFt);

@@ -23,11 +23,17 @@ std::optional<InletFlows> inletFlows(double coldF, double hotF, double mixedF, d
 
 Results calculate(const Inputs& in)
 {
-    const auto tc = in.coldF.value(), th = in.hotF.value(), tm = in.mixedF.value(), q = in.mixedGpm.value();
-    if (!tc || !th || !tm || !q) return {};
-    const auto flows = inletFlows(*tc, *th, *tm, *q);
-    if (!flows) return {};
-    return {flows->coldGpm, flows->hotGpm};
+    Results r;
+    const auto tc = r.unreadable.need(in.coldF);
+    const auto th = r.unreadable.need(in.hotF);
+    const auto tm = r.unreadable.need(in.mixedF);
+    const auto q = r.unreadable.need(in.mixedGpm);
+    if (!tc || !th || !tm || !q) return r;
+    if (const auto flows = inletFlows(*tc, *th, *tm, *q)) {
+        r.coldGpm = flows->coldGpm;
+        r.hotGpm = flows->hotGpm;
+    }
+    return r;
 }
 
 }  // namespace zorva::mixing_valve

@@ -29,8 +29,10 @@ struct Inputs {
 };
 
 // Both flows need all four numbers and two different inlet temperatures;
-// otherwise neither has a value.
+// otherwise neither has a value. The first of the four (cold, hot, mixed,
+// flow) found without a number is noted.
 struct Results {
+    Unreadable unreadable;
     std::optional<double> coldGpm;
     std::optional<double> hotGpm;
 };

@@ -76,20 +76,31 @@ std::optional<double> frictionRatePer100Ft(double headFt, double valveHeadFt, do
 
 Results calculate(const Inputs& in)
 {
+    Results r;
+    // Every input is read before anything is worked out: the supply lengths,
+    // the return size, length, fittings and C, the temperatures and drop, the
+    // selected flow, and last the valve loss. The insulation is a choice of the
+    // list, compared as text.
     std::array<double, 9> lengths{};
     bool lengthsKnown = true;
     for (std::size_t i = 0; i < lengths.size(); ++i) {
-        if (const auto length = in.supplyLengthsFt[i].blankAsZero())
+        if (const auto length = r.unreadable.blankAsZero(in.supplyLengthsFt[i]))
             lengths[i] = *length;
         else
             lengthsKnown = false;
     }
+    const auto size = r.unreadable.need(in.returnSizeIn);
+    const auto returnLength = r.unreadable.need(in.returnLengthFt);
+    const auto fittings = r.unreadable.blankAsZero(in.fittingsPercent);
+    const auto cValue = r.unreadable.need(in.cValue);
+    const auto ambient = r.unreadable.need(in.ambientF);
+    const auto hot = r.unreadable.need(in.hotF);
+    const auto drop = r.unreadable.need(in.dropF);
+    const auto selected = r.unreadable.blankAsZero(in.selectedGpm);
+    const auto valvePsi = r.unreadable.need(in.valvePsi);
     const auto insulation = insulationColumn(in.insulation);
-    const auto hot = in.hotF.value(), ambient = in.ambientF.value(), drop = in.dropF.value();
-    const auto returnLength = in.returnLengthFt.value(), cValue = in.cValue.value(), valvePsi = in.valvePsi.value();
-    const auto fittings = in.fittingsPercent.blankAsZero();
     std::optional<double> bore;
-    if (const auto size = in.returnSizeIn.value()) bore = returnBoreIn(*size);
+    if (size) bore = returnBoreIn(*size);
 
     std::optional<double> heatLoss;
     if (lengthsKnown && insulation && hot && ambient) heatLoss = heatLossBtuh(lengths, *insulation, *hot, *ambient);
@@ -109,7 +120,6 @@ Results calculate(const Inputs& in)
         return frictionRatePer100Ft(*head, valveHeadFt(*valvePsi), *returnLength);
     };
 
-    Results r;
     r.heatLossBtuh = cut(heatLoss, kHeatLossDecimals);
     r.minimumFlowGpm = cut(minimumFlow, kShownDecimals);
     const auto head = headAt(minimumFlow);
@@ -117,7 +127,6 @@ Results calculate(const Inputs& in)
     r.velocityAtMinimumFps = velocityAt(numberShown(r.minimumFlowGpm, in.minimumFlowBefore));
     r.rateAtMinimumPer100Ft = rateFor(head);
 
-    const auto selected = in.selectedGpm.blankAsZero();
     if (selected && *selected == 0) {
         r.headAtSelectedFt = r.velocityAtSelectedFps = 0.0;
         r.rateAtSelectedPer100Ft = 0.0;

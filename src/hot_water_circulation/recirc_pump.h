@@ -94,7 +94,13 @@ struct Inputs {
 // is emptied, never a 0 that no input supports. Q is cut to one decimal, the
 // flow, heads and velocities to two; a cut value that is not finite keeps its
 // box. With no flow selected the three figures at the selected flow are 0.
+// The first input found without a number is noted, in the order the window
+// reads them (the nine supply lengths, return size, return length, fittings,
+// C, ambient, hot water, drop, selected flow, valve loss); a blank supply
+// length, fittings allowance or selected flow is none and is not noted. The
+// calculation goes on past it with every figure that does not need it.
 struct Results {
+    Unreadable unreadable;
     Shown<double> heatLossBtuh;
     Shown<double> minimumFlowGpm;
     Shown<double> headAtMinimumFt;

@@ -47,7 +47,21 @@ double valveHeadFt(double valvePsi)
 Results calculate(const Inputs& in)
 {
     Results r;
-    const auto c = in.cValue.value(), fittings = in.fittingsPercent.value(), valve = in.valvePsi.value();
+    // The boxes are read column by column, lengths, flows, sizes, then the
+    // valve loss, the fittings allowance and the C-factor; a box of an unused
+    // section is not needed.
+    std::array<bool, kSections> used{};
+    for (std::size_t i = 0; i < in.sections.size(); ++i) {
+        const Section& s = in.sections[i];
+        used[i] = !SectionRun::unused({s.lengthFt, s.flowGpm, s.sizeIn});
+    }
+    for (NumberEntry Section::*column : {&Section::lengthFt, &Section::flowGpm, &Section::sizeIn})
+        for (std::size_t i = 0; i < in.sections.size(); ++i)
+            if (used[i]) r.unreadable.need(in.sections[i].*column);
+    const auto valve = r.unreadable.need(in.valvePsi);
+    const auto fittings = r.unreadable.need(in.fittingsPercent);
+    const auto c = r.unreadable.need(in.cValue);
+
     SectionRun run;
     for (std::size_t i = 0; i < in.sections.size(); ++i) {
         const Section& s = in.sections[i];

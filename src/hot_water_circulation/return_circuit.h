@@ -48,8 +48,12 @@ struct Inputs {
 // with inputs that cannot be worked out (a size of 0 beside a length and flow,
 // a blank flow beside a length) leaves the total without a figure, since the
 // pump head would otherwise come out too low. With every section unused the
-// total is the valve's head alone.
+// total is the valve's head alone. The first box found without a number is
+// noted: the lengths, flows and sizes of the used sections, column by column,
+// then the valve loss, the fittings allowance and the C-factor; a blank box of
+// a used section is noted too, as the section needs it.
 struct Results {
+    Unreadable unreadable;
     std::array<std::optional<double>, kSections> frictionFt;
     std::array<std::optional<double>, kSections> ratePer100Ft;
     std::optional<double> totalFt;

@@ -135,14 +135,16 @@ void thermal::cmdCalculate_Click()
 {
     using namespace expansion_tank;
     Inputs in;
-    readInputs(in, {{Combo1[0], &Inputs::prechargePsig},
-                    {Combo1[1], &Inputs::staticPsig},
-                    {Combo1[2], &Inputs::maximumPsig},
-                    {Combo4, &Inputs::coldF},
-                    {Combo5[0], &Inputs::hotF},
-                    {Text3[0], &Inputs::storageGallons},
-                    {Text4, &Inputs::pipingGallons}});
+    const InputSources sources = readInputs(in, {{Combo1[0], &Inputs::prechargePsig},
+                                                 {Combo1[1], &Inputs::staticPsig},
+                                                 {Combo1[2], &Inputs::maximumPsig},
+                                                 {Combo4, &Inputs::coldF},
+                                                 {Combo5[0], &Inputs::hotF},
+                                                 {Text3[0], &Inputs::storageGallons},
+                                                 {Text4, &Inputs::pipingGallons}});
     const Results r = calculate(in);
+    // The calculation ends at a box without a number, or at its own message.
+    tellUnreadable(sources, r.unreadable);
     if (r.message) message(QString::fromStdString(*r.message));
     showResults(r, {{Text1, &Results::tankGallons}, {Text2, &Results::acceptanceGallons}});
 }

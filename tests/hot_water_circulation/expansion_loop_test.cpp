@@ -94,26 +94,32 @@ TEST_F(ExpandWindow, WarningOnlyAboveOneAndAHalfInches)
     EXPECT_TRUE(fake().messages[0].text.endsWith(" to 9 feet."));
 }
 
-TEST_F(ExpandWindow, MissingInputsGiveNoFigures)
+TEST_F(ExpandWindow, MissingInputsGiveNoFiguresAndAreNamed)
 {
     struct Case {
-        const char *length, *rise, *material, *size, *dl, *why;
+        const char *length, *rise, *material, *size, *dl;
+        QString message;
+        const char* why;
     };
     const Case cases[] = {
-        {" ", "80", "Copper", "1", "", "blank length, as after Clear"},
-        {"100", "hot", "Copper", "1", "", "rise not a number"},
-        {"100", "80", "copper", "1", "", "material in lower case matches no row"},
-        {"100", "80", "Copper", "size", "0.94", "size not a number: the expansion stands"},
-        {"-100", "80", "Copper", "1", "-0.941", "negative length: no square root, cut toward minus infinity"},
+        {" ", "80", "Copper", "1", "", "Please enter a number in the Length of Pipe Section box!",
+         "blank length, as after Clear"},
+        {"100", "hot", "Copper", "1", "", "Please enter a number in the Maximum Temp. Rise box!",
+         "rise not a number"},
+        {"100", "80", "copper", "1", "", {}, "material in lower case matches no row; a material is no number"},
+        {"100", "80", "Copper", "size", "0.94", "Please enter a number in the Predominate Pipe Size box!",
+         "size not a number: the expansion stands"},
+        {"-100", "80", "Copper", "1", "-0.941", {}, "negative length: no square root, cut toward minus infinity"},
     };
     for (const auto& c : cases) {
         inputs("100", "80", "Copper", "1");
         click(w, "cmdCalculate");
         inputs(c.length, c.rise, c.material, c.size);
+        fake().reset();
         click(w, "cmdCalculate");
         expectResults(c.dl, "", "", "", c.why);
+        EXPECT_EQ(fake().messageTexts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.why;
     }
-    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(ExpandWindow, ClearKeepsInputsButLength)
@@ -210,6 +216,35 @@ TEST(ExpansionLoopEngine, ResultsAndWarning)
         EXPECT_EQ(r.loopLengthFt, c.length) << c.why;
         EXPECT_EQ(r.loopWidthFt, c.width) << c.why;
         EXPECT_EQ(r.warning, c.warning) << c.why;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExpansionLoopEngine, FirstNumberMissingIsNoted)
+{
+    using namespace expansion_loop;
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    const NumberEntry text = NumberEntry::notANumber(), blank = NumberEntry::blank();
+    struct Case {
+        Inputs in;
+        int noted;  // 0 length, 1 rise, 2 size, -1 none
+        const char* why;
+    };
+    const Case cases[] = {
+        {{n(100), n(80), "Copper", n(1)}, -1, "the worked loop"},
+        {{blank, n(80), "Copper", n(1)}, 0, "the length is needed: a blank one is noted"},
+        {{text, text, "Copper", text}, 0, "the length is read first"},
+        {{n(100), blank, "Copper", text}, 1, "the rise before the size"},
+        {{n(100), n(80), "copper", text}, 2, "the size is noted also where no material matches"},
+        {{n(100), n(80), "Kupfer", n(1)}, -1, "a material that matches no row is not a number box"},
+    };
+    for (const Case& c : cases) {
+        const Results r = calculate(c.in);
+        const void* expected[] = {&c.in.lengthFt, &c.in.riseF, &c.in.sizeIn};
+        EXPECT_EQ(r.unreadable.input(), c.noted < 0 ? nullptr : expected[c.noted]) << c.why;
     }
 }
 

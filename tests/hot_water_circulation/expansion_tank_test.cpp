@@ -119,8 +119,12 @@ TEST_F(ThermalWindow, MessagesEndTheCalculation)
         {"55", "55", "125", "45", "120", kTemperatureMessage, "cold 45 is not a column"},
         {"55", "55", "125", "45", "hot", kTemperatureMessage, "cold tested before hot"},
         {"55", "55", "125", "40", "100", kTemperatureMessage, "no 100 row"},
-        {"55", "55", "125", "40", "", QString(), "hot not a number: silent"},
-        {"", "55", "125", "40", "120", QString(), "pressure not a number: silent"},
+        {"55", "55", "125", "40", "", "Please enter a number in the Hot Water Storage Temperature box!",
+         "hot not a number: named"},
+        {"", "55", "125", "40", "120", "Please enter a number in the Tank Pre-charged Pressure box!",
+         "pressure not a number: named"},
+        {"130", "x", "125", "40", "120", "Please enter a number in the System Static Pressure box!",
+         "the pressures are all read before they are compared"},
     };
     for (const auto& c : cases) {
         fake().messages.clear();
@@ -133,14 +137,17 @@ TEST_F(ThermalWindow, MessagesEndTheCalculation)
         EXPECT_EQ(text(w, "Text1"), "1.9") << c.why;
         EXPECT_EQ(text(w, "Text2"), "1") << c.why;
     }
-    // A volume that is no number, or one too large to represent, changes nothing.
-    fake().messages.clear();
-    for (const char* stor : {"lots", "1e308"}) {
+    // A volume that is no number, or one too large to represent, changes nothing;
+    // only the first is a box to correct.
+    const std::pair<const char*, QStringList> volumes[] = {
+        {"lots", {"Please enter a number in the Volume of Storage Tanks box!"}}, {"1e308", {}}};
+    for (const auto& [stor, messages] : volumes) {
+        fake().messages.clear();
         inputs("55", "55", "125", "40", "120", stor, "1e308");
         click(w, "cmdCalculate");
         EXPECT_EQ(text(w, "Text1"), "1.9") << stor;
+        EXPECT_EQ(fake().messageTexts(), messages) << stor;
     }
-    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(ThermalWindow, ClearAndPipeVolume)
@@ -226,6 +233,7 @@ TEST(ExpansionTankEngine, SizesAndWhereCalculateEnds)
         std::optional<double> tank, acceptance;  // nothing: kept
         std::optional<std::string> message;
         const char* why;
+        const void* (*noted)(const Inputs&) = nullptr;  // the input noted as unreadable, if any
     };
     const Case cases[] = {
         {{f(40), f(55), f(125), n(40), n(140), n(200), n(20)}, 8.3, 5.1, std::nullopt,
@@ -240,9 +248,16 @@ TEST(ExpansionTankEngine, SizesAndWhereCalculateEnds)
         {{f(40), f(55), f(125), n(40), n(100), n(200), n(20)}, std::nullopt, std::nullopt, expansion_tank::kTemperatureMessage,
          "hot 100 is not a row"},
         {{SingleEntry::notANumber(), f(55), f(125), n(45), n(140), n(200), n(20)}, std::nullopt, std::nullopt,
-         std::nullopt, "a precharge that is no number ends it before any message"},
+         std::nullopt, "a precharge that is no number ends it before any message",
+         [](const Inputs& in) -> const void* { return &in.prechargePsig; }},
+        {{f(130), SingleEntry::blank(), f(125), n(40), n(140), n(200), n(20)}, std::nullopt, std::nullopt,
+         std::nullopt, "a blank static pressure ends it before the precharge is compared",
+         [](const Inputs& in) -> const void* { return &in.staticPsig; }},
         {{f(40), f(55), f(125), n(40), n(140), NumberEntry::blank(), n(20)}, std::nullopt, std::nullopt,
-         std::nullopt, "a blank storage volume ends it silently"},
+         std::nullopt, "a blank storage volume ends it",
+         [](const Inputs& in) -> const void* { return &in.storageGallons; }},
+        {{f(40), f(55), f(125), n(45), NumberEntry::notANumber(), n(200), n(20)}, std::nullopt, std::nullopt,
+         expansion_tank::kTemperatureMessage, "the cold column is tested before the hot temperature is read"},
     };
     for (const Case& c : cases) {
         const Results r = calculate(c.in);
@@ -250,6 +265,7 @@ TEST(ExpansionTankEngine, SizesAndWhereCalculateEnds)
         EXPECT_EQ(r.tankGallons.isKept(), !c.tank) << c.why;
         EXPECT_EQ(r.acceptanceGallons.value(), c.acceptance) << c.why;
         EXPECT_EQ(r.message, c.message) << c.why;
+        EXPECT_EQ(r.unreadable.input(), c.noted ? c.noted(c.in) : nullptr) << c.why;
     }
     EXPECT_EQ(QString::fromLatin1(expansion_tank::kStaticMessage), kStaticMessage) << "Tand, as always shown";
 }

@@ -51,6 +51,13 @@ TEST(MixingValveFlows, CalculateNeedsFourNumbers)
         EXPECT_FALSE(r.coldGpm);
         EXPECT_FALSE(r.hotGpm);
     }
+    // The first of the four without a number is noted; equal temperatures are
+    // numbers, and no box to correct.
+    EXPECT_TRUE(calculate(missing[0]).unreadable.is(missing[0].coldF));
+    EXPECT_TRUE(calculate(missing[1]).unreadable.is(missing[1].mixedGpm));
+    EXPECT_FALSE(calculate(missing[2]).unreadable);
+    const Inputs twoMissing{n(40), NumberEntry::notANumber(), NumberEntry::blank(), NumberEntry::blank()};
+    EXPECT_TRUE(calculate(twoMissing).unreadable.is(twoMissing.hotF)) << "the hot temperature before the mixed one";
 }
 
 class MixingWindow : public DataWindowTest<Formmix> {
@@ -116,23 +123,29 @@ TEST_F(MixingWindow, CalculateSplitsTheFlowAndShowsTheBars)
     EXPECT_TRUE(fake().messages.empty());
 }
 
-TEST_F(MixingWindow, NoFlowsWithoutNumbersButCopiesAndBars)
+TEST_F(MixingWindow, NoFlowsWithoutNumbersButCopiesAndBarsAndTheBoxIsNamed)
 {
     struct Case {
-        const char *tc, *th, *tm, *q, *why;
+        const char *tc, *th, *tm, *q;
+        QString message;
+        const char* why;
     };
+    const QString noFlow = QStringLiteral("Please enter a number in the Mixed Water Flow Demand box!");
     const Case cases[] = {
-        {"60", "60", "60", "10", "equal inlet temperatures"},
-        {"40", "140", "105", "", "blank flow"},
-        {"40", "140", "105", " ", "the blank Clear leaves"},
-        {"cold", "140", "105", "10", "cold not a number"},
+        {"60", "60", "60", "10", {}, "equal inlet temperatures"},
+        {"40", "140", "105", "", noFlow, "blank flow"},
+        {"40", "140", "105", " ", noFlow, "the blank Clear leaves"},
+        {"cold", "140", "105", "10", "Please enter a number in the Cold Water Inlet Temperature box!",
+         "cold not a number"},
     };
     for (const auto& c : cases) {
         inputs("40", "140", "105", "10");
         click(w, "cmdCalculate(4)");
         click(w, "cmdClear(1)");
         inputs(c.tc, c.th, c.tm, c.q);
+        fake().reset();
         click(w, "cmdCalculate(4)");
+        EXPECT_EQ(fake().messageTexts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.why;
         EXPECT_EQ(text(w, "Text7"), "") << c.why;  // empty, not a 0 that no input supports
         EXPECT_EQ(text(w, "Text9"), "") << c.why;
         EXPECT_EQ(text(w, "Text6"), c.tc) << c.why;

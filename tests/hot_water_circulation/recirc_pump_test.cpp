@@ -1,4 +1,5 @@
 #include <QTest>
+#include <functional>
 
 #include "hot_water_circulation/frmRecirc.h"
 #include "hot_water_circulation/recirc_pump.h"
@@ -148,7 +149,7 @@ TEST_F(RecircWindow, MissingInputsGiveNoHead)
     EXPECT_EQ(text(w, "lblS(3)"), "6945");
 }
 
-TEST_F(RecircWindow, TextThatIsNotANumberGivesNoFigureFromIt)
+TEST_F(RecircWindow, TextThatIsNotANumberGivesNoFigureFromItAndIsNamed)
 {
     // The second worked example with the selected flow 2.
     const auto workedExample = [&] {
@@ -162,8 +163,10 @@ TEST_F(RecircWindow, TextThatIsNotANumberGivesNoFigureFromIt)
     // nothing from it; the selected flow's figures do not depend on it and stand.
     workedExample();
     calculate();
+    ASSERT_TRUE(fake().messages.empty());
     setTextOf(w->supplyLengths()[2], "1OO");
     calculate();
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the 1\" Supply Piping box!"});
     for (const char* b : {"lblS(3)", "lblT(4)", "lblT(5)", "Text10", "Text11"}) EXPECT_EQ(text(w, b), "") << b;
     EXPECT_EQ(text(w, "Text7"), "16.46");
     EXPECT_EQ(text(w, "Text12"), "1.32");
@@ -171,9 +174,11 @@ TEST_F(RecircWindow, TextThatIsNotANumberGivesNoFigureFromIt)
 
     // A fittings allowance that is not a number: no head and no rate at either
     // flow; the heat loss, flow and velocities stand.
+    fake().reset();
     workedExample();
     type(w, "Combo2", "50%");
     calculate();
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Allowance for Fittings box!"});
     for (const char* b : {"lblT(5)", "Text11", "Text7", "Text13"}) EXPECT_EQ(text(w, b), "") << b;
     EXPECT_EQ(text(w, "lblS(3)"), "6945");
     EXPECT_EQ(text(w, "lblT(4)"), "1.38");
@@ -182,12 +187,13 @@ TEST_F(RecircWindow, TextThatIsNotANumberGivesNoFigureFromIt)
 
     // A blank allowance is none: pipe friction 2.5025 / 1.5 = 1.6683 ft, head
     // 1.6683 + 11.55 = 13.218 cut to 13.21, rate 1.6683 / 250 x 100 = 0.667 cut to 0.66.
+    fake().reset();
     workedExample();
     type(w, "Combo2", " ");
     calculate();
     EXPECT_EQ(text(w, "lblT(5)"), "13.21");
     EXPECT_EQ(text(w, "Text11"), "0.66");
-    EXPECT_TRUE(fake().messages.empty());
+    EXPECT_TRUE(fake().messages.empty()) << "a blank allowance is none, not a box to correct";
 }
 
 TEST_F(RecircWindow, ClearKeepsProjectAndCombos)
@@ -335,6 +341,56 @@ TEST(RecircPumpEngine, WorkedExampleAndWhatFollowsTheShownFlow)
     r = calculate(in);
     EXPECT_TRUE(r.minimumFlowGpm.isKept());
     EXPECT_EQ(r.velocityAtMinimumFps.value(), 0.91) << "from the 1.38 still shown";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecircPumpEngine, FirstInputWithoutANumberIsNoted)
+{
+    using namespace recirc_pump;
+    const NumberEntry text = NumberEntry::notANumber(), blank = NumberEntry::blank();
+    struct Case {
+        std::function<void(Inputs&)> change;
+        std::function<const void*(const Inputs&)> noted;  // null: nothing noted
+        const char* why;
+    };
+    const auto none = [](const Inputs&) -> const void* { return nullptr; };
+    const Case cases[] = {
+        {[](Inputs&) {}, none, "the worked example has every number"},
+        {[&](Inputs& in) { in.supplyLengthsFt[2] = text; }, [](const Inputs& in) { return &in.supplyLengthsFt[2]; },
+         "a supply length that is text"},
+        {[&](Inputs& in) { in.supplyLengthsFt[0] = blank; }, none, "a blank supply length is no pipe"},
+        {[&](Inputs& in) { in.fittingsPercent = blank; }, none, "a blank fittings allowance is none"},
+        {[&](Inputs& in) { in.selectedGpm = blank; }, none, "a blank selected flow is no flow selected"},
+        {[](Inputs& in) { in.insulation = "1.0"; }, none, "the insulation is a choice of the list, not a number"},
+        {[&](Inputs& in) { in.returnLengthFt = blank; }, [](const Inputs& in) { return &in.returnLengthFt; },
+         "the head needs a return length: a blank one is noted"},
+        {[&](Inputs& in) { in.fittingsPercent = text; }, [](const Inputs& in) { return &in.fittingsPercent; },
+         "a fittings allowance that is text"},
+        {[&](Inputs& in) {
+             in.supplyLengthsFt[8] = text;
+             in.returnLengthFt = text;
+         },
+         [](const Inputs& in) { return &in.supplyLengthsFt[8]; }, "the supply lengths come before the return line"},
+        {[&](Inputs& in) {
+             in.ambientF = text;
+             in.valvePsi = blank;
+         },
+         [](const Inputs& in) { return &in.ambientF; }, "the temperatures come before the valve loss"},
+        {[&](Inputs& in) {
+             in.selectedGpm = text;
+             in.valvePsi = text;
+         },
+         [](const Inputs& in) { return &in.selectedGpm; }, "the selected flow comes before the valve loss"},
+    };
+    for (const Case& c : cases) {
+        Inputs in = workedRecirc();
+        c.change(in);
+        const Results r = calculate(in);
+        EXPECT_EQ(r.unreadable.input(), c.noted(in)) << c.why;
+    }
 }
 
 }  // namespace

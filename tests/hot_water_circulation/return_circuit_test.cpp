@@ -106,32 +106,39 @@ TEST_F(CircuitWindow, SizesAndMissingInputs)
 
 TEST_F(CircuitWindow, SectionWithInputsButNoFrictionLeavesNoTotal)
 {
-    // The worked total 15.12 = 1.96 + 1.61 + 11.55 with a third section beside it.
+    // The worked total 15.12 = 1.96 + 1.61 + 11.55 with a third section beside it;
+    // a box of a used section without a number is named by its column and section.
     struct Case {
-        const char *length, *flow, *size, *total, *why;
+        const char *length, *flow, *size, *total;
+        QString message;
+        const char* why;
     };
     const Case cases[] = {
-        {"0", "0", "0", "15.12", "an unused section as the window opens adds nothing"},
-        {" ", " ", " ", "15.12", "a wholly blank section adds nothing"},
-        {"0", " ", "0", "15.12", "blank and 0 mixed: still unused"},
-        {"100", "2", "0", "", "a size of 0 has no bore beside a length and flow"},
-        {"100", " ", "0.75", "", "a blank flow beside filled boxes"},
-        {" ", "2", "0.75", "", "a blank length beside filled boxes"},
-        {"100", "2", "1/2", "", "a size that is not a number"},
-        {"100", "-2", "0.75", "", "a negative flow cannot be worked out"},
-        {"100", "2", "0.5", "26.73", "a third worked section: 1.96 + 1.61 + 11.61 + 11.55"},
+        {"0", "0", "0", "15.12", {}, "an unused section as the window opens adds nothing"},
+        {" ", " ", " ", "15.12", {}, "a wholly blank section adds nothing"},
+        {"0", " ", "0", "15.12", {}, "blank and 0 mixed: still unused"},
+        {"100", "2", "0", "", {}, "a size of 0 has no bore beside a length and flow"},
+        {"100", " ", "0.75", "", "Please enter a number in the Total flow in section 3 box!",
+         "a blank flow beside filled boxes"},
+        {" ", "2", "0.75", "", "Please enter a number in the Length of section 3 box!",
+         "a blank length beside filled boxes"},
+        {"100", "2", "1/2", "", "Please enter a number in the Pipe Size of section 3 box!",
+         "a size that is not a number"},
+        {"100", "-2", "0.75", "", {}, "a negative flow cannot be worked out"},
+        {"100", "2", "0.5", "26.73", {}, "a third worked section: 1.96 + 1.61 + 11.61 + 11.55"},
     };
     for (const Case& c : cases) {
         section(1, "100", "2", "0.75");
         section(2, "50", "1", "0.5");
         section(3, c.length, c.flow, c.size);
         type(w, "Combo17", "5");
+        fake().reset();
         click(w, "Command2");
         EXPECT_EQ(friction(1), "1.96") << c.why;
         EXPECT_EQ(friction(2), "1.61") << c.why;
         EXPECT_EQ(text(w, "Text58"), c.total) << c.why;
+        EXPECT_EQ(fake().messageTexts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.why;
     }
-    EXPECT_TRUE(fake().messages.empty());
 }
 
 TEST_F(CircuitWindow, ClearAndDataFile)
@@ -227,6 +234,43 @@ TEST(ReturnCircuitEngine, SectionsAndTotal)
     noValve.valvePsi = blank;
     EXPECT_FALSE(calculate(noValve).totalFt) << "no valve loss, no head";
     EXPECT_EQ(calculate(noValve).frictionFt[0], 1.96) << "the sections do not need it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReturnCircuitEngine, FirstBoxWithoutANumberIsNoted)
+{
+    using namespace return_circuit;
+    const auto n = [](double v) { return NumberEntry::number(v); };
+    const NumberEntry text = NumberEntry::notANumber(), blank = NumberEntry::blank();
+    Inputs in;
+    for (Section& s : in.sections) s = {n(0), n(0), n(0)};
+    in.sections[0] = {n(100), n(2), n(0.75)};
+    in.cValue = n(140);
+    in.fittingsPercent = n(50);
+    in.valvePsi = n(5);
+    EXPECT_FALSE(calculate(in).unreadable) << "every used box has a number; unused sections are all 0";
+
+    in.sections[5] = {blank, blank, blank};
+    EXPECT_FALSE(calculate(in).unreadable) << "a wholly blank section is unused, not a box to fill";
+    in.sections[1] = {blank, n(1), n(0.5)};
+    EXPECT_TRUE(calculate(in).unreadable.is(in.sections[1].lengthFt)) << "a blank length of a used section";
+
+    in.sections[1] = {n(50), text, n(0.5)};
+    in.sections[9] = {text, n(0), n(0)};
+    EXPECT_TRUE(calculate(in).unreadable.is(in.sections[9].lengthFt)) << "every length is read before any flow";
+
+    in.sections[1] = {n(50), n(1), n(0.5)};
+    in.sections[9] = {n(0), n(0), n(0)};
+    in.fittingsPercent = blank;
+    in.cValue = text;
+    EXPECT_TRUE(calculate(in).unreadable.is(in.fittingsPercent)) << "the fittings are read before the C-factor";
+    in.valvePsi = text;
+    EXPECT_TRUE(calculate(in).unreadable.is(in.valvePsi)) << "the valve loss is read before the fittings";
+    in.sections[13] = {n(0), n(0), text};
+    EXPECT_TRUE(calculate(in).unreadable.is(in.sections[13].sizeIn)) << "the sections are read before the settings";
 }
 
 }  // namespace
