@@ -6,6 +6,7 @@
 #include "common/help_form.h"
 #include "heating_loads/building_heater_sizing.h"
 #include "heating_loads/help_texts.h"
+#include "heating_loads/row_captions.h"
 
 namespace zorva {
 
@@ -305,19 +306,12 @@ frmheater::frmheater() : CalculatorWindow(kName)
     // not its name: a rate stands right of the row's "X", a user row has no
     // caption but the name typed into it, and the demand factor's caption is
     // hidden with it in the instantaneous mode, whose results still use it.
-    const std::pair<QComboBox*, QLabel*> rateRows[] = {
-        {Combo2, Label1[0]},   {Combo3, Label1[1]},   {Combo4, Label1[2]},   {Combo5, Label1[3]},
-        {Combo6, Label1[4]},   {Combo7, Label1[5]},   {Combo1, Label1[6]},   {Combo8, Label1[7]},
-        {Combo19, Label1[8]},  {Combo15, Label1[9]},  {Combo9, Label1[10]},  {Combo10, Label1[11]},
-        {Combo12, Label1[12]}, {Combo13, Label1[13]}};
-    for (auto [rateBox, row] : rateRows) captionBy(rateBox, captionText(row->text()) + QStringLiteral(" rate"));
-    const std::pair<QLineEdit*, QLineEdit*> userRows[] = {
-        {Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}};
-    for (std::size_t i = 0; i < std::size(userRows); ++i) {
-        const QString row = QStringLiteral("user row %1").arg(i + 1);
-        captionBy(userRows[i].first, row + QStringLiteral(" quantity"));
-        captionBy(userRows[i].second, row + QStringLiteral(" rate"));
-    }
+    heating_loads::captionFixtureRows(
+        *this,
+        {{Combo2, Label1[0]}, {Combo3, Label1[1]}, {Combo4, Label1[2]}, {Combo5, Label1[3]}, {Combo6, Label1[4]},
+         {Combo7, Label1[5]}, {Combo1, Label1[6]}, {Combo8, Label1[7]}, {Combo19, Label1[8]}, {Combo15, Label1[9]},
+         {Combo9, Label1[10]}, {Combo10, Label1[11]}, {Combo12, Label1[12]}, {Combo13, Label1[13]}},
+        {{Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}});
     captionBy(Combo22, Label30);
 
     // Tab order: the project boxes, the fixture rows column by column, the inputs.

@@ -7,6 +7,7 @@
 #include "heating_loads/help_texts.h"
 #include "heating_loads/kitchen_loads.h"
 #include "heating_loads/pictures.h"
+#include "heating_loads/row_captions.h"
 
 namespace zorva {
 
@@ -64,18 +65,12 @@ frmkitchen2::frmkitchen2() : CalculatorWindow(kName)
 // but the name typed into it, and an other load's caption reaches over its box.
 void frmkitchen2::nameBoxesWithoutACaption()
 {
-    const std::pair<QComboBox*, QLabel*> rateRows[] = {
-        {Combo2, P},      {Combo3, Label10}, {Combo4, Label2},  {Combo5, Label3},    {Combo6, Label4},
-        {Combo7, Label5}, {Combo1, Label6},  {Combo8, Label7},  {Combo19, Label19},  {Combo9, Label8},
-        {Combo10, Label9[0]}, {Combo12, Label18}, {Combo13, Label20}};
-    for (auto [rateBox, row] : rateRows) captionBy(rateBox, captionText(row->text()) + QStringLiteral(" rate"));
-    const std::pair<QLineEdit*, QLineEdit*> userRows[] = {
-        {Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}};
-    for (std::size_t i = 0; i < std::size(userRows); ++i) {
-        const QString row = QStringLiteral("user row %1").arg(i + 1);
-        captionBy(userRows[i].first, row + QStringLiteral(" quantity"));
-        captionBy(userRows[i].second, row + QStringLiteral(" rate"));
-    }
+    heating_loads::captionFixtureRows(
+        *this,
+        {{Combo2, P}, {Combo3, Label10}, {Combo4, Label2}, {Combo5, Label3}, {Combo6, Label4}, {Combo7, Label5},
+         {Combo1, Label6}, {Combo8, Label7}, {Combo19, Label19}, {Combo9, Label8}, {Combo10, Label9[0]},
+         {Combo12, Label18}, {Combo13, Label20}},
+        {{Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}});
     captionBy(Text18[0], Label17[16]);
     captionBy(Text18[1], Label17[18]);
 }
