@@ -56,7 +56,7 @@ std::string rowName(Panel panel, std::size_t row)
 {
     const auto& rows = panelRows(panel);
     const water_demand::FixtureRow& fixture = rows.at(row);
-    if (fixture.nameBox.empty()) {
+    if (!fixture.isUserRow()) {
         constexpr std::string_view kBlanks = " \t\n\v\f\r";
         const std::string_view caption = fixture.caption;
         const auto first = caption.find_first_not_of(kBlanks);
@@ -64,7 +64,7 @@ std::string rowName(Panel panel, std::size_t row)
         return std::string(caption.substr(first, caption.find_last_not_of(kBlanks) - first + 1));
     }
     std::size_t firstUserRow = 0;
-    while (rows[firstUserRow].nameBox.empty()) ++firstUserRow;
+    while (!rows[firstUserRow].isUserRow()) ++firstUserRow;
     return std::string(panel == Panel::Left ? "left" : "right") + " user row " +
            std::to_string(row - firstUserRow + 1);
 }

@@ -13,6 +13,7 @@ namespace zorva {
 
 using water_demand::DemandCurve;
 using water_demand::FixtureRow;
+using water_demand::FixtureRowControls;
 using water_demand::UnitMode;
 
 namespace {
@@ -93,8 +94,8 @@ frmFixture::frmFixture() : CalculatorWindow(kName)
     Label29[1] = label("Label29(1)", {4560, 405, 495, 255}, QStringLiteral("Qty."), Frame1[1]);
     Label29[3] = label("Label29(3)", {6840, 360, 495, 255}, QStringLiteral("SFU"), Frame1[1]);
     Label29[5] = label("Label29(5)", {7440, 360, 495, 255}, QStringLiteral("DFU"), Frame1[1]);
-    buildPanel(water_demand::kLeftPanel, fixture_counts::Panel::Left);
-    buildPanel(water_demand::kRightPanel, fixture_counts::Panel::Right);
+    buildPanel(water_demand::kLeftPanel, water_demand::kLeftPanelControls, fixture_counts::Panel::Left);
+    buildPanel(water_demand::kRightPanel, water_demand::kRightPanelControls, fixture_counts::Panel::Right);
 
     // Standard buttons.
     Command1 = helpButton("Command1", standardButton(480), helpPageAction("Fixtext"));
@@ -203,12 +204,13 @@ frmFixture::frmFixture() : CalculatorWindow(kName)
     };
     chain(Text6);
     chain(Text5);
-    for (const auto* panel : {&water_demand::kLeftPanel, &water_demand::kRightPanel})
-        for (const FixtureRow& row : *panel) chain(panelBox(row.quantityBox));
+    for (const auto* panel : {&water_demand::kLeftPanelControls, &water_demand::kRightPanelControls})
+        for (const FixtureRowControls& row : *panel) chain(panelBox(row.quantityBox));
     Text4->setFocus();
 }
 
-void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerPanel>& rows,
+void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerPanel>& fixtures,
+                            const std::array<FixtureRowControls, water_demand::kRowsPerPanel>& rows,
                             fixture_counts::Panel panel)
 {
     const bool right = panel == fixture_counts::Panel::Right;
@@ -220,17 +222,18 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
         slot->setAlignment(Qt::AlignCenter);
     };
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        const FixtureRow& row = rows[n];
+        const FixtureRow& fixture = fixtures[n];
+        const FixtureRowControls& row = rows[n];
         const int top = kFirstRowTopTw + kRowStepTw * static_cast<int>(n);
         unitBox(row.quantityBox, c.quantity, top, "0");
         const QLabel* rowCaption = nullptr;
         // A user row has a name box where a named row has its caption: it is
         // named by its place among the user rows.
         const QString rowName = qs(fixture_counts::rowName(panel, n));
-        if (row.nameBox.empty()) {
+        if (!fixture.isUserRow()) {
             QLabel* l = label(qs(row.captionLabel).toLatin1().constData(), {c.caption, top + 30, captionWidth,
                                                                            kCaptionHeightTw},
-                              qs(row.caption), Frame1[1]);
+                              qs(fixture.caption), Frame1[1]);
             if (row.captionLabel == "Label9(2)") Label9[2] = l;
             if (row.captionLabel == "Label9(3)") Label9[3] = l;
             if (row.captionLabel == "Label3(1)") Label3[1] = l;
@@ -239,8 +242,8 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
             boxSlot(row.nameBox) = box(qs(row.nameBox).toLatin1().constData(),
                                        {c.caption, top, kNameBoxWidthTw, kBoxHeightTw}, QString(), Frame1[1]);
         }
-        unitBox(row.unitBox1, c.unit1, top, row.initial.unit1);
-        unitBox(row.unitBox2, c.unit2, top, row.initial.unit2);
+        unitBox(row.unitBox1, c.unit1, top, fixture.initial.unit1);
+        unitBox(row.unitBox2, c.unit2, top, fixture.initial.unit2);
         // A box is named by its column's heading, as the unit mode (or a data
         // file) shows it, and by its row.
         const std::size_t side = right ? 1 : 0;
@@ -286,8 +289,8 @@ QLineEdit* frmFixture::panelBox(std::string_view name) const
 
 void frmFixture::cmdClear_Click()
 {
-    for (const auto* panel : {&water_demand::kLeftPanel, &water_demand::kRightPanel})
-        for (const FixtureRow& row : *panel) setTextOf(panelBox(row.quantityBox), QStringLiteral("0"));
+    for (const auto* panel : {&water_demand::kLeftPanelControls, &water_demand::kRightPanelControls})
+        for (const FixtureRowControls& row : *panel) setTextOf(panelBox(row.quantityBox), QStringLiteral("0"));
     for (QLineEdit* b : {Text1[0], Text9, Text10, Text11}) setTextOf(b, QStringLiteral("0"));
     for (QLineEdit* b : {Text12, Text1[1], Text1[2], Text4, Text5, Text6, Text13, Text14})
         setTextOf(b, QStringLiteral(" "));
@@ -312,11 +315,12 @@ void frmFixture::applyMode(UnitMode mode)
     const auto headings = water_demand::modeHeadings(mode);
     for (QLabel* heading : {Label29[2], Label29[3]}) setTextOf(heading, qs(headings.unit1));
     for (QLabel* heading : {Label29[4], Label29[5]}) setTextOf(heading, qs(headings.unit2));
-    for (const auto* panel : {&water_demand::kLeftPanel, &water_demand::kRightPanel})
-        for (const FixtureRow& row : *panel)
-            if (const auto texts = water_demand::modeUnitTexts(row, mode)) {
-                setTextOf(panelBox(row.unitBox1), qs(texts->unit1));
-                setTextOf(panelBox(row.unitBox2), qs(texts->unit2));
+    for (const auto& [fixtures, rows] : {std::pair{&water_demand::kLeftPanel, &water_demand::kLeftPanelControls},
+                                         std::pair{&water_demand::kRightPanel, &water_demand::kRightPanelControls}})
+        for (std::size_t n = 0; n < rows->size(); ++n)
+            if (const auto texts = water_demand::modeUnitTexts((*fixtures)[n], mode)) {
+                setTextOf(panelBox((*rows)[n].unitBox1), qs(texts->unit1));
+                setTextOf(panelBox((*rows)[n].unitBox2), qs(texts->unit2));
             }
     if (supplyDrainage) {
         setTextOf(Text1[1], QString());
@@ -348,8 +352,8 @@ void frmFixture::cmdCalculate_Click()
     using namespace fixture_counts;
     Inputs in;
     InputSources sources;
-    readPanel(water_demand::kLeftPanel, in.left, sources);
-    readPanel(water_demand::kRightPanel, in.right, sources);
+    readPanel(water_demand::kLeftPanelControls, in.left, sources);
+    readPanel(water_demand::kRightPanelControls, in.right, sources);
     sources.append(readInputs(in, {{Text1[0], &Inputs::estimatedGpm},
                                    {Text9, &Inputs::hvacGpm},
                                    {Text10, &Inputs::irrigationGpm},
@@ -364,7 +368,7 @@ void frmFixture::cmdCalculate_Click()
                     {Text12, &Results::totalDemandGpm}});
 }
 
-void frmFixture::readPanel(const std::array<FixtureRow, water_demand::kRowsPerPanel>& rows,
+void frmFixture::readPanel(const std::array<FixtureRowControls, water_demand::kRowsPerPanel>& rows,
                            std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries,
                            InputSources& sources) const
 {

@@ -18,6 +18,7 @@
 #include "common/fixed_text_record.h"
 #include "water_demand/fixture_count_tables.h"
 #include "water_demand/fixture_counts.h"
+#include "water_demand/frmFixture_controls.h"
 
 namespace zorva {
 
@@ -100,10 +101,11 @@ public:
 
 private:
     QLineEdit*& boxSlot(std::string_view name);
-    void buildPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows,
+    void buildPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& fixtures,
+                    const std::array<water_demand::FixtureRowControls, water_demand::kRowsPerPanel>& rows,
                     fixture_counts::Panel panel);
     void applyMode(water_demand::UnitMode mode);
-    void readPanel(const std::array<water_demand::FixtureRow, water_demand::kRowsPerPanel>& rows,
+    void readPanel(const std::array<water_demand::FixtureRowControls, water_demand::kRowsPerPanel>& rows,
                    std::array<fixture_counts::RowEntries, water_demand::kRowsPerPanel>& entries,
                    InputSources& sources) const;
     void estimateDemand(water_demand::DemandCurve curve);

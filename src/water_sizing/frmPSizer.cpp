@@ -119,25 +119,34 @@ frmPSizer::frmPSizer()
     Option3 = option("Option3", {7920, 240, 1455, 255}, QStringLiteral("HOT WATER"), false);
     setBoxBackground(Option3, kHotWaterFace);
 
-    // The fixture buttons in the order of the fixture adder table.
-    QPushButton* frmPSizer::* const fixtureButtons[] = {
-        &frmPSizer::Command30, &frmPSizer::Command29, &frmPSizer::Command28, &frmPSizer::Command27,
-        &frmPSizer::Command26, &frmPSizer::Command25, &frmPSizer::Command24, &frmPSizer::Command23,
-        &frmPSizer::Command9,  &frmPSizer::Command10, &frmPSizer::Command31, &frmPSizer::Command12,
-        &frmPSizer::Command13, &frmPSizer::Command14, &frmPSizer::Command15, &frmPSizer::Command16,
-        &frmPSizer::Command17, &frmPSizer::Command18, &frmPSizer::Command19, &frmPSizer::Command20,
-        &frmPSizer::Command21, &frmPSizer::Command22};
-    static_assert(std::size(fixtureButtons) == water_sizing::kFixtureAdders.size());
+    // The fixture buttons, one per row of the fixture adder table, in its order.
+    struct AdderButton {
+        const char* name;
+        QPushButton* frmPSizer::*member;
+    };
+    static constexpr AdderButton kAdderButtons[] = {
+        {"Command30", &frmPSizer::Command30}, {"Command29", &frmPSizer::Command29},
+        {"Command28", &frmPSizer::Command28}, {"Command27", &frmPSizer::Command27},
+        {"Command26", &frmPSizer::Command26}, {"Command25", &frmPSizer::Command25},
+        {"Command24", &frmPSizer::Command24}, {"Command23", &frmPSizer::Command23},
+        {"Command9", &frmPSizer::Command9},   {"Command10", &frmPSizer::Command10},
+        {"Command31", &frmPSizer::Command31}, {"Command12", &frmPSizer::Command12},
+        {"Command13", &frmPSizer::Command13}, {"Command14", &frmPSizer::Command14},
+        {"Command15", &frmPSizer::Command15}, {"Command16", &frmPSizer::Command16},
+        {"Command17", &frmPSizer::Command17}, {"Command18", &frmPSizer::Command18},
+        {"Command19", &frmPSizer::Command19}, {"Command20", &frmPSizer::Command20},
+        {"Command21", &frmPSizer::Command21}, {"Command22", &frmPSizer::Command22}};
+    static_assert(std::size(kAdderButtons) == water_sizing::kFixtureAdders.size());
     for (std::size_t i = 0; i < water_sizing::kFixtureAdders.size(); ++i) {
         const FixtureAdder& fixture = water_sizing::kFixtureAdders[i];
+        const AdderButton& adder = kAdderButtons[i];
         const bool left = i < water_sizing::kFixtureAdderRowsPerColumn;
         const int row = static_cast<int>(left ? i : i - water_sizing::kFixtureAdderRowsPerColumn);
         Twips place{left ? kAdderLeftColumnTw : kAdderRightColumnTw, kAdderFirstTopTw + kAdderRowStepTw * row,
                     kAdderButtonWidthTw, kButtonHeightTw};
-        if (fixture.button == "Command22") place = kWasherSterilizerTw;
-        QPushButton* b = button(fixture.button.data(), place, QString::fromLatin1(fixture.caption.data(),
-                                                                                  fixture.caption.size()));
-        this->*fixtureButtons[i] = b;
+        if (adder.member == &frmPSizer::Command22) place = kWasherSterilizerTw;
+        QPushButton* b = button(adder.name, place, QString::fromLatin1(fixture.caption.data(), fixture.caption.size()));
+        this->*adder.member = b;
         onClick(b, [this, &fixture] { FixtureButton_Click(fixture); });
     }
 

@@ -90,43 +90,44 @@ float percentLoaded(double totalSfu, double capacitySfu);
 
 // ---------------------------------------------------------------- fixture adders
 
-// One fixture button of the adder panel: the SFU one fixture adds on hot and on
-// cold water; no value where the fixture has no load on that water.
+// One fixture of the adder panel: the supply fixture units (SFU) one fixture
+// adds on hot and on cold water; no value where the fixture has no load on
+// that water.
 struct FixtureAdder {
-    std::string_view button;    // control name
-    std::string_view caption;
+    std::string_view caption;  // the fixture as its button names it
     std::optional<double> hotSfu;
     std::optional<double> coldSfu;
 };
 
 inline constexpr std::optional<double> kNoLoad{};
 
-// FixtureAdderTable, in panel order: the left column top to bottom, then the
-// right column.
+// FixtureAdderTable: the supply fixture units of one fixture of each kind, on
+// hot and on cold water, one row per fixture button, in panel order (the left
+// column top to bottom, then the right column).
 inline constexpr std::array<FixtureAdder, 22> kFixtureAdders{{
-    // button       caption              hot SFU  cold SFU
-    {"Command30", "PRIV LAV", 1, 1},
-    {"Command29", "PUBLIC LAV", 1.5, 1.5},
-    {"Command28", "PRIVATE  WC FV", kNoLoad, 6},
-    {"Command27", "PUBLIC WC FV", kNoLoad, 10},
-    {"Command26", "PRIV WC TANK", kNoLoad, 5},
-    {"Command25", "PUB WC TANK", kNoLoad, 5},
-    {"Command24", "URINAL", kNoLoad, 5},
-    {"Command23", "PUBLIC SHW", 2.5, 2},
-    {"Command9", "PRIVATE SHW", 2, 1},
-    {"Command10", "PRIVATE BATH", 2.5, 1.5},
-    {"Command31", "STEAM STER.", kNoLoad, 3},
-    {"Command12", "COMB FIXT", 1, 6},
-    {"Command13", "DRINKING FOUN.", kNoLoad, 0.5},
-    {"Command14", "MOP BASIN", 2.5, 2},
-    {"Command15", "BATH GRP TANK", 1.5, 2.7},
-    {"Command16", "BATH GRP FV", 3, 6},
-    {"Command17", "WASH MACHINE", 2, 1.5},
-    {"Command18", "SCRUB SINK", 3, 2.5},
-    {"Command19", "CLINICAL SINK", 2.5, 10},
-    {"Command20", "COUNT. SINK", 2, 2},
-    {"Command21", "WALL HYDR.", kNoLoad, 5},
-    {"Command22", "WASHER/STER.", 2, 5},
+    // caption              hot SFU  cold SFU
+    {"PRIV LAV", 1, 1},
+    {"PUBLIC LAV", 1.5, 1.5},
+    {"PRIVATE  WC FV", kNoLoad, 6},
+    {"PUBLIC WC FV", kNoLoad, 10},
+    {"PRIV WC TANK", kNoLoad, 5},
+    {"PUB WC TANK", kNoLoad, 5},
+    {"URINAL", kNoLoad, 5},
+    {"PUBLIC SHW", 2.5, 2},
+    {"PRIVATE SHW", 2, 1},
+    {"PRIVATE BATH", 2.5, 1.5},
+    {"STEAM STER.", kNoLoad, 3},
+    {"COMB FIXT", 1, 6},
+    {"DRINKING FOUN.", kNoLoad, 0.5},
+    {"MOP BASIN", 2.5, 2},
+    {"BATH GRP TANK", 1.5, 2.7},
+    {"BATH GRP FV", 3, 6},
+    {"WASH MACHINE", 2, 1.5},
+    {"SCRUB SINK", 3, 2.5},
+    {"CLINICAL SINK", 2.5, 10},
+    {"COUNT. SINK", 2, 2},
+    {"WALL HYDR.", kNoLoad, 5},
+    {"WASHER/STER.", 2, 5},
 }};
 
 // Rows per column of the adder panel (the first 11 rows are the left column).

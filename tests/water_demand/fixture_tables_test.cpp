@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "water_demand/fixture_count_tables.h"
+#include "water_demand/frmFixture_controls.h"
 
 namespace zorva::water_demand {
 namespace {
@@ -20,6 +21,14 @@ std::vector<FixtureRow> allRows()
     return rows;
 }
 
+// The window's controls of the rows, in the order of allRows().
+std::vector<FixtureRowControls> allRowControls()
+{
+    std::vector<FixtureRowControls> rows(kLeftPanelControls.begin(), kLeftPanelControls.end());
+    rows.insert(rows.end(), kRightPanelControls.begin(), kRightPanelControls.end());
+    return rows;
+}
+
 // ---------------------------------------------------------------- rows
 
 TEST(FixtureRows, EveryBoxBelongsToOneRowOnly)
@@ -27,7 +36,7 @@ TEST(FixtureRows, EveryBoxBelongsToOneRowOnly)
     // 46 rows of three boxes: 138 boxes, none shared, so no quantity can be
     // counted twice or multiplied by another row's units.
     std::set<std::string_view> boxes;
-    for (const FixtureRow& r : allRows()) {
+    for (const FixtureRowControls& r : allRowControls()) {
         boxes.insert(r.quantityBox);
         boxes.insert(r.unitBox1);
         boxes.insert(r.unitBox2);
@@ -39,13 +48,20 @@ TEST(FixtureRows, NamedAndUserRowsOfEachPanel)
 {
     auto count = [](const auto& panel, bool user) {
         int n = 0;
-        for (const FixtureRow& r : panel) n += (r.nameBox.empty() != user);
+        for (const FixtureRow& r : panel) n += (r.isUserRow() == user);
         return n;
     };
     EXPECT_EQ(count(kLeftPanel, false), 19);
     EXPECT_EQ(count(kLeftPanel, true), 4);
     EXPECT_EQ(count(kRightPanel, false), 18);
     EXPECT_EQ(count(kRightPanel, true), 5);
+    // The window gives a named row a caption label and a user row a name box.
+    const std::vector<FixtureRow> rows = allRows();
+    const std::vector<FixtureRowControls> controls = allRowControls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(controls[i].nameBox.empty(), !rows[i].isUserRow()) << i;
+        EXPECT_EQ(controls[i].captionLabel.empty(), rows[i].isUserRow()) << i;
+    }
     // Both modes cover the 37 named rows and the first user row of each panel.
     int withModes = 0;
     for (const FixtureRow& r : allRows())
@@ -59,10 +75,13 @@ TEST(FixtureRows, SupplyDrainageSetDiffersFromOpeningTextsInFourBoxes)
     // 6 (opens 4), Private FV DFU 4 (opens 3), Urinal DFU 2 (opens 4) and the
     // Sterilizers' SFU 6 (opens " 6").
     std::set<std::string_view> differing;
-    for (const FixtureRow& r : allRows()) {
+    const std::vector<FixtureRow> rows = allRows();
+    const std::vector<FixtureRowControls> controls = allRowControls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FixtureRow& r = rows[i];
         if (!r.supplyDrainage) continue;
-        if (r.supplyDrainage->unit1 != r.initial.unit1) differing.insert(r.unitBox1);
-        if (r.supplyDrainage->unit2 != r.initial.unit2) differing.insert(r.unitBox2);
+        if (r.supplyDrainage->unit1 != r.initial.unit1) differing.insert(controls[i].unitBox1);
+        if (r.supplyDrainage->unit2 != r.initial.unit2) differing.insert(controls[i].unitBox2);
     }
     EXPECT_EQ(differing, (std::set<std::string_view>{"Text3(6)", "TEXT2(5)", "Text3(5)", "TEXT2(48)"}));
 }
@@ -85,9 +104,9 @@ TEST(FixtureRows, ModeTextsOfSampleRows)
     };
     for (const Case& c : cases) {
         const auto texts = modeUnitTexts(c.row, c.mode);
-        ASSERT_TRUE(texts.has_value()) << c.row.quantityBox;
-        EXPECT_EQ(texts->unit1, c.unit1) << c.row.quantityBox;
-        EXPECT_EQ(texts->unit2, c.unit2) << c.row.quantityBox;
+        ASSERT_TRUE(texts.has_value()) << c.row.caption;
+        EXPECT_EQ(texts->unit1, c.unit1) << c.row.caption;
+        EXPECT_EQ(texts->unit2, c.unit2) << c.row.caption;
     }
     EXPECT_FALSE(modeUnitTexts(kLeftPanel[20], UnitMode::SupplyDrainage).has_value());   // left user row 2
     EXPECT_FALSE(modeUnitTexts(kRightPanel[22], UnitMode::ColdHot).has_value());         // right user row 5

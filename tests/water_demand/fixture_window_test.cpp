@@ -42,7 +42,7 @@ TEST_F(FixtureWindow, OpensWithItsDesignTexts)
     EXPECT_EQ(text(w, "Label9(1)"), "  Project Water/Drainage Loads");
     // Every quantity box starts at "0".
     int quantities = 0;
-    for (const auto* panel : {&water_demand::kLeftPanel, &water_demand::kRightPanel})
+    for (const auto* panel : {&water_demand::kLeftPanelControls, &water_demand::kRightPanelControls})
         for (const auto& row : *panel) {
             EXPECT_EQ(w->panelBox(row.quantityBox)->text(), "0") << row.quantityBox.data();
             ++quantities;

@@ -115,17 +115,17 @@ TEST(WaterPipeSizer, PercentThatCannotBeHeldIsKept)
     EXPECT_TRUE(r.percentLoaded.isKept());
 }
 
-const FixtureAdder& fixture(std::string_view button)
+const FixtureAdder& fixture(std::string_view caption)
 {
     for (const FixtureAdder& f : water_sizing::kFixtureAdders)
-        if (f.button == button) return f;
-    throw std::out_of_range(std::string(button));
+        if (f.caption == caption) return f;
+    throw std::out_of_range(std::string(caption));
 }
 
 TEST(WaterPipeSizerAdder, OnePressOfAFixtureButton)
 {
     struct Case {
-        const char* button;
+        const char* fixture;
         const char* units;
         bool hot;
         const char* after;
@@ -133,22 +133,22 @@ TEST(WaterPipeSizerAdder, OnePressOfAFixtureButton)
         const char* why;
     };
     const Case cases[] = {
-        {"Command10", "", false, "1.5", false, "PRIVATE BATH on cold from an empty box"},
-        {"Command15", "1.5", false, "4.2", false, "then BATH GRP TANK: 1.5 + 2.7"},
-        {"Command15", "", true, "1.5", false, "BATH GRP TANK on hot"},
-        {"Command24", "10", false, "15", false, "URINAL adds 5"},
-        {"Command21", "10", false, "15", false, "WALL HYDR. adds 5"},
-        {"Command26", "-3", false, "2", false, "PRIV WC TANK on -3"},
-        {"Command9", "0", true, "2", false, "PRIVATE SHW on hot after Clear"},
-        {"Command24", "", true, "kept", false, "URINAL has no hot load: an empty box stays empty"},
-        {"Command13", "4", true, "kept", false, "DRINKING FOUN. has no hot load"},
-        {"Command24", "abc", true, "kept", false, "no hot load: the box is not read, so nothing to tell"},
-        {"Command30", " ", false, "kept", true, "one blank is no number, and not empty"},
-        {"Command30", "abc", false, "kept", true, "letters"},
+        {"PRIVATE BATH", "", false, "1.5", false, "PRIVATE BATH on cold from an empty box"},
+        {"BATH GRP TANK", "1.5", false, "4.2", false, "then BATH GRP TANK: 1.5 + 2.7"},
+        {"BATH GRP TANK", "", true, "1.5", false, "BATH GRP TANK on hot"},
+        {"URINAL", "10", false, "15", false, "URINAL adds 5"},
+        {"WALL HYDR.", "10", false, "15", false, "WALL HYDR. adds 5"},
+        {"PRIV WC TANK", "-3", false, "2", false, "PRIV WC TANK on -3"},
+        {"PRIVATE SHW", "0", true, "2", false, "PRIVATE SHW on hot after Clear"},
+        {"URINAL", "", true, "kept", false, "URINAL has no hot load: an empty box stays empty"},
+        {"DRINKING FOUN.", "4", true, "kept", false, "DRINKING FOUN. has no hot load"},
+        {"URINAL", "abc", true, "kept", false, "no hot load: the box is not read, so nothing to tell"},
+        {"PRIV LAV", " ", false, "kept", true, "one blank is no number, and not empty"},
+        {"PRIV LAV", "abc", false, "kept", true, "letters"},
     };
     for (const Case& c : cases) {
         const AdderInputs in{c.units, c.hot};
-        const AdderResults r = addFixture(fixture(c.button), in);
+        const AdderResults r = addFixture(fixture(c.fixture), in);
         EXPECT_EQ(shown(r.additionalSfu), c.after) << c.why;
         EXPECT_EQ(r.unreadable.is(in.additionalSfuText), c.unreadable) << c.why;
         EXPECT_EQ(static_cast<bool>(r.unreadable), c.unreadable) << c.why;
