@@ -15,10 +15,14 @@
 // nearest float of each decimal. A caller that needs a number where there is
 // none takes 0, which makes the friction formula fail by division by zero.
 //
-// The gas pipe sizers' steel bores are a different table and stay separate.
+// The gas pipe sizers' size tables are built on this one: their bores that are
+// the schedule 40 steel (fuel gas, vacuum step-up) or type L copper (medical
+// gas) bore of their size come from here through boreIn; their own values that
+// differ from it stay in those tables, each marked there.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -67,6 +71,19 @@ inline constexpr std::array<Row, 19> kRows{{
     {"12",    {ZORVA_BORE(11.565), ZORVA_BORE(11.315), ZORVA_BORE(11.617), ZORVA_BORE(11.938),  ZORVA_BORE(11.376)}},
 }};
 #undef ZORVA_BORE
+
+// The bore in inches of a nominal size in a column, for tables built on this
+// one: a size the column has no bore for does not compile.
+//   boreIn(PipeType::Steel40, "1-1/4") == 1.380
+consteval double boreIn(PipeType type, std::string_view nominalSize)
+{
+    for (const Row& row : kRows)
+        if (row.nominalSize == nominalSize && row.bores[static_cast<std::size_t>(type)].present)
+            return row.bores[static_cast<std::size_t>(type)].inches;
+    throw "the bore table has no bore of this size in this column";
+}
+consteval double schedule40SteelBoreIn(std::string_view nominalSize) { return boreIn(PipeType::Steel40, nominalSize); }
+consteval double typeLCopperBoreIn(std::string_view nominalSize) { return boreIn(PipeType::LCopper, nominalSize); }
 
 // The column a pipe type text selects (type L for any text not matched exactly).
 PipeType pipeTypeOf(std::string_view typeText);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/entry.h"
+#include "common/pipe_bores.h"
 #include "gas_piping/gas_pipe_formulas.h"
 
 namespace zorva::fuel_gas {
@@ -33,35 +34,46 @@ inline constexpr double kCopperMaxVelocityFpm = 4000.0;
 
 // ---------------------------------------------------------------- GasPipeSizeTable
 
-// One nominal size: the text shown in the Required Pipe Size box, the bore in
-// inches when the size is the first pick, and the bore after a velocity step-up
-// reaches it. Schedule 40 steel bores, but 1.385 at 1-1/4 in and the step-up
-// bore 12.01 at 12 in (the table's own values, kept as they are). The 12 in
-// first pick takes the schedule 40 bore 11.938: no 12 in pipe has a 12.5 in
-// bore, and a larger required diameter is beyond the table.
+// One nominal size: the size as the bore table names it, the text shown in the
+// Required Pipe Size box, the bore in inches when the size is the first pick,
+// and the bore after a velocity step-up reaches it. The bores are the schedule
+// 40 steel bores of the bore table (PipeInsideDiameterTable) but 1.385 at
+// 1-1/4 in and the step-up bore 12.01 at 12 in, the table's own values, kept as
+// they are. The 12 in first pick takes the schedule 40 bore 11.938: no 12 in
+// pipe has a 12.5 in bore, and a larger required diameter is beyond the table.
 struct FuelGasPipeSize {
+    std::string_view nominalSize;
     std::string_view text;
     double firstPickBoreIn;
     double stepUpBoreIn;   // 1/2 in is never reached by a step-up
 };
 
+using PipeInsideDiameterTable::schedule40SteelBoreIn;
+
+// A size with the schedule 40 bore on the first pick and on a step-up.
+consteval FuelGasPipeSize schedule40Size(std::string_view nominalSize, std::string_view text)
+{
+    const double bore = schedule40SteelBoreIn(nominalSize);
+    return {nominalSize, text, bore, bore};
+}
+
 inline constexpr std::array<FuelGasPipeSize, 15> kFuelGasPipeSizes{{
-    //  size    first pick  step-up
-    {"0.5", 0.622, 0.622},
-    {"0.75", 0.824, 0.824},
-    {"1", 1.049, 1.049},
-    {"1.25", 1.385, 1.385},
-    {"1.5", 1.61, 1.61},
-    {"2", 2.067, 2.067},
-    {"2.5", 2.469, 2.469},
-    {"3", 3.068, 3.068},
-    {"3.5", 3.548, 3.548},
-    {"4", 4.026, 4.026},
-    {"5", 5.047, 5.047},
-    {"6", 6.065, 6.065},
-    {"8", 7.981, 7.981},
-    {"10", 10.02, 10.02},
-    {"12", 11.938, 12.01},
+    //  size     text    first pick (in)  step-up (in)
+    schedule40Size("1/2", "0.5"),
+    schedule40Size("3/4", "0.75"),
+    schedule40Size("1", "1"),
+    {"1-1/4", "1.25", 1.385, 1.385},   // the table's own bore, not the schedule 40 1.380
+    schedule40Size("1-1/2", "1.5"),
+    schedule40Size("2", "2"),
+    schedule40Size("2-1/2", "2.5"),
+    schedule40Size("3", "3"),
+    schedule40Size("3-1/2", "3.5"),
+    schedule40Size("4", "4"),
+    schedule40Size("5", "5"),
+    schedule40Size("6", "6"),
+    schedule40Size("8", "8"),
+    schedule40Size("10", "10"),
+    {"12", "12", schedule40SteelBoreIn("12"), 12.01},   // step-up: the table's own 12.01
 }};
 inline constexpr std::size_t kLargestFuelGasSize = kFuelGasPipeSizes.size() - 1;
 

@@ -25,112 +25,125 @@ std::optional<float> simultaneousOutletCount(float n, float p, double z, bool ox
     return N;
 }
 
-const char* medFlowUnit(MedFlowGas gas)
+std::span<const OutletCategoryFlow> outletCategoryFlows(MedFlowGas gas)
 {
-    return gas == MedFlowGas::Oxygen || gas == MedFlowGas::NitrousOxide ? "LPM" : "SCFM";
+    const auto first = std::find_if(kOutletCategoryFlows.begin(), kOutletCategoryFlows.end(),
+                                    [gas](const OutletCategoryFlow& row) { return row.gas == gas; });
+    const auto last = std::find_if(first, kOutletCategoryFlows.end(),
+                                   [gas](const OutletCategoryFlow& row) { return row.gas != gas; });
+    return {first, last};
 }
 
 namespace {
 
-// Oxygen, LPM: categories A to D and the ventilators; E is not used.
-std::optional<float> oxygenTotal(const MedFlowInputs& in, Unreadable& u)
+const MedFlowGasRow& gasRow(MedFlowGas gas)
 {
-    const auto countA = u.blankAsZero(in.a), countB = u.blankAsZero(in.b), countC = u.blankAsZero(in.c),
-               countD = u.blankAsZero(in.d);
-    const auto ventilators = u.blankAsZero(in.ventilators);
-    if (!countA || !countB || !countC || !countD || !ventilators) return std::nullopt;
-    const float na = *countA, nd = *countD;
-    float a = 0;
-    if (na == 1) a = 50;
-    else if (na == 2) a = 80;
-    else if (na == 3) a = 100;
-    else if (na > 3) a = 100 + 20 * (na - 3);
-    const float b = 20 * *countB;
-    const auto nc = simultaneousOutletCount(*countC, 0.45f, in.z, true);
-    if (!nc) return std::nullopt;
-    const float c = 20 * *nc;
-    float d = 0;
-    if (nd == 1) d = 20;
-    else if (nd == 2) d = 40;
-    else if (nd == 3) d = 60;
-    else if (nd >= 4) {
-        const auto n = simultaneousOutletCount(nd, 0.25f, in.z, true);
-        if (!n) return std::nullopt;
-        d = std::max(60.0f, 15 * *n);
+    for (const MedFlowGasRow& row : kMedFlowGases)
+        if (row.gas == gas) return row;
+    return kMedFlowGases.front();
+}
+
+const SingleEntry& countOf(const MedFlowInputs& in, OutletCategory category)
+{
+    switch (category) {
+    case OutletCategory::A: return in.a;
+    case OutletCategory::B: return in.b;
+    case OutletCategory::C: return in.c;
+    case OutletCategory::D: return in.d;
+    default: return in.e;
     }
-    const double vents = 180 * *ventilators;
-    return float(truncateDecimals(double(a + b + c + d) + vents, 0));
 }
 
-// Medical air, SCFM: categories A to E and the ventilators.
-std::optional<float> airTotal(const MedFlowInputs& in, Unreadable& u)
+// The flow of one category of n outlets by its rule, single precision. No
+// value where N(n, p) has none or the room flow is needed and missing.
+std::optional<float> categoryFlow(const OutletCategoryFlow& row, float n, const MedFlowInputs& in,
+                                  bool keepsWholeN, Unreadable& u)
 {
-    const auto countA = u.blankAsZero(in.a), countB = u.blankAsZero(in.b), countC = u.blankAsZero(in.c),
-               countD = u.blankAsZero(in.d), countE = u.blankAsZero(in.e);
-    const auto ventilators = u.blankAsZero(in.ventilators);
-    if (!countA || !countB || !countC || !countD || !countE || !ventilators) return std::nullopt;
-    const auto nb = simultaneousOutletCount(*countB, 0.34f, in.z, false);
-    const auto nc = simultaneousOutletCount(*countC, 0.2f, in.z, false);
-    const auto nd = simultaneousOutletCount(*countD, 0.34f, in.z, false);
-    const auto ne = simultaneousOutletCount(*countE, 0.075f, in.z, false);
-    if (!nb || !nc || !nd || !ne) return std::nullopt;
-    const float sum = 0.5f * *countA + 2 * *nb + 0.5f * *nc + 1 * *nd + 0.5f * *ne;
-    return float(truncateDecimals(double(sum) + 6 * *ventilators, 2));
-}
-
-// Medical vacuum with WAGD, SCFM: categories A to E; no ventilators.
-std::optional<float> vacuumTotal(const MedFlowInputs& in, Unreadable& u)
-{
-    const auto countA = u.blankAsZero(in.a), countB = u.blankAsZero(in.b), countC = u.blankAsZero(in.c),
-               countD = u.blankAsZero(in.d), countE = u.blankAsZero(in.e);
-    if (!countA || !countB || !countC || !countD || !countE) return std::nullopt;
-    float a = 0;
-    if (*countA != 0) {
+    const float F = row.flowPerOutlet;
+    const auto inUse = [&] { return simultaneousOutletCount(n, row.probabilityOfUse, in.z, keepsWholeN); };
+    // The fixed flow of exactly 1 .. k outlets.
+    const auto fixedFlowOf = [&]() -> std::optional<float> {
+        for (int i = 0; i < row.fixedCount; ++i)
+            if (n == float(i + 1)) return row.fixedFlows[std::size_t(i)];
+        return std::nullopt;
+    };
+    const float k = float(row.fixedCount);
+    const float lastFixed = row.fixedCount > 0 ? row.fixedFlows[std::size_t(row.fixedCount - 1)] : 0.0f;
+    switch (row.rule) {
+    case FlowRule::PerOutlet: return F * n;
+    case FlowRule::PerOutletInUse: {
+        const auto N = inUse();
+        if (!N) return std::nullopt;
+        return F * *N;
+    }
+    case FlowRule::PerRoom: {
+        if (n == 0) return 0.0f;
         const auto roomFlow = u.need(in.roomFlow);
         if (!roomFlow) return std::nullopt;
-        a = *countA * *roomFlow;
+        return n * *roomFlow;
     }
-    const auto nb = simultaneousOutletCount(*countB, 0.5f, in.z, false);
-    const auto nd = simultaneousOutletCount(*countD, 0.5f, in.z, false);
-    const auto ne = simultaneousOutletCount(*countE, 0.1f, in.z, false);
-    if (!nb || !nd || !ne) return std::nullopt;
-    const float sum = a + 2 * *nb + 1 * *countC + 1 * *nd + 1 * *ne;
-    return truncateDecimals(sum, 1);
+    case FlowRule::FixedThenAdded:
+        if (const auto fixed = fixedFlowOf()) return *fixed;
+        if (n > k) return lastFixed + F * (n - k);
+        return 0.0f;
+    case FlowRule::FixedThenInUse: {
+        if (const auto fixed = fixedFlowOf()) return *fixed;
+        if (!(n >= k + 1)) return 0.0f;
+        const auto N = inUse();
+        if (!N) return std::nullopt;
+        return std::max(lastFixed, F * *N);
+    }
+    }
+    return std::nullopt;
 }
 
-// Nitrous oxide, nitrogen, carbon dioxide and WAGD count category A alone.
-std::optional<float> singleCategoryTotal(const MedFlowInputs& in, Unreadable& u)
+// The gas's total: every count of the gas read first, in the order of its
+// rows, then the flows of its categories summed in single precision in that
+// order, the ventilators added in double precision, and the sum cut.
+std::optional<float> gasTotal(const MedFlowInputs& in, Unreadable& u)
 {
-    const auto count = u.blankAsZero(in.a);
-    if (!count) return std::nullopt;
-    const float n = *count;
-    switch (in.gas) {
-    case MedFlowGas::NitrousOxide:
-        if (n == 1) return 30.0f;
-        if (n > 1) return 30 + 20 * (n - 1);
-        return 0.0f;
-    case MedFlowGas::Nitrogen: return 15 * n;
-    case MedFlowGas::CarbonDioxide: return 1 * n;
-    case MedFlowGas::Wagd:
-        if (n == 0) return 0.0f;
-        if (const auto roomFlow = u.need(in.roomFlow)) return n * *roomFlow;
-        return std::nullopt;
-    default: return std::nullopt;
+    const auto rows = outletCategoryFlows(in.gas);
+    const MedFlowGasRow& gas = gasRow(in.gas);
+
+    std::array<float, kOutletCategoryCount> counts{};   // by category
+    std::optional<double> ventilatorFlow;   // the gas counts ventilators
+    bool readable = true;
+    for (const OutletCategoryFlow& row : rows) {
+        if (row.category == OutletCategory::Ventilators) {
+            const auto ventilators = u.blankAsZero(in.ventilators);
+            if (ventilators) ventilatorFlow = double(row.flowPerOutlet) * *ventilators;
+            else readable = false;
+        } else if (const auto n = u.blankAsZero(countOf(in, row.category))) {
+            counts[std::size_t(row.category)] = *n;
+        } else {
+            readable = false;
+        }
     }
+    if (!readable) return std::nullopt;
+
+    float sum = -0.0f;   // adding to -0 leaves every flow exactly as it is, its sign included
+    for (const OutletCategoryFlow& row : rows) {
+        if (row.category == OutletCategory::Ventilators) continue;
+        const auto flow = categoryFlow(row, counts[std::size_t(row.category)], in, gas.keepsWholeN, u);
+        if (!flow) return std::nullopt;
+        sum += *flow;
+    }
+
+    if (ventilatorFlow) {
+        const double total = double(sum) + *ventilatorFlow;
+        return float(gas.totalDecimals == kTotalNotCut ? total : truncateDecimals(total, gas.totalDecimals));
+    }
+    return gas.totalDecimals == kTotalNotCut ? sum : truncateDecimals(sum, gas.totalDecimals);
 }
 
 }  // namespace
 
+const char* medFlowUnit(MedFlowGas gas) { return gasRow(gas).unit; }
+
 MedFlowResults calculateMedFlow(const MedFlowInputs& in)
 {
     MedFlowResults r;
-    Unreadable& u = r.unreadable;
-    switch (in.gas) {
-    case MedFlowGas::Oxygen: r.totalFlow = oxygenTotal(in, u); break;
-    case MedFlowGas::MedAir: r.totalFlow = airTotal(in, u); break;
-    case MedFlowGas::Vacuum: r.totalFlow = vacuumTotal(in, u); break;
-    default: r.totalFlow = singleCategoryTotal(in, u); break;
-    }
+    r.totalFlow = gasTotal(in, r.unreadable);
     if (r.totalFlow && !std::isfinite(*r.totalFlow))
         r.totalFlow.reset();
     return r;

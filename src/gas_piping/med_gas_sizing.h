@@ -13,65 +13,92 @@
 #include <string_view>
 
 #include "common/entry.h"
+#include "common/pipe_bores.h"
 
 namespace zorva::gas_piping {
 
 // ---------------------------------------------------------------- tables
 
-// MedGasPipeSizeTable, one row per nominal size: the text written for the size,
-// the limit on the required diameter d (in) up to which the first pick takes
-// it, the inside diameter (in) after a first pick and after a step-up into it.
-// The first-pick limit is the first-pick bore except at 2 in (1.985 / 1.959);
-// the step-up bores differ at 3-1/2 in (3.325) and 6 in (5.845): the table is
-// kept as the sizer has always used it.
+// MedGasPipeSizeTable, one row per nominal size: the size as the bore table
+// names it, the text written for the size, the limit on the required diameter
+// d (in) up to which the first pick takes it, the inside diameter (in) after a
+// first pick and after a step-up into it. The limits and bores are the type L
+// copper bores of the bore table (PipeInsideDiameterTable) but for four cells,
+// the table's own values, kept as the sizer has always used them: the first
+// pick at 2 in (1.959), the step-up bore at 3-1/2 in (3.325), and the limit and
+// first pick at 6 in (5.854).
 struct MedGasPipeSize {
+    std::string_view nominalSize;
     std::string_view written;
     double firstPickLimitIn;
     double firstPickIdIn;
     double stepUpIdIn;
 };
+
+using PipeInsideDiameterTable::schedule40SteelBoreIn;
+using PipeInsideDiameterTable::typeLCopperBoreIn;
+
+// A size whose limit and two bores are the type L copper bore of its size.
+consteval MedGasPipeSize typeLCopperSize(std::string_view nominalSize, std::string_view written)
+{
+    const double bore = typeLCopperBoreIn(nominalSize);
+    return {nominalSize, written, bore, bore, bore};
+}
+
 inline constexpr std::array<MedGasPipeSize, 15> kMedGasPipeSizes{{
-    {"0.5", 0.545, 0.545, 0.545},   // never stepped into
-    {"0.75", 0.785, 0.785, 0.785},
-    {"1", 1.025, 1.025, 1.025},
-    {"1.25", 1.265, 1.265, 1.265},
-    {"1.5", 1.505, 1.505, 1.505},
-    {"2", 1.985, 1.959, 1.985},
-    {"2.5", 2.465, 2.465, 2.465},
-    {"3", 2.945, 2.945, 2.945},
-    {"3.5", 3.425, 3.425, 3.325},
-    {"4", 3.905, 3.905, 3.905},
-    {"5", 4.875, 4.875, 4.875},
-    {"6", 5.854, 5.854, 5.845},
-    {"8", 7.725, 7.725, 7.725},
-    {"10", 9.625, 9.625, 9.625},
-    {"12", 11.565, 11.565, 11.565},
+    //  size      written  first-pick limit (in)  first pick (in)  step-up (in)
+    typeLCopperSize("1/2", "0.5"),   // never stepped into
+    typeLCopperSize("3/4", "0.75"),
+    typeLCopperSize("1", "1"),
+    typeLCopperSize("1-1/4", "1.25"),
+    typeLCopperSize("1-1/2", "1.5"),
+    {"2", "2", typeLCopperBoreIn("2"), 1.959, typeLCopperBoreIn("2")},   // first pick: the table's own 1.959
+    typeLCopperSize("2-1/2", "2.5"),
+    typeLCopperSize("3", "3"),
+    {"3-1/2", "3.5", typeLCopperBoreIn("3-1/2"), typeLCopperBoreIn("3-1/2"), 3.325},   // step-up: the table's own 3.325
+    typeLCopperSize("4", "4"),
+    typeLCopperSize("5", "5"),
+    {"6", "6", 5.854, 5.854, typeLCopperBoreIn("6")},   // limit and first pick: the table's own 5.854
+    typeLCopperSize("8", "8"),
+    typeLCopperSize("10", "10"),
+    typeLCopperSize("12", "12"),
 }};
 inline constexpr std::size_t kLargestSize = kMedGasPipeSizes.size() - 1;   // 12 in
 // The vacuum ladder starts at 3/4 in: there is no 1/2 in vacuum pipe.
 inline constexpr std::size_t kVacuumSmallestSize = 1;
 
 // The vacuum step-up: stepping into a size gives it a steel bore (in), not the
-// table's own; the same bores as the fuel gas sizer's step-up. Row i is the
+// step-up bore of kMedGasPipeSizes. These are the bores of the fuel gas
+// sizer's step-up: the schedule 40 steel bores of the bore table but 1.385 at
+// 1-1/4 in and 12.01 at 12 in, the step-up table's own values. Row i is the
 // step into row i + 2 of kMedGasPipeSizes (3/4 -> 1 in first, 10 -> 12 in last).
 struct VacuumStepUp {
-    std::string_view to;
+    std::string_view nominalSize;   // as the bore table names it
+    std::string_view to;            // as written
     double insideDiameterIn;
 };
+
+// A step-up into the schedule 40 bore of the size.
+consteval VacuumStepUp schedule40StepUp(std::string_view nominalSize, std::string_view to)
+{
+    return {nominalSize, to, schedule40SteelBoreIn(nominalSize)};
+}
+
 inline constexpr std::array<VacuumStepUp, 13> kVacuumStepUps{{
-    {"1", 1.049},
-    {"1.25", 1.385},
-    {"1.5", 1.61},
-    {"2", 2.067},
-    {"2.5", 2.469},
-    {"3", 3.068},
-    {"3.5", 3.548},
-    {"4", 4.026},
-    {"5", 5.047},
-    {"6", 6.065},
-    {"8", 7.981},
-    {"10", 10.02},
-    {"12", 12.01},
+    //  size      written  bore (in)
+    schedule40StepUp("1", "1"),
+    {"1-1/4", "1.25", 1.385},   // the table's own bore, not the schedule 40 1.380
+    schedule40StepUp("1-1/2", "1.5"),
+    schedule40StepUp("2", "2"),
+    schedule40StepUp("2-1/2", "2.5"),
+    schedule40StepUp("3", "3"),
+    schedule40StepUp("3-1/2", "3.5"),
+    schedule40StepUp("4", "4"),
+    schedule40StepUp("5", "5"),
+    schedule40StepUp("6", "6"),
+    schedule40StepUp("8", "8"),
+    schedule40StepUp("10", "10"),
+    {"12", "12", 12.01},        // the table's own bore, not the schedule 40 11.938
 }};
 
 // ---------------------------------------------------------------- constants

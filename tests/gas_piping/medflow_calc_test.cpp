@@ -3,6 +3,9 @@
 // up, never above n) and the worked examples of the flow chart pages.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gas_piping/med_flow_calc.h"
 
 namespace zorva {
@@ -226,6 +229,117 @@ TEST(MedFlowCalc, SimultaneousCountRounding)
         EXPECT_FLOAT_EQ(*N, c.expect) << c.n << " at p " << c.p;
     }
     EXPECT_FALSE(simultaneousOutletCount(-1, 0.45f, kSpp975, true).has_value());
+}
+
+// The worked example of the engine's header, the whole and each of its terms
+// alone: oxygen at 97.5 %, A = 2, B = 3, C = 10, D = 10, one ventilator.
+TEST(MedFlowCalc, WorkedExampleTermByTerm)
+{
+    const auto O2 = gas(MedFlowGas::Oxygen);
+    const FlowCase cases[] = {
+        {"the whole: 80 + 60 + 160 + 90 + 180", with(O2, 2, 3, 10, 10, 0, 1), 570.0f},
+        {"A: the fixed flow of 2 rooms", with(O2, 2), 80.0f},
+        {"B: 20 x 3", with(O2, 0, 3), 60.0f},
+        {"C: N = 4.5 + 1.96 x 1.573 = 7.58, up to 8, 20 x 8", with(O2, 0, 0, 10), 160.0f},
+        {"D: N = 2.5 + 1.96 x 1.369 = 5.18, up to 6, 15 x 6 above 60", with(O2, 0, 0, 0, 10), 90.0f},
+        {"ventilators: 180 x 1", with(O2, 0, 0, 0, 0, 0, 1), 180.0f},
+    };
+    for (const auto& c : cases) {
+        const auto got = medGasTotalFlow(c.in);
+        ASSERT_TRUE(got.has_value()) << c.what;
+        EXPECT_FLOAT_EQ(*got, *c.total) << c.what;
+    }
+}
+
+// The category table: which categories each gas counts, in the order the
+// calculator reads them (the category tables of the medical gas flow chart
+// pages), and rows whose fields fit their rule.
+TEST(MedFlowCalc, CategoryTableRowsByGas)
+{
+    using C = OutletCategory;
+    struct GasRows {
+        MedFlowGas gas;
+        std::vector<OutletCategory> categories;
+    };
+    const GasRows expected[] = {
+        {MedFlowGas::Oxygen, {C::A, C::B, C::C, C::D, C::Ventilators}},   // no E
+        {MedFlowGas::MedAir, {C::A, C::B, C::C, C::D, C::E, C::Ventilators}},
+        {MedFlowGas::Vacuum, {C::A, C::B, C::C, C::D, C::E}},               // no ventilators
+        {MedFlowGas::NitrousOxide, {C::A}},
+        {MedFlowGas::Nitrogen, {C::A}},
+        {MedFlowGas::CarbonDioxide, {C::A}},
+        {MedFlowGas::Wagd, {C::A}},
+    };
+    std::size_t rows = 0;
+    for (const auto& g : expected) {
+        const auto flows = outletCategoryFlows(g.gas);
+        ASSERT_EQ(flows.size(), g.categories.size()) << int(g.gas);
+        for (std::size_t i = 0; i < flows.size(); ++i) {
+            EXPECT_EQ(flows[i].gas, g.gas);
+            EXPECT_EQ(flows[i].category, g.categories[i]) << int(g.gas) << " row " << i;
+        }
+        // The rows of a gas are one block of the table, in the order of the gases.
+        EXPECT_EQ(flows.data(), kOutletCategoryFlows.data() + rows) << int(g.gas);
+        rows += flows.size();
+    }
+    EXPECT_EQ(rows, kOutletCategoryFlows.size()) << "every row belongs to a gas";
+
+    for (const auto& row : kOutletCategoryFlows) {
+        const bool inUse = row.rule == FlowRule::PerOutletInUse || row.rule == FlowRule::FixedThenInUse;
+        const bool fixed = row.rule == FlowRule::FixedThenAdded || row.rule == FlowRule::FixedThenInUse;
+        const std::string where = std::to_string(int(row.gas)) + "/" + std::to_string(int(row.category));
+        if (inUse) {
+            EXPECT_GT(row.probabilityOfUse, 0.0f) << where;
+            EXPECT_LT(row.probabilityOfUse, 1.0f) << where;
+        } else {
+            EXPECT_EQ(row.probabilityOfUse, 0.0f) << where;
+        }
+        // The flow per room is typed; every other rule has a flow per outlet.
+        EXPECT_EQ(row.flowPerOutlet > 0.0f, row.rule != FlowRule::PerRoom) << where;
+        EXPECT_EQ(row.fixedCount > 0, fixed) << where;
+        ASSERT_LE(row.fixedCount, int(row.fixedFlows.size())) << where;
+        for (int i = 0; i < int(row.fixedFlows.size()); ++i) {
+            const float flow = row.fixedFlows[std::size_t(i)];
+            if (i >= row.fixedCount) EXPECT_EQ(flow, 0.0f) << where << " fixed flow " << i;
+            else if (i > 0) EXPECT_GT(flow, row.fixedFlows[std::size_t(i - 1)]) << where << " fixed flow " << i;
+            else EXPECT_GT(flow, 0.0f) << where;
+        }
+        // Only the operating room and WAGD rows count rooms at a typed flow.
+        EXPECT_EQ(row.rule == FlowRule::PerRoom,
+                  row.category == C::A && (row.gas == MedFlowGas::Vacuum || row.gas == MedFlowGas::Wagd))
+            << where;
+    }
+}
+
+// The total of oxygen is cut to whole LPM, of medical air to 0.01 SCFM, of
+// vacuum to 0.1 SCFM; the single-category gases are not cut.
+TEST(MedFlowCalc, TotalsAreCutToTheGasDecimals)
+{
+    const FlowCase cases[] = {
+        {"oxygen B 0.33: 20 x 0.33 = 6.6, cut to 6", with(gas(MedFlowGas::Oxygen), 0, 0.33f), 6.0f},
+        {"air A 0.333: 0.5 x 0.333 = 0.1665, cut to 0.16", with(gas(MedFlowGas::MedAir), 0.333f), 0.16f},
+        {"vacuum C 0.55: 1 x 0.55, cut to 0.5", with(gas(MedFlowGas::Vacuum), 0, 0, 0.55f), 0.5f},
+        {"nitrogen 0.333: 15 x 0.333 = 4.995, not cut", with(gas(MedFlowGas::Nitrogen), 0.333f), 4.995f},
+        {"nitrous oxide 1.01: 30 + 20 x 0.01 = 30.2, not cut", with(gas(MedFlowGas::NitrousOxide), 1.01f), 30.2f},
+        {"carbon dioxide 0.25: 1 x 0.25, not cut", with(gas(MedFlowGas::CarbonDioxide), 0.25f), 0.25f},
+    };
+    for (const auto& c : cases) {
+        const auto got = medGasTotalFlow(c.in);
+        ASSERT_TRUE(got.has_value()) << c.what;
+        EXPECT_FLOAT_EQ(*got, *c.total) << c.what;
+    }
+}
+
+// Every gas has its one row of unit and total; a gas without one would be
+// worked out as another gas.
+TEST(MedFlowCalc, GasTableHasOneRowPerGas)
+{
+    for (auto g : {MedFlowGas::Oxygen, MedFlowGas::MedAir, MedFlowGas::Vacuum, MedFlowGas::NitrousOxide,
+                   MedFlowGas::Nitrogen, MedFlowGas::CarbonDioxide, MedFlowGas::Wagd}) {
+        int rows = 0;
+        for (const auto& row : kMedFlowGases) rows += row.gas == g;
+        EXPECT_EQ(rows, 1) << int(g);
+    }
 }
 
 TEST(MedFlowCalc, Units)
