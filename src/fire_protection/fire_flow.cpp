@@ -9,7 +9,7 @@ namespace zorva::FireFlow {
 namespace {
 
 constexpr int kShownDecimals = 1;
-constexpr double kPercent = 100;
+using UnitConstants::kPercent;
 constexpr double kSquareRoot = 0.5;
 // The N^1.85 relation of a hydrant flow test, and its inverse 1 / 1.85.
 constexpr double kPressureExponent = 1.85;

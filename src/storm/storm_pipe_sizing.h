@@ -23,8 +23,6 @@ namespace zorva::storm {
 // give one cubic foot per second (A x i / 43,084 cfs for A in sq ft and i in in/h).
 inline constexpr double kSqFtPerCfsAtReferenceRainfall = 10771.0;
 inline constexpr double kReferenceRainfallInPerHour = 4.0;
-// A slope typed in percent is the fraction x 100.
-inline constexpr double kPercentPerFraction = 100.0;
 
 // Manning's full-flow constant for a diameter in inches, a flow in cubic feet
 // per second and the slope as a fraction.
