@@ -59,6 +59,8 @@ std::optional<double> pressureAtFlow(double ps, double pr, double qt, double qmi
 
 std::optional<double> buttDiameter(std::string_view size)
 {
+    // The hydrant outlet (butt) sizes: a row gives the size as the butt size list
+    // writes it and the outlet's diameter in inches.
     struct Butt {
         std::string_view text;
         double inches;

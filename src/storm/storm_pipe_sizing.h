@@ -41,8 +41,10 @@ struct StormPipeBand {
     double capacityDiameterIn;
 };
 
-// Columns: limit of the computed diameter (in), nominal size (in), capacity
-// diameter (in). Above the last limit the flow is beyond the table.
+// StormPipeSizeTable, 11 bands from 2 to 21 in: a storm pipe sizing table by the
+// computed Manning diameter. Columns: limit of the computed diameter (in),
+// nominal size (in), capacity diameter (in). Above the last limit the flow is
+// beyond the table.
 inline constexpr std::array<StormPipeBand, 11> kStormPipeSizeTable{{
     {1.96, 2, 1.96},
     {2.96, 3, 2.96},
