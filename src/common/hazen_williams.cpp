@@ -66,7 +66,7 @@ std::optional<double> psiPerFootOfRatio(double q, double c, double d, const Cons
 std::optional<double> feetOfHeadOverLength(double lengthFt, double q, double c, double d,
                                            const Constants& k)
 {
-    const auto per = quotient(100.0, c);
+    const auto per = quotient(kReferenceC, c);
     if (!per) return std::nullopt;
     const auto pe = power(*per, k.flowExponent);
     const auto qe = power(q, k.flowExponent);
@@ -81,7 +81,7 @@ std::optional<double> feetOfHeadOverLength(double lengthFt, double q, double c, 
 
 std::optional<double> feetPer100Ft(double q, double c, double d, const Constants& k)
 {
-    const auto flow = product(100.0, q);
+    const auto flow = product(kReferenceC, q);
     if (!flow) return std::nullopt;
     const auto ratio = quotient(*flow, c);
     if (!ratio) return std::nullopt;

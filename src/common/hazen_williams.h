@@ -1,7 +1,7 @@
 // HazenWilliamsFriction: friction loss of water flowing in a pipe by the
-// Hazen-Williams formula. The formula has no constants of its own here: every
-// calculator passes its coefficient and exponents, evaluates in its own order,
-// and does its own truncation, unit conversion and display.
+// Hazen-Williams formula. Every calculator passes its own coefficient and
+// exponents (one of the sets below), evaluates in its own order, and does its
+// own truncation, unit conversion and display.
 //
 // Quantities: Q flow in US gpm, C the Hazen-Williams roughness coefficient
 // (dimensionless), d the inside diameter in inches, L a pipe length in feet.
@@ -32,6 +32,26 @@ struct Constants {
     double flowExponent;      // exponent of Q and of C (1.85 in every caller)
     double diameterExponent;  // exponent of d (4.87, 4.86 or 4.8655)
 };
+
+// The 100 of (100 / C) in the feet-of-head forms: the roughness coefficient C
+// taken relative to C = 100.
+inline constexpr double kReferenceC = 100.0;
+
+// The coefficients of the sets below are one coefficient in three units, each
+// figure rounded; the calculators use the figures as they stand (their results
+// are defined with them):
+//   4.52 psi per foot (form A) x 2.31 ft of water per psi = 10.4412 ft of head
+//   per foot of pipe;
+//   10.4412 / 100^1.85 (= 5011.87, which the (100 / C)^1.85 of form B puts
+//   back) = 0.0020833 ft of head per foot (form B): 0.002083 is it rounded to
+//   four significant figures, 0.00208 to three;
+//   0.0020833 x 100 ft = 0.20833 ft of head per 100 ft (form C): 0.2083 is it
+//   rounded to four figures.
+// Back the other way (x 5011.87 / 2.31), 0.002083 and 0.2083 give 4.519 psi
+// per foot and 0.00208 gives 4.513: the figures agree to about three
+// significant figures and no further, and only where the exponent of d is the
+// same: the standpipe's 4.86 and the friction rate box's 4.8655 are not the
+// 4.87 of the others.
 
 // psi per foot, 4.52 Q^1.85 / (C^1.85 d^4.87): velocity calculator, street
 // pressure, domestic and fire booster pumps.

@@ -73,18 +73,52 @@ std::size_t stepTableIndex(T value, std::span<const T> thresholds)
     return i;
 }
 
-// The system's unit constants. A calculator that holds one in single precision
-// uses the nearest float (write float(kFeetOfWaterPerPsi)); a calculator with its
-// own value (448 gpm per cfs in the velocity calculator) keeps its own constant.
+// The system's unit constants, each defined here once. A calculator that holds
+// one in single precision uses the nearest float (write float(kFeetOfWaterPerPsi));
+// a calculator with its own value (448 gpm per cfs in the velocity calculator)
+// keeps its own constant.
 namespace UnitConstants {
+
+// Rounded engineering figures. The calculators use these rounded figures on
+// purpose: their results are defined with them (every feet-of-head figure is
+// psi x 2.31), so none of them is to be replaced by the more exact value given
+// beside it.
+//
+// Feet of water per psi: 1 psi = 2.3067 ft of water at 39.2 F (water at its
+// densest), 2.309 ft at 60 F.
 inline constexpr double kFeetOfWaterPerPsi = 2.31;
+// US gpm per cubic foot per second: 7.4805 gallons per cubic foot x 60 seconds
+// per minute = 448.83.
 inline constexpr double kGpmPerCfs = 449.0;
+// pi = 3.14159...
 inline constexpr double kPi = 3.14;
+// Atmospheric pressure, psi: the standard atmosphere at sea level is 14.696 psi.
 inline constexpr double kAtmosphericPsi = 14.7;
+// US gallons per cubic foot: 1728 / 231 = 7.4805 (a US gallon is 231 cubic
+// inches).
 inline constexpr double kGallonsPerCubicFoot = 7.48;
+// Pounds of water per US gallon: 8.337 at 60 F.
 inline constexpr double kPoundsPerGallon = 8.34;
+// BTU per hour per kilowatt (BTU per kWh): 1 kW = 3412.14 BTU/h with the
+// International Table BTU; 3414 is the rounding of 3414.43, the figure with the
+// older thermochemical BTU.
 inline constexpr double kBtuhPerKw = 3414.0;
+// BTU per hour carried by 1 gpm of water per degree F of temperature change:
+// 8.34 lb per gallon x 60 minutes per hour x 1 BTU per lb per degree F = 500.4.
 inline constexpr double kBtuhPerGpmDegF = 500.0;
+
+// Exact unit factors.
+inline constexpr double kInchesPerFoot = 12.0;
+inline constexpr double kSquareInchesPerSquareFoot = 144.0;  // 12 x 12
+inline constexpr double kSecondsPerMinute = 60.0;
+inline constexpr double kMinutesPerHour = 60.0;
+inline constexpr double kHoursPerDay = 24.0;
+// Percent per whole: a fraction x 100 is a percent, and (100 + F) / 100
+// lengthens a run by F percent.
+inline constexpr double kPercent = 100.0;
+// A loss per foot of pipe x 100 is the loss per 100 ft; a rate per 100 ft
+// times a length in feet, over 100, is the loss over that length.
+inline constexpr double kFeetPerHundredFeet = 100.0;
 }  // namespace UnitConstants
 
 }  // namespace zorva

@@ -7,8 +7,8 @@
 namespace zorva {
 
 namespace {
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kFourTimesSquareInchesPerSquareFoot = 576.0;  // 4 x 144
+// The 4 of pi d^2 / 4 with the square inches per square foot: 576.
+constexpr double kFourTimesSquareInchesPerSquareFoot = 4.0 * UnitConstants::kSquareInchesPerSquareFoot;
 }  // namespace
 
 std::optional<double> pipeVelocityFps(double flowGpm, double diameterIn, VelocityGrouping grouping)

@@ -9,7 +9,7 @@ namespace zorva::FireFlow {
 namespace {
 
 constexpr int kShownDecimals = 1;
-constexpr double kPercent = 100;
+using UnitConstants::kPercent;
 constexpr double kSquareRoot = 0.5;
 // The N^1.85 relation of a hydrant flow test, and its inverse 1 / 1.85.
 constexpr double kPressureExponent = 1.85;
@@ -59,6 +59,8 @@ std::optional<double> pressureAtFlow(double ps, double pr, double qt, double qmi
 
 std::optional<double> buttDiameter(std::string_view size)
 {
+    // The hydrant outlet (butt) sizes: a row gives the size as the butt size list
+    // writes it and the outlet's diameter in inches.
     struct Butt {
         std::string_view text;
         double inches;

@@ -12,9 +12,9 @@ namespace zorva::fire_pump {
 namespace {
 
 namespace HW = HazenWilliamsFriction;
-constexpr double kFeetPerPsi = UnitConstants::kFeetOfWaterPerPsi;
-constexpr double kPercent = 100;
-constexpr double kPer100Ft = 100;
+using UnitConstants::kFeetOfWaterPerPsi;
+using UnitConstants::kFeetPerHundredFeet;
+using UnitConstants::kPercent;
 // A dry pipe remote area flows 30 percent more.
 constexpr double kDryPipeFactor = 1.3;
 constexpr int kPressureDecimals = 1;
@@ -97,7 +97,7 @@ std::optional<double> sprinklerPipingPsi(const Inputs& in)
     const auto v = numbers<3>({&in.longestRunFt, &in.fittingsPercent, &in.allowableRatePsi});
     if (!v) return std::nullopt;
     const auto& [run, fittings, rate] = *v;
-    return ((run * (kPercent + fittings)) / kPercent * rate) / kPercent;
+    return ((run * (kPercent + fittings)) / kPercent * rate) / kFeetPerHundredFeet;
 }
 
 // Psys, uncut.
@@ -107,7 +107,7 @@ std::optional<double> systemPsi(const Inputs& in, const std::optional<double>& p
                                &in.standpipePsi});
     if (!v || !piping) return std::nullopt;
     const auto& [highest, minimum, dryValve, other, standpipe] = *v;
-    return highest / kFeetPerPsi + *piping + minimum + dryValve + other + standpipe;
+    return highest / kFeetOfWaterPerPsi + *piping + minimum + dryValve + other + standpipe;
 }
 
 // The losses between the street main and the pump taken from Ps, in the order
@@ -122,7 +122,7 @@ std::optional<double> pressureAtPump(const Inputs& in, const std::optional<doubl
     const auto& [street, detector, tap, height, length, alarm, meter, backflow] = *v;
     double p = street - detector - tap;
     if (mainAllowance) p = p - *main;
-    return p - height / kFeetPerPsi - *f * length - alarm - meter - backflow;
+    return p - height / kFeetOfWaterPerPsi - *f * length - alarm - meter - backflow;
 }
 
 // H, uncut: the pressure at the pump less the system's terms one by one.
@@ -134,7 +134,8 @@ std::optional<double> dynamicHeadPsi(const Inputs& in, const std::optional<doubl
                                &in.standpipePsi});
     if (!atPump || !v || !piping) return std::nullopt;
     const auto& [highest, minimum, dryValve, other, standpipe] = *v;
-    return finiteOrNothing(-(*atPump - highest / kFeetPerPsi - *piping - minimum - dryValve - other - standpipe));
+    return finiteOrNothing(
+        -(*atPump - highest / kFeetOfWaterPerPsi - *piping - minimum - dryValve - other - standpipe));
 }
 
 // A pressure in psi as its box shows it, in feet of head.
@@ -142,7 +143,7 @@ Shown<double> feetOfShown(const Shown<double>& psi, const NumberEntry& before)
 {
     const auto shown = numberShown(psi, before);
     if (!shown) return Shown<double>::keep();
-    return cut(*shown * kFeetPerPsi, kPressureDecimals);
+    return cut(*shown * kFeetOfWaterPerPsi, kPressureDecimals);
 }
 
 }  // namespace
@@ -172,7 +173,7 @@ Results calculate(const Inputs& in)
 
     if (const auto h = dynamicHeadPsi(in, f, piping)) {
         r.headPsi = cut(*h, kPressureDecimals);
-        r.headFt = cut(*h * kFeetPerPsi, kPressureDecimals);
+        r.headFt = cut(*h * kFeetOfWaterPerPsi, kPressureDecimals);
     } else {
         r.headPsi = r.headFt = Shown<double>::empty();
     }
@@ -181,7 +182,7 @@ Results calculate(const Inputs& in)
     r.suctionPsi = cut(pressureAtPump(in, f, false), kPressureDecimals);
     r.suctionFt = feetOfShown(r.suctionPsi, in.suctionPsiBefore);
     if (q && d) r.velocityFps = cut(pipeVelocityFps(static_cast<double>(*q), *d), kServiceDecimals);
-    if (f) r.frictionFtPer100Ft = cut(*f * kFeetPerPsi * kPer100Ft, kServiceDecimals);
+    if (f) r.frictionFtPer100Ft = cut(*f * kFeetOfWaterPerPsi * kFeetPerHundredFeet, kServiceDecimals);
     if (!q) {
         // No total flow: nothing that depends on it is shown.
         r.suctionPsi = r.suctionFt = r.velocityFps = r.frictionFtPer100Ft = Shown<double>::empty();

@@ -11,7 +11,7 @@ namespace zorva::standpipe_friction {
 
 namespace {
 namespace HW = HazenWilliamsFriction;
-constexpr double kPercent = 100;
+using UnitConstants::kPercent;
 constexpr int kLossDecimals = 3;
 
 std::optional<double> sectionLossPsi(const Section& s, double fittingsPercent, double cValue)

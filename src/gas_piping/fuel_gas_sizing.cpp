@@ -10,6 +10,10 @@ namespace zorva::fuel_gas {
 
 namespace {
 
+using UnitConstants::kInchesPerFoot;
+using UnitConstants::kMinutesPerHour;
+using UnitConstants::kPercent;
+
 const std::array<double, kFuelGasPipeSizes.size()>& firstPickBores()
 {
     static const auto bores = [] {
@@ -67,8 +71,8 @@ std::optional<double> highPressureDiameterIn(double specificGravity, double flow
 
 double gasVelocityFpm(double flowCfh, double boreIn)
 {
-    const double boreFt = boreIn / gas_piping::kInchesPerFoot;
-    return 4 * (flowCfh / kFuelGasMinutesPerHour) / (UnitConstants::kPi * (boreFt * boreFt));
+    const double boreFt = boreIn / kInchesPerFoot;
+    return 4 * (flowCfh / kMinutesPerHour) / (UnitConstants::kPi * (boreFt * boreFt));
 }
 
 FuelGasSizing sizeFuelGasSection(const FuelGasSection& s)
@@ -161,7 +165,7 @@ Results calculate(const Inputs& in)
     }
     const auto maxVelocity = r.unreadable.need(in.maxVelocityFpm);
     if (!maxVelocity) return r;
-    const double toCfh = in.perMinute ? kFuelGasMinutesPerHour : 1.0;
+    const double toCfh = in.perMinute ? kMinutesPerHour : 1.0;
 
     FuelGasSection section;
     section.range = in.range;

@@ -18,16 +18,14 @@ namespace zorva::fuel_gas {
 
 // ---------------------------------------------------------------- constants
 
-// The coefficient and exponents of GasPipeDiameter, the minutes per hour, the
-// inches per foot and the exponent of the percent loaded are the gas sizers'
-// shared ones (gas_pipe_formulas.h); the atmosphere (14.7 psi) and pi (3.14)
-// are the system's unit constants (common/numbers.h).
-inline constexpr double kFuelGasMinutesPerHour = gas_piping::kMinutesPerHour;
+// The coefficient and exponents of GasPipeDiameter and the exponent of the
+// percent loaded are the gas sizers' shared ones (gas_pipe_formulas.h); the
+// atmosphere (14.7 psi), pi (3.14), the minutes per hour, the inches per foot
+// and the percent are the system's unit constants (common/numbers.h).
 // The low-pressure formula's constant, 2338 squared.
 inline constexpr double kLowPressureConstant = 5466244.0;
 // Low-pressure gas: the flow for the velocity is 98 % of the total flow.
 inline constexpr double kLowPressureVelocityFactor = 0.98;
-inline constexpr double kPercent = 100.0;
 // The maximum velocities the piping materials start from, fpm.
 inline constexpr double kSteelMaxVelocityFpm = 12000.0;
 inline constexpr double kCopperMaxVelocityFpm = 4000.0;

@@ -29,8 +29,6 @@ inline constexpr double kDiameterCoefficient = 0.0507;
 inline constexpr double kGravityExponent = 0.1714;
 inline constexpr double kFlowExponent = 1.857;
 inline constexpr double kRootExponent = 0.2;
-inline constexpr double kMinutesPerHour = 60.0;
-inline constexpr double kInchesPerFoot = 12.0;
 
 std::optional<double> gasPipeDiameterIn(float specificGravity, double flowTermX, double dropPsiPerFt,
                                         double meanPsia);

@@ -11,6 +11,9 @@ namespace zorva::gas_piping {
 
 namespace {
 
+using UnitConstants::kInchesPerFoot;
+using UnitConstants::kMinutesPerHour;
+
 // The first-pick limits of the table, from a given row up.
 std::array<double, kMedGasPipeSizes.size()> firstPickLimits()
 {

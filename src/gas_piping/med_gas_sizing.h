@@ -103,13 +103,15 @@ inline constexpr std::array<VacuumStepUp, 13> kVacuumStepUps{{
 
 // ---------------------------------------------------------------- constants
 
-// The atmosphere (14.7 psi) and pi (3.14) are the system's unit constants
-// (common/numbers.h), the inches per foot the gas sizers' (gas_pipe_formulas.h).
+// The atmosphere (14.7 psi), pi (3.14), the inches per foot and the minutes
+// per hour are the system's unit constants (common/numbers.h).
+// Litres per cubic foot, rounded: 1 cubic foot = 28.3168 litres.
 inline constexpr double kLitresPerCubicFoot = 28.32;
 // The allowed drop of the pressure gases is bounded at 1 psi per 100 ft.
 inline constexpr double kMaxPressureDropPsiPerFt = 0.01;
 inline constexpr double kPressureGasVelocityLimitFpm = 4000.0;
 inline constexpr double kVacuumVelocityLimitFpm = 5000.0;
+// psi per inch of mercury, rounded: 1 in. Hg = 0.49115 psi at 32 F.
 inline constexpr double kPsiPerInchHg = 0.4912;
 // The vacuum velocity is the standard flow's velocity times this factor.
 inline constexpr double kVacuumVelocityFactor = 2.7;

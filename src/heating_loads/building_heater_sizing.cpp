@@ -10,13 +10,13 @@ namespace zorva::building_heater {
 
 namespace {
 
-constexpr double kPoundsPerGallon = UnitConstants::kPoundsPerGallon;
-constexpr double kBtuhPerKw = UnitConstants::kBtuhPerKw;
-constexpr double kPercent = 100.0;
+using UnitConstants::kBtuhPerKw;
+using UnitConstants::kMinutesPerHour;
+using UnitConstants::kPercent;
+using UnitConstants::kPoundsPerGallon;
 constexpr double kKwTenths = 10.0;
 // Usable share of a storage tank's volume.
 constexpr double kUsableStorageShare = 0.7;
-constexpr double kMinutesPerHour = 60.0;
 
 // The design inputs as numbers; nothing where the box holds no number.
 struct HeaterDesign {

@@ -26,9 +26,10 @@ enum class HunterBuildingClass {
     Restaurants,
 };
 
-// HunterCurveTable: one row per threshold that any class uses; flows in gpm
-// for counts of fixture units above the threshold. kNoStep marks a class that
-// has no step at that threshold (its previous flow goes on).
+// HunterCurveTable, a step table of hot water flow by fixture units: one row
+// per threshold (fixture units) that any class uses, with each class's flow in
+// gpm for counts above the threshold. kNoStep marks a class that has no step
+// at that threshold (its previous flow goes on).
 inline constexpr double kNoStep = -1.0;
 struct HunterCurveRow {
     double aboveFixtureUnits;
@@ -42,6 +43,8 @@ inline constexpr HunterCurveRow kHunterFirstValues{10, 10, 5, 20};
 
 namespace HunterCurveTable {
 inline constexpr double X = kNoStep;
+// Four rows a line, each: above fixture units, then hospitals, offices and
+// restaurants in gpm (X: no step).
 inline constexpr std::array<HunterCurveRow, 64> kRows{{
     {10, 12, 7, 22},      {15, 15, 8, 28},      {18, 18, 9, 34},      {25, 20, 10, 38},
     {37, 22, 11, 44},     {50, 25, 12, 50},     {62, 27, 13, 55},     {75, 30, 15, 59},

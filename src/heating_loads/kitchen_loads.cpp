@@ -11,6 +11,8 @@ namespace {
 
 using namespace KitchenConstants;
 using UnitConstants::kBtuhPerKw;
+using UnitConstants::kMinutesPerHour;
+using UnitConstants::kPercent;
 using UnitConstants::kPoundsPerGallon;
 
 // Q x DF x 8.34 x (Th - Tc): the heat carried by the demand, in BTU per hour

@@ -31,8 +31,6 @@ namespace zorva::kitchen_loads {
 
 namespace KitchenConstants {
 inline constexpr double kStorageDivisor = 0.7;     // storage factor per 0.70 of the demand
-inline constexpr double kMinutesPerHour = 60.0;
-inline constexpr double kPercent = 100.0;
 inline constexpr double kTenthsPerKw = 10.0;      // the electric load is cut to 0.1 kW
 }  // namespace KitchenConstants
 

@@ -7,7 +7,7 @@
 namespace zorva::expansion_loop {
 
 namespace {
-constexpr double kInchesPerFoot = 12.0;
+using UnitConstants::kInchesPerFoot;
 constexpr double kLoopLengthShare = 0.4;
 constexpr double kLoopWidthShare = 0.2;
 }  // namespace

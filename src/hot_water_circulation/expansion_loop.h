@@ -29,6 +29,10 @@ struct PipeMaterial {
     double loopFactor;                // K
 };
 
+// PipeExpansionCoefficient and LoopLengthFactor, a table of pipe material
+// constants: a row gives the material as the material list writes it, its
+// coefficient of linear expansion alpha in inches per inch per degree F, and
+// its loop length factor K (Ld = K sqrt(dL D) in feet, dL and D in inches).
 inline constexpr std::array<PipeMaterial, 9> kMaterials = {{
     {"Copper", 0.0000098, 7.4},
     {"Brass", 0.0000104, 6.83},

@@ -8,7 +8,7 @@
 namespace zorva::expansion_tank {
 
 namespace {
-constexpr double kAtm = UnitConstants::kAtmosphericPsi;
+using UnitConstants::kAtmosphericPsi;
 constexpr int kDecimals = 1;
 
 template <std::size_t N>
@@ -34,12 +34,12 @@ std::optional<TankSize> size(float prechargePsig, float staticPsig, float maximu
     double tank = 0, acceptance = 0;
     if (staticPsig > prechargePsig) {
         const float margin = maximumPsig - staticPsig;
-        const double sized = dV * (double(maximumPsig) + kAtm) / double(margin);
-        tank = sized * (double(staticPsig) + kAtm) / (double(prechargePsig) + kAtm);
+        const double sized = dV * (double(maximumPsig) + kAtmosphericPsi) / double(margin);
+        tank = sized * (double(staticPsig) + kAtmosphericPsi) / (double(prechargePsig) + kAtmosphericPsi);
         acceptance = dV + (tank - sized);
     } else {
         const float margin = maximumPsig - prechargePsig;
-        tank = dV * (double(maximumPsig) + kAtm) / double(margin);
+        tank = dV * (double(maximumPsig) + kAtmosphericPsi) / double(margin);
         acceptance = dV;
     }
     const TankSize s{truncateDecimals(tank, kDecimals), truncateDecimals(acceptance, kDecimals)};

@@ -11,7 +11,8 @@ namespace zorva::recirc_pump {
 namespace {
 constexpr double kRatedDifferenceF = 70.0;
 constexpr double kNonCirculatingAllowance = 1.25;
-constexpr double kFeetPerPsi = UnitConstants::kFeetOfWaterPerPsi;
+using UnitConstants::kFeetOfWaterPerPsi;
+using UnitConstants::kPercent;
 constexpr auto kHw = HazenWilliamsFriction::kRecirculationHeadFeet;
 constexpr int kHeatLossDecimals = 1;
 constexpr int kShownDecimals = 2;
@@ -56,17 +57,17 @@ std::optional<double> headFt(double flowGpm, double lengthFt, double cValue, dou
     const auto flowTerm = HW::power(flowGpm, kHw.flowExponent);
     const auto cTerm = HW::power(cValue, kHw.flowExponent);
     const auto boreTerm = HW::power(boreIn, kHw.diameterExponent);
-    const auto hundred = HW::power(100.0, kHw.flowExponent);
+    const auto hundred = HW::power(HW::kReferenceC, kHw.flowExponent);
     if (!flowTerm || !cTerm || !boreTerm || !hundred) return std::nullopt;
     const double a = lengthFt * *flowTerm;
     const auto ratio = HW::quotient(a, *cTerm * *boreTerm);
     if (!ratio) return std::nullopt;
     const double c = ((*ratio * kHw.coefficient) * *hundred);
-    const double e = (c * (fittingsPercent + 100)) / 100;
-    return finiteOrNothing(e + valvePsi * kFeetPerPsi);
+    const double e = (c * (fittingsPercent + kPercent)) / kPercent;
+    return finiteOrNothing(e + valvePsi * kFeetOfWaterPerPsi);
 }
 
-double valveHeadFt(double valvePsi) { return kFeetPerPsi * valvePsi; }
+double valveHeadFt(double valvePsi) { return kFeetOfWaterPerPsi * valvePsi; }
 
 std::optional<double> frictionRatePer100Ft(double headFt, double valveHeadFt, double lengthFt)
 {

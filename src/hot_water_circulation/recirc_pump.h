@@ -29,9 +29,13 @@
 
 namespace zorva::recirc_pump {
 
+// The insulation thicknesses of the heat loss table's columns, inches, as the
+// insulation list writes them.
 inline constexpr std::array<std::string_view, 4> kInsulations = {"0", "1/2", "3/4", "1"};
 
-// Loss per foot, BTUH at a 70 F difference: one row per nominal size from 1/2
+// PipeHeatLossTable, a heat loss table of supply piping by nominal size and
+// insulation: a cell gives the loss of one foot of pipe in BTUH at a 70 F
+// difference between the water and the air; one row per nominal size from 1/2
 // to 4 inch, one column per insulation thickness (bare, 1/2, 3/4, 1 inch).
 // The 1/2 inch column's 20 at 1-1/4 above 18 at 1-1/2 stands as given.
 inline constexpr std::array<std::array<double, 4>, 9> kPipeHeatLoss = {{

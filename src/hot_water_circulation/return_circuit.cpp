@@ -19,7 +19,7 @@ std::optional<double> sectionFrictionFt(double lengthFt, double flowGpm, double 
 {
     namespace HW = HazenWilliamsFriction;
     if (!(cValue > 0) || !(boreIn > 0)) return std::nullopt;
-    const auto roughness = HW::power(100 / cValue, kHw.flowExponent);
+    const auto roughness = HW::power(HW::kReferenceC / cValue, kHw.flowExponent);
     const auto flowTerm = HW::power(flowGpm, kHw.flowExponent);
     const auto boreTerm = HW::power(boreIn, kHw.diameterExponent);
     if (!roughness || !flowTerm || !boreTerm) return std::nullopt;
@@ -27,8 +27,8 @@ std::optional<double> sectionFrictionFt(double lengthFt, double flowGpm, double 
     t = t * *roughness;
     t = t * *flowTerm;
     t = t / *boreTerm;
-    t = t * (fittingsPercent + 100);
-    t = t / 100;
+    t = t * (fittingsPercent + UnitConstants::kPercent);
+    t = t / UnitConstants::kPercent;
     t = t * 100;
     return finiteOrNothing(std::floor(t) / 100);
 }

@@ -54,6 +54,9 @@ struct UniformCapacityRow {
 
 inline constexpr std::optional<double> kNotOffered{};
 
+// DrainFixtureUnitTable, International block: a drain sizing table by fixture
+// units and slope. A row gives a nominal drain size in inches and the most DFU
+// it carries at 1/16, 1/8, 1/4 and 1/2 inch per foot.
 inline constexpr std::array<DrainCapacityRow, 12> kInternationalDrainTable{{
     // size in   1/16 in/ft   1/8 in/ft    1/4 in/ft  1/2 in/ft
     {1.25, {kNotOffered, kNotOffered, 1, 1}},
@@ -70,7 +73,9 @@ inline constexpr std::array<DrainCapacityRow, 12> kInternationalDrainTable{{
     {15, {7000, 8300, 10000, 12000}},
 }};
 
-// Sizes 1.25, 1.5, 2.5 and 5 are not offered; 12 inch at 1/16 in/ft carries 2900.
+// DrainFixtureUnitTable, National Std. block: the same kind of table with the
+// same columns, DFU by size (in) and slope. Sizes 1.25, 1.5, 2.5 and 5 are not
+// offered; 12 inch at 1/16 in/ft carries 2900.
 inline constexpr std::array<DrainCapacityRow, 8> kNationalStdDrainTable{{
     // size in   1/16 in/ft   1/8 in/ft    1/4 in/ft  1/2 in/ft
     {2, {kNotOffered, kNotOffered, 21, 26}},
@@ -83,6 +88,9 @@ inline constexpr std::array<DrainCapacityRow, 8> kNationalStdDrainTable{{
     {15, {7000, 8300, 10000, 12000}},
 }};
 
+// DrainFixtureUnitTable, Uniform block: a drain sizing table by fixture units.
+// A row gives a nominal drain size in inches, the most DFU it carries at 1/4
+// in/ft, and the most in the 80 percent table that serves the other slopes.
 inline constexpr std::array<UniformCapacityRow, 10> kUniformDrainTable{{
     // size in, 1/4 in/ft, 80 percent table
     {1.5, 1, 0.8},

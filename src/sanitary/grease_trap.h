@@ -17,7 +17,9 @@
 
 namespace zorva {
 
-// GreaseTrapFactors: one row per option, in the order the options are tested.
+// GreaseTrapFactors, the factor tables of the tank size, one per factor of V: a
+// row per option, in the order the options are tested, with the option
+// button's name, its caption and its factor.
 struct GreaseTrapFactor {
     const char* option;   // the option button's name
     const char* caption;  // its caption

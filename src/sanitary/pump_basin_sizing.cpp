@@ -22,15 +22,13 @@ constexpr double kFirstDfuAboveBase = 257.0;
 constexpr int kPumpFlowPerPeakInflow = 2;
 constexpr double kBasinRunTimes = 2.0;
 constexpr double kRunTimeAtMaxInflowFactor = 2.0;
-constexpr double kMinutesPerHour = 60.0;
 constexpr double kRunTimesPerCycle = 4.0;
 
 // Hazen-Williams: head over the pipe's length in feet, and feet per 100 feet
 // of pipe, each evaluated here in the sizers' own grouping.
 constexpr HazenWilliamsFriction::Constants kHead = HazenWilliamsFriction::kPumpHeadFeet;
 constexpr HazenWilliamsFriction::Constants kRate = HazenWilliamsFriction::kFeetPer100Ft;
-
-constexpr double kPercent = 100.0;
+using HazenWilliamsFriction::kReferenceC;
 
 // A step that cannot be evaluated.
 struct Unevaluable {};
@@ -145,9 +143,10 @@ Results calculate(const Inputs& in)
     r.totalDynamicHeadFt = step([&] {
         const double a = kHead.coefficient * need(L);
         const double h =
-            quotient(power(quotient(kPercent, need(C)), kHead.flowExponent) * power(need(Qp), kHead.flowExponent),
+            quotient(power(quotient(kReferenceC, need(C)), kHead.flowExponent) * power(need(Qp), kHead.flowExponent),
                      power(need(d), kHead.diameterExponent));
         const double m = ((kPercent + need(F)) / kPercent) * h;
+        // The sizers' own grouping: the two 100s cancel but for rounding.
         const double f = checked((a * (kPercent * m)) / kPercent);
         return need(S) + std::floor(f);
     });
@@ -167,14 +166,14 @@ Results calculate(const Inputs& in)
     case FrictionRateRule::FromHead: {
         r.frictionRate = step([&] {
             const double rate = quotient(need(r.totalDynamicHeadFt) - need(S), need(L));
-            return kPercent * truncateDecimals(rate, 3);
+            return kFeetPerHundredFeet * truncateDecimals(rate, 3);
         });
         break;
     }
     case FrictionRateRule::Per100Feet: {
         r.frictionRate = step([&] {
             const double rate =
-                quotient(kRate.coefficient * power(quotient(kPercent * need(Qp), need(C)), kRate.flowExponent),
+                quotient(kRate.coefficient * power(quotient(kReferenceC * need(Qp), need(C)), kRate.flowExponent),
                          power(need(d), kRate.diameterExponent));
             return truncateDecimals(rate, 2);
         });

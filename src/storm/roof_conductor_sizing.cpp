@@ -48,7 +48,7 @@ Results calculate(const Inputs& in)
     if (const auto g = roofFlow(totalArea, *rainfall, kRoofSqFtPerGpmAtReferenceRainfall))
         r.totalFlowGpm = truncateDecimals(*g, 2);
 
-    const double slope = *slopePercent / kPercentPerFraction;
+    const double slope = *slopePercent / UnitConstants::kPercent;
     const auto sized = sizeStormPipe(StormSizer::RoofConductor, r.totalFlowCfs, roughness, slope);
     if (sized.overLimit) return stop(Stop::OverLimit);
     if (sized.nominalIn) r.nominalIn = *sized.nominalIn;

@@ -24,8 +24,8 @@ inline constexpr double kScupperTableRainfallInPerHour = 4.0;
 inline constexpr std::array<double, 5> kScupperHeightsIn{1, 2, 3, 4, 6};
 inline constexpr std::array<double, 7> kScupperWidthsIn{4, 6, 8, 12, 16, 20, 24};
 
-// ScupperCapacityTable: roof area in sq ft that one scupper serves at 4 in/h,
-// by height (rows 1, 2, 3, 4, 6 in.) and width (columns 4 .. 24 in.). No row for
+// ScupperCapacityTable, a scupper sizing table by opening size: the roof area in
+// sq ft that one scupper serves at 4 in/h, by height (rows 1, 2, 3, 4, 6 in.) and width (columns 4 .. 24 in.). No row for
 // 5 in.; 8766 stands twice, as the code's figure gives it.
 inline constexpr std::array<std::array<int, 7>, 5> kScupperCapacityTable{{
     {273, 418, 562, 851, 1139, 1427, 1715},

@@ -23,8 +23,6 @@ namespace zorva::storm {
 // give one cubic foot per second (A x i / 43,084 cfs for A in sq ft and i in in/h).
 inline constexpr double kSqFtPerCfsAtReferenceRainfall = 10771.0;
 inline constexpr double kReferenceRainfallInPerHour = 4.0;
-// A slope typed in percent is the fraction x 100.
-inline constexpr double kPercentPerFraction = 100.0;
 
 // Manning's full-flow constant for a diameter in inches, a flow in cubic feet
 // per second and the slope as a fraction.
@@ -43,8 +41,10 @@ struct StormPipeBand {
     double capacityDiameterIn;
 };
 
-// Columns: limit of the computed diameter (in), nominal size (in), capacity
-// diameter (in). Above the last limit the flow is beyond the table.
+// StormPipeSizeTable, 11 bands from 2 to 21 in: a storm pipe sizing table by the
+// computed Manning diameter. Columns: limit of the computed diameter (in),
+// nominal size (in), capacity diameter (in). Above the last limit the flow is
+// beyond the table.
 inline constexpr std::array<StormPipeBand, 11> kStormPipeSizeTable{{
     {1.96, 2, 1.96},
     {2.96, 3, 2.96},

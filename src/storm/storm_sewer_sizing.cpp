@@ -47,7 +47,7 @@ Results calculate(const Inputs& in)
 
     r.sectionFlowCfs = rainfallFlow(sectionWeighted, *rainfall);
     r.totalFlowCfs = rainfallFlow(static_cast<double>(totalWeighted), *rainfall);
-    const double slope = static_cast<float>(static_cast<double>(*slopePercent) / kPercentPerFraction);
+    const double slope = static_cast<float>(static_cast<double>(*slopePercent) / UnitConstants::kPercent);
 
     const auto sized = sizeStormPipe(StormSizer::StormSewer, r.totalFlowCfs, static_cast<double>(*roughness), slope);
     if (sized.overLimit) return stop(Stop::OverLimit);

@@ -12,8 +12,8 @@ namespace zorva::booster_pump {
 namespace {
 
 using UnitConstants::kFeetOfWaterPerPsi;
-constexpr double kPercent = 100.0;
-constexpr double kPer100Ft = 100.0;
+using UnitConstants::kFeetPerHundredFeet;
+using UnitConstants::kPercent;
 
 std::optional<double> cut(std::optional<double> x)
 {
@@ -71,7 +71,7 @@ std::optional<double> buildingFriction(const Inputs& in)
     if (!allPresent({&in.longestRunFt, &in.fittingsPercent, &in.allowableRatePsiPer100Ft})) return std::nullopt;
     return finiteOrNothing(((valueOf(in.longestRunFt) * (kPercent + valueOf(in.fittingsPercent))) / kPercent *
                             valueOf(in.allowableRatePsiPer100Ft)) /
-                           kPer100Ft);
+                           kFeetPerHundredFeet);
 }
 
 bool dischargeInputsPresent(const Inputs& in)
@@ -156,7 +156,7 @@ Results calculate(const Inputs& in)
                                            VelocityGrouping::FlowInCfsFirst))
             if (const auto shown = cut(*v)) r.velocityFps = *shown;
     if (const auto f = serviceFriction(in))
-        if (const auto shown = cut(finiteOrNothing((*f * kFeetOfWaterPerPsi) * kPer100Ft)))
+        if (const auto shown = cut(finiteOrNothing((*f * kFeetOfWaterPerPsi) * kFeetPerHundredFeet)))
             r.frictionFtPer100Ft = *shown;
 
     r.enteringPsi = pressureEnteringBuildingPsi(asShownSingle(r.suctionPsi), in.insideSuctionLossesPsi,
@@ -195,7 +195,7 @@ std::optional<float> pipeFrictionPsi(std::optional<float> allowableRate, std::op
     if (!allowableRate || !longestRunFt || !fittingsPercent) return std::nullopt;
     const double loss = ((static_cast<double>(*allowableRate) * static_cast<double>(*longestRunFt)) *
                          (static_cast<double>(*fittingsPercent) / kPercent + 1.0)) /
-                        kPer100Ft;
+                        kFeetPerHundredFeet;
     return finiteOrNothing(static_cast<float>(loss));
 }
 

@@ -19,7 +19,9 @@
 
 namespace zorva::brake_horsepower {
 
-inline constexpr double kWaterHorsepowerDivisor = 3960.0;  // gpm x ft per hp
+// gpm x ft of water per hp: 33,000 ft-lb per minute per hp over 8.33 lb per
+// gallon = 3961.6, rounded to 3960.
+inline constexpr double kWaterHorsepowerDivisor = 3960.0;
 
 // The head in feet: the head typed in feet unless it is 0, then the pressure in
 // psi times 2.31 feet of water per psi (held in single precision).

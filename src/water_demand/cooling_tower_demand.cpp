@@ -7,7 +7,9 @@
 namespace zorva::cooling_tower_demand {
 
 namespace {
-constexpr double kPercent = 100.0;
+using UnitConstants::kHoursPerDay;
+using UnitConstants::kMinutesPerHour;
+using UnitConstants::kPercent;
 }  // namespace
 
 double evaporationGpm(double loadTons) { return kEvaporationGpmPerTon * loadTons; }

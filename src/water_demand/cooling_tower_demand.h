@@ -21,8 +21,6 @@ namespace zorva::cooling_tower_demand {
 
 inline constexpr double kEvaporationGpmPerTon = 0.0375;
 inline constexpr double kAverageBleedAndWindage = 0.04;
-inline constexpr double kMinutesPerHour = 60.0;
-inline constexpr double kHoursPerDay = 24.0;
 inline constexpr double kDayAndNightShare = 0.9;
 inline constexpr double kDayOnlyShare = 0.7;
 

@@ -23,7 +23,9 @@ struct OccupancyRate {
     double hotGpdPerUnit;
 };
 
-// OccupancyUsageRates: the fifteen kinds in the order the window lists them.
+// OccupancyUsageRates, a table of daily water use by occupancy kind: a row gives
+// the kind's caption and its total and hot water use in gallons per day per
+// occupancy unit. The fifteen kinds in the order the window lists them.
 inline constexpr std::array<OccupancyRate, 15> kOccupancyUsageRates = {{
     {"Apartments (2 Persons)", 150, 75},
     {"Residences (4 Persons)", 250, 125},

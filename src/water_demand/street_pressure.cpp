@@ -12,7 +12,7 @@ namespace zorva::street_pressure {
 namespace {
 
 using UnitConstants::kFeetOfWaterPerPsi;
-constexpr int kPercent = 100;
+using UnitConstants::kPercent;
 
 // P: the street pressure less every loss, taken away one term at a time in the
 // order the analysis lists them, then cut to two decimals.

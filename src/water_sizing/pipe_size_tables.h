@@ -32,8 +32,11 @@ struct SupplyFixtureUnitRow {
     std::array<double, 4> maxSfuByFriction;   // SFU at 2, 3, 4, 5 psi / 100 ft
 };
 
-// Flush valves. Rows ascend in size; each row serves the totals above the row
-// before it, up to and including its own cell.
+// SupplyFixtureUnitTable for flush valves: a fixture-unit sizing table by
+// friction loss rate. A row gives a nominal size of type L copper tube and the
+// largest total in SFU it carries at 2, 3, 4 and 5 psi per 100 ft. Rows ascend
+// in size; each row serves the totals above the row before it, up to and
+// including its own cell.
 inline constexpr std::array<SupplyFixtureUnitRow, 8> kFlushValveSizes{{
     //  size    2 psi   3 psi   4 psi   5 psi
     {"1.5", {5, 7, 8, 9}},
@@ -46,7 +49,9 @@ inline constexpr std::array<SupplyFixtureUnitRow, 8> kFlushValveSizes{{
     {"8", {15000, 15000, 15000, 15000}},
 }};
 
-// Flush tanks or hot water. Two cells fall as the friction rate rises (2 in:
+// SupplyFixtureUnitTable for flush tanks or hot water: the same kind of table,
+// the same columns (SFU by size and psi per 100 ft). Two cells fall as the
+// friction rate rises (2 in:
 // 165 at 3 psi, 108 at 4 psi; 2-1/2 in: 540 at 4 psi, 500 at 5 psi); they are
 // the table's own values and are kept as they are.
 inline constexpr std::array<SupplyFixtureUnitRow, 12> kFlushTankSizes{{

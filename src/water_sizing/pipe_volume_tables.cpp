@@ -7,8 +7,8 @@
 namespace zorva::pipe_volume {
 
 namespace {
-constexpr double kSecondsPerMinute = 60.0;
-constexpr double kInchesPerFoot = 12.0;
+using UnitConstants::kInchesPerFoot;
+using UnitConstants::kSecondsPerMinute;
 constexpr double kHundredths = 100.0;
 
 // floor(x * 100) / 100 formed in double, rounded to single; nothing when the

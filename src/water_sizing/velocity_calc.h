@@ -35,7 +35,7 @@ SizeStep sizeDown(std::string_view size);
 // the unit constants).
 inline constexpr double kGpmPerCfs = 448.0;
 // Square inches per square foot times 4: area in sq ft = pi d^2 / 576, d in inches.
-inline constexpr double kSquareInchesTimesFour = 576.0;
+inline constexpr double kSquareInchesTimesFour = 4.0 * UnitConstants::kSquareInchesPerSquareFoot;
 
 // Water velocity in feet per second, not cut:
 //   v = (Q / 448) / (d^2 * 3.14 / 576),  Q in gpm, d the inside diameter in inches.

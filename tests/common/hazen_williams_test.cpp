@@ -41,6 +41,21 @@ TEST(HazenWilliams, PsiPerFootAgainstWorkedValues)
     EXPECT_NEAR(*hw::psiPerFoot(10, 140, 0.545, hw::kPsiPerFoot), 0.6584921510, 5e-11);
 }
 
+// The coefficients are one coefficient in three units: 4.52 psi per foot x 2.31
+// ft per psi / 100^1.85 = 0.0020833 ft per foot (rounded to 0.002083 and
+// 0.00208), x 100 = 0.20833 ft per 100 ft (rounded to 0.2083).
+TEST(HazenWilliams, CoefficientsAreOneCoefficientInThreeUnits)
+{
+    const double feetPerFoot = hw::kPsiPerFoot.coefficient * UnitConstants::kFeetOfWaterPerPsi /
+                               std::pow(hw::kReferenceC, hw::kPsiPerFoot.flowExponent);
+    EXPECT_NEAR(feetPerFoot, 0.0020833, 5e-8) << "10.4412 / 5011.87";
+    EXPECT_NEAR(feetPerFoot, hw::kRecirculationHeadFeet.coefficient, 5e-7) << "four significant figures";
+    EXPECT_NEAR(feetPerFoot, hw::kPumpHeadFeet.coefficient, 5e-6) << "three significant figures";
+    EXPECT_NEAR(feetPerFoot * UnitConstants::kFeetPerHundredFeet, hw::kFeetPer100Ft.coefficient, 5e-5)
+        << "per 100 ft, four significant figures";
+    EXPECT_EQ(hw::kStandpipePsiPerFoot.coefficient, hw::kPsiPerFoot.coefficient) << "the same psi coefficient";
+}
+
 TEST(HazenWilliams, PsiPerFootFailsWhereTheFormulaCannotBeEvaluated)
 {
     const double inf = std::numeric_limits<double>::infinity();

@@ -132,4 +132,43 @@ TEST(Numbers, UnitConstants)
     EXPECT_EQ(UnitConstants::kGallonsPerCubicFoot * UnitConstants::kPi, 7.48 * 3.14);
 }
 
+// The exact unit factors, by their definitions.
+TEST(Numbers, UnitConstantsExactFactors)
+{
+    using namespace UnitConstants;
+    EXPECT_EQ(kInchesPerFoot, 12.0);
+    EXPECT_EQ(kSquareInchesPerSquareFoot, kInchesPerFoot * kInchesPerFoot);
+    EXPECT_EQ(kSecondsPerMinute, 60.0);
+    EXPECT_EQ(kMinutesPerHour, 60.0);
+    EXPECT_EQ(kHoursPerDay, 24.0);
+    EXPECT_EQ(kPercent, 100.0);
+    EXPECT_EQ(kFeetPerHundredFeet, 100.0);
+}
+
+// Each rounded engineering figure is a more exact value rounded at the
+// figure's last place (within half of it): the figures the calculators' results
+// are defined with, as their comments describe them.
+TEST(Numbers, UnitConstantsAreTheirExactValuesRounded)
+{
+    using namespace UnitConstants;
+    struct Case {
+        double figure;
+        double exact;
+        double lastPlace;
+        const char* why;
+    };
+    const Case cases[] = {
+        {kFeetOfWaterPerPsi, 2.3067, 0.01, "1 psi in feet of water at 39.2 F"},
+        {kFeetOfWaterPerPsi, 2.3089, 0.01, "1 psi in feet of water at 60 F"},
+        {kGpmPerCfs, 1728.0 / 231.0 * 60.0, 1, "448.83: 1728 / 231 gallons per cubic foot x 60 s per minute"},
+        {kPi, 3.14159265358979, 0.01, "pi"},
+        {kAtmosphericPsi, 14.696, 0.1, "standard atmosphere at sea level"},
+        {kGallonsPerCubicFoot, 1728.0 / 231.0, 0.01, "7.4805: a US gallon is 231 cubic inches"},
+        {kPoundsPerGallon, 8.337, 0.01, "a US gallon of water at 60 F"},
+        {kBtuhPerKw, 3600000.0 / 1054.35, 1, "3414.43: 1 kW in thermochemical BTU per hour"},
+        {kBtuhPerGpmDegF, kPoundsPerGallon * kMinutesPerHour, 1, "500.4: 8.34 lb per gallon x 60 min per hour"},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.exact, c.figure, c.lastPlace / 2) << c.why;
+}
+
 }  // namespace
