@@ -2,7 +2,6 @@
 // examples of the rational method, the rows of its tabulation and the end of
 // the grid, Clear, Show Tabulation Form, Help and the 1416-byte data file.
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "common/help_form.h"
@@ -347,20 +346,9 @@ TEST_F(StormSewer, HelpShowsTheStormSewerPage)
 
 // ---------------------------------------------------------------- data file
 
-class StormSewerFile : public StormSewer {
+class StormSewerFile : public test::WithDataFiles<StormSewer> {
 protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& p)
-    {
-        fake().saveAnswers.push_back(p);
-        w->cmdSave->click();
-    }
-    void openFile(const QString& p)
-    {
-        fake().openAnswers.push_back(p);
-        w->cmdOpen->click();
-    }
+    StormSewerFile() { fileButtons("cmdSave", "cmdOpen"); }
 };
 
 TEST_F(StormSewerFile, TheRecordIs1416Bytes)
@@ -381,7 +369,7 @@ TEST_F(StormSewerFile, SaveAsWritesBothCopiesAndTheGrid)
     const QString p = path("site.dat");
     saveAs(p);
     EXPECT_TRUE(fake().messageTexts().isEmpty());
-    const QByteArray bytes = test::readBytes(p);
+    const QByteArray bytes = test::fileBytes(p);
     ASSERT_EQ(bytes.size(), 1416);
     EXPECT_EQ(bytes.left(48), field("4", 8) + field(".0145", 8) + field("0.9", 8) +
                                   field("1", 8) + field("", 8) + field("1", 8));
@@ -403,9 +391,9 @@ TEST_F(StormSewerFile, OpenRestoresTheRunWithTheSecondCopies)
     calculate("5000");
     const QString p = path("site.dat");
     saveAs(p);
-    QByteArray bytes = test::readBytes(p);
+    QByteArray bytes = test::fileBytes(p);
     bytes.replace(88, 8, field("6", 8));   // a second rainfall copy that differs
-    test::writeBytes(p, bytes);
+    ASSERT_TRUE(test::writeFile(p, bytes));
 
     w->Command1->click();
     grid()->hide();
@@ -465,7 +453,7 @@ TEST_F(StormSewerFile, CancelledAndShortFiles)
 
     fake().reset();
     const QString p = path("short.dat");
-    test::writeBytes(p, QByteArray(100, ' '));
+    ASSERT_TRUE(test::writeFile(p, QByteArray(100, ' ')));
     w->Text1->setText("4");
     openFile(p);
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});

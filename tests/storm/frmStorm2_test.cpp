@@ -3,7 +3,6 @@
 // Show Tabulation Form, Scuppers, Help and the 2556-byte data file.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "common/help_form.h"
@@ -414,20 +413,10 @@ TEST_F(RoofConductor, ScuppersAndHelpOpenOneWindowEach)
 
 // ---------------------------------------------------------------- data file
 
-class RoofConductorFile : public RoofConductor {
+// The window's Save As is its button cmdClose.
+class RoofConductorFile : public test::WithDataFiles<RoofConductor> {
 protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& p)
-    {
-        fake().saveAnswers.push_back(p);
-        w->cmdClose->click();
-    }
-    void openFile(const QString& p)
-    {
-        fake().openAnswers.push_back(p);
-        w->cmdOpen->click();
-    }
+    RoofConductorFile() { fileButtons("cmdClose", "cmdOpen"); }
     void twoSections()
     {
         designValues();
@@ -459,7 +448,7 @@ TEST_F(RoofConductorFile, SaveAsWritesTheRunByteForByte)
     const QString p = path("roof.dat");
     saveAs(p);
     EXPECT_TRUE(fake().messageTexts().isEmpty());
-    const QByteArray bytes = test::readBytes(p);
+    const QByteArray bytes = test::fileBytes(p);
     ASSERT_EQ(bytes.size(), 2556);
     // Rainfall 4, slope 2.08, roughness .0145, each to 8 characters; the area
     // box holds the blank the last press left.
@@ -537,7 +526,7 @@ TEST_F(RoofConductorFile, AShortFileChangesNothing)
     designValues();
     calculate("10000");
     const QString p = path("short.dat");
-    test::writeBytes(p, field("9", 8) + field("4.16", 8));
+    ASSERT_TRUE(test::writeFile(p, field("9", 8) + field("4.16", 8)));
     const QStringList before = results();
     openFile(p);
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});
