@@ -1,6 +1,7 @@
 // The storm sewer sizer: its window as designed, Calculate with the worked
-// examples of the rational method, the rows of its tabulation and the end of
-// the grid, Clear, Show Tabulation Form, Help and the 1416-byte data file.
+// examples of the rational method, the rows of its tabulation (the end of the
+// grid is in tabulation_end/), Clear, Show Tabulation Form, Help and the
+// 1416-byte data file.
 #include <QLineEdit>
 
 #include "common/data_file_store.h"
@@ -281,25 +282,6 @@ TEST_F(StormSewer, SlopeIsTabulatedAsItsNumber)
     calculate("1000");
     EXPECT_EQ(grid()->cell(1, 1), "1.5");
     EXPECT_EQ(grid()->cell(2, 1), "1");
-}
-
-TEST_F(StormSewer, TheEndOfTheGridIsNeverPassedSilently)
-{
-    designValues();
-    w->Text17->setText("17");
-    calculate("1000");
-    EXPECT_TRUE(fake().messageTexts().isEmpty());
-    EXPECT_EQ(grid()->cell(18, 0), "18");
-    calculate("1000");   // counter 18: the warning, then the last row
-    EXPECT_EQ(fake().messageTexts(), QStringList{"Out of spaces. Record results and continue."});
-    EXPECT_EQ(grid()->cell(19, 0), "19");
-    fake().reset();
-    calculate("1000");   // counter 19 and on: each section without a row says so
-    calculate("1000");
-    EXPECT_EQ(fake().messageTexts(), (QStringList{kTabulationFullMessage, kTabulationFullMessage}));
-    EXPECT_EQ(w->Text5->text(), "21");
-    EXPECT_EQ(w->Text17->text(), "21");
-    EXPECT_EQ(grid()->cell(19, 0), "19");
 }
 
 TEST_F(StormSewer, ClearResetsTheRunAndKeepsTheDesign)

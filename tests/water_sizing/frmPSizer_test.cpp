@@ -501,42 +501,6 @@ TEST_F(PSizer, FirstCalculateTabulatesIntoAHiddenWindow)
     EXPECT_EQ(g->Text5->text(), "4");
 }
 
-TEST_F(PSizer, RowCounterNearTheEndOfTheGrid)
-{
-    const QString warning = "Out of spaces, record values and continue";
-    struct Case {
-        const char* counter;
-        int row;              // data row written, 0 for none
-        QStringList messages;
-        const char* after;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"27", 28, {}, "28", "row 28, no message"},
-        {"28", 29, {warning}, "29", "warning, then the last row"},
-        {"29", 0, {kTabulationFullMessage}, "30", "no row 30: said so"},
-        {"30", 0, {kTabulationFullMessage}, "31", "no row 31: said so"},
-        {"31", 0, {kTabulationFullMessage}, "31", "counter stops at 31"},
-    };
-    for (const auto& c : cases) {
-        discardAllWindows();
-        fake().reset();
-        w = open<frmPSizer>();
-        type(w, "Text3(0)", c.counter);
-        type(w, "Text5", "10");
-        click(w, "Command1");
-        EXPECT_EQ(fake().messageTexts(), c.messages) << c.why;
-        EXPECT_EQ(w->Text3[0]->text(), c.after) << c.why;
-        EXPECT_EQ(gridRow(0), kTitles) << c.why;
-        EXPECT_EQ(w->Text6->text(), "10") << "the sizer shows the section in any case: " << c.why;
-        for (int r = 1; r <= 29; ++r) {
-            const QStringList expected = r == c.row ? QStringList({QString::number(r), "10", "10", "2", "9.52"})
-                                                    : QStringList({"", "", "", "", ""});
-            EXPECT_EQ(gridRow(r), expected) << c.why << ", row " << r;
-        }
-    }
-}
-
 TEST_F(PSizer, RefusedCalculateLeavesTheTabulationAlone)
 {
     type(w, "Text5", "10");
