@@ -1,12 +1,10 @@
-// Shared by the checklist window tests: a clean window per test, a temporary
-// folder for its data files, Save As / Open through the window's own buttons
-// with the dialog answered.
+// Shared by the checklist window tests: a clean window per test with its data
+// files (support/data_files.h), and readers of generated control names.
 #pragma once
 
 #include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTemporaryDir>
 
 #include "support/data_files.h"
 #include "support/help_text.h"
@@ -51,29 +49,9 @@ inline void setTick(QWidget* window, const QByteArray& name, Qt::CheckState stat
 }
 
 template <typename W>
-class ChecklistTest : public WindowTest {
+class ChecklistTest : public DataFileWindowTest<W> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<W>();
-    }
-    W* w = nullptr;
-    QTemporaryDir dir;
-    const char* openButton = "cmdOpen";
-    const char* saveAsButton = "CmdSave";
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, saveAsButton);
-    }
-    void openFile(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, openButton);
-    }
+    ChecklistTest() { this->fileButtons("CmdSave", "cmdOpen"); }
 };
 
 }  // namespace zorva::test

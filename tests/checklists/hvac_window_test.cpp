@@ -57,12 +57,7 @@ QByteArray distinctRecord(const QByteArray& checks = "110011001100110")
 
 class HvacWindow : public ChecklistTest<frmHVAC> {
 protected:
-    void SetUp() override
-    {
-        ChecklistTest<frmHVAC>::SetUp();
-        openButton = "CmdOpen";
-        saveAsButton = "SaveAs";
-    }
+    HvacWindow() { fileButtons("SaveAs", "CmdOpen"); }
 };
 
 TEST_F(HvacWindow, LayoutNamesAndInitialTexts)

@@ -1,9 +1,6 @@
 // The hydrant flow analysis window: the worked flow test, independent results,
 // no result from a missing input, the outlet flow calculator, Clear and the
 // 188-byte data file.
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "fire_protection/frmFireflow.h"
 #include "support/data_files.h"
 #include "support/window_test.h"
@@ -13,13 +10,8 @@ using namespace zorva::test;
 
 namespace {
 
-class FireflowWindow : public WindowTest {
+class FireflowWindow : public DataFileWindowTest<frmFireflow> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmFireflow>();
-    }
     void flowTest(const char* ps, const char* pr, const char* qt, const char* pmin, const char* qmin)
     {
         type(w, "Text1", QString::fromLatin1(ps));
@@ -29,9 +21,6 @@ protected:
         type(w, "Text12", QString::fromLatin1(qmin));
         click(w, "cmdCalculate");
     }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    frmFireflow* w = nullptr;
-    QTemporaryDir dir;
 };
 
 TEST_F(FireflowWindow, DesignValues)
@@ -134,17 +123,14 @@ TEST_F(FireflowWindow, SaveAsWritesThe188ByteRecordInFileOrder)
     flowTest("60", "40", "1000", "20", "1500");
     type(w, "Text5", "1454.4765");  // nine characters: cut at eight
     click(w, "Command1");
-    fake().saveAnswers.push_back(path("h.dat"));
-    click(w, "SaveAs");
+    saveAs(path("h.dat"));
     EXPECT_TRUE(fake().messages.empty());
-    QFile f(path("h.dat"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray expected = field("12/12/2026", 20) + field("F-1", 20) + field("Depot", 60) + field("40", 8) +
                                 field("60", 8) + field("1000", 8) + field("20", 8) + field("1500", 8) +
                                 field("1454.476", 8) + field("17.6", 8) + field("50", 8) + field("2-3/8", 8) +
                                 field("0.9", 8) + field("1099.8", 8);
     EXPECT_EQ(expected.size(), 188);
-    EXPECT_EQ(f.readAll(), expected);
+    EXPECT_EQ(fileBytes(path("h.dat")), expected);
 }
 
 TEST_F(FireflowWindow, OpenRestoresEveryBoxTrimmed)
@@ -154,15 +140,13 @@ TEST_F(FireflowWindow, OpenRestoresEveryBoxTrimmed)
     type(w, "Combo1", "4");
     flowTest("60", "40", "1000", "20", "1500");
     click(w, "Command1");
-    fake().saveAnswers.push_back(path("h.dat"));
-    click(w, "SaveAs");
+    saveAs(path("h.dat"));
 
     auto* other = w;
     click(other, "cmdClear");
     type(w, "Text7", "Other");
     type(w, "Combo1", "2-1/2");
-    fake().openAnswers.push_back(path("h.dat"));
-    click(w, "Open");
+    openFile(path("h.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(text(w, "Text1"), "60");  // static and residual each in its own box
     EXPECT_EQ(text(w, "Text2"), "40");
@@ -181,12 +165,8 @@ TEST_F(FireflowWindow, FailedOpenAndSaveAs)
     click(w, "Open");  // cancelled
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     fake().messages.clear();
-    QFile shortFile(path("short.dat"));
-    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
-    shortFile.write("12/12/2026");
-    shortFile.close();
-    fake().openAnswers.push_back(path("short.dat"));
-    click(w, "Open");
+    ASSERT_TRUE(writeFile(path("short.dat"), "12/12/2026"));
+    openFile(path("short.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text1"), "60");
     fake().messages.clear();

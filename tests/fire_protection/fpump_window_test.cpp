@@ -1,12 +1,12 @@
 // The fire booster pump window: the flow demand with its N/A handling, the
 // pressure results of the worked cases, and the pushes from the in-rack and
 // standpipe windows.
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "fire_protection/frmFPump.h"
 #include "fire_protection/frmInRack.h"
 #include "fire_protection/frmStandpipe.h"
+#include "support/data_files.h"
 #include "support/window_test.h"
 #include "water_demand/frmHorsepower.h"
 
@@ -233,20 +233,16 @@ TEST_F(FPumpWindow, DataFileIs432BytesAndRoundTrips)
     set({{"Combo1(1)", "Ex.Haz. Gp. I"}, {"Text24", "750"}, {"Text29", "800"}});
     calculate();  // names the blank street pressure; Save As itself is silent
     fake().messages.clear();
-    fake().saveAnswers.push_back(file);
-    click(w, "SaveAs");
+    saveThrough(w, "SaveAs", file);
     EXPECT_TRUE(fake().messages.empty());
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = fileBytes(file);
     ASSERT_EQ(bytes.size(), 432);
     EXPECT_EQ(bytes.mid(80, 8), "Ex.Haz. ");
     EXPECT_EQ(bytes.mid(160, 8), "750     ");
     EXPECT_EQ(bytes.mid(376, 20), QByteArray("Pump Label").leftJustified(20, ' '));
     EXPECT_EQ(bytes.mid(424, 8), "800     ");
     click(w, "cmdClear(1)");
-    fake().openAnswers.push_back(file);
-    click(w, "Open");
+    openThrough(w, "Open", file);
     EXPECT_EQ(text(w, "Combo1(1)"), "Ex.Haz.");
     EXPECT_EQ(text(w, "Text1"), "750");
     EXPECT_EQ(text(w, "Text29"), "800");

@@ -1,9 +1,6 @@
 // The standpipe friction loss window: the worked two-section run, sections that
 // cannot be worked out, Clear, the push into the fire pump, and the 508-byte
 // data file.
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "fire_protection/frmFPump.h"
 #include "fire_protection/frmStandpipe.h"
 #include "support/data_files.h"
@@ -17,13 +14,9 @@ namespace {
 constexpr const char* kLossBoxes[12] = {"Text6",  "Text50", "Text51", "Text52", "Text53", "Text54",
                                         "Text55", "Text56", "Text57", "Text58", "Text59", "Text60"};
 
-class StandpipeWindow : public WindowTest {
+class StandpipeWindow : public DataFileWindowTest<frmStandpipe> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmStandpipe>();
-    }
+    StandpipeWindow() { saveAsButton = "SaveAS"; }
     void section(int k, const char* q, const char* l, const char* d)
     {
         const auto& s = w->sections[static_cast<std::size_t>(k - 1)];
@@ -36,9 +29,6 @@ protected:
         section(1, "500", "100", "4");
         section(2, "250", "50", "2.5");
     }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    frmStandpipe* w = nullptr;
-    QTemporaryDir dir;
 };
 
 TEST_F(StandpipeWindow, DesignValues)
@@ -200,8 +190,7 @@ TEST_F(StandpipeWindow, SaveAsWritesThe508ByteRecord)
     workedRun();
     click(w, "Command1");
     w->sections[2].flow->setText("250.12345");  // nine characters: cut at eight
-    fake().saveAnswers.push_back(path("s.dat"));
-    click(w, "SaveAS");
+    saveAs(path("s.dat"));
     EXPECT_TRUE(fake().messages.empty());
     QByteArray expected = field("12/12/2026", 20) + field("P-9", 20) + field("Tower", 60) + field("50", 8) +
                           field("120", 8) + field("26.61", 8) + field("500", 8) + field("100", 8) + field("4", 8) +
@@ -209,9 +198,7 @@ TEST_F(StandpipeWindow, SaveAsWritesThe508ByteRecord)
                           field("15.343", 8) + field("250.1234", 8) + field(" ", 8) + field(" ", 8) + field("0", 8);
     for (int k = 4; k <= 12; ++k) expected += field(" ", 8) + field(" ", 8) + field(" ", 8) + field("0", 8);
     ASSERT_EQ(expected.size(), 508);
-    QFile f(path("s.dat"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), expected);
+    EXPECT_EQ(fileBytes(path("s.dat")), expected);
 }
 
 TEST_F(StandpipeWindow, OpenRestoresEveryControlWithoutRecalculating)
@@ -221,14 +208,12 @@ TEST_F(StandpipeWindow, OpenRestoresEveryControlWithoutRecalculating)
     workedRun();
     click(w, "Command1");
     w->sections[0].loss->setText("99");  // saved as shown, not recalculated on Open
-    fake().saveAnswers.push_back(path("s.dat"));
-    click(w, "SaveAS");
+    saveAs(path("s.dat"));
 
     click(w, "Command2");
     type(w, "Combo1", "10");
     type(w, "Combo2", "140");
-    fake().openAnswers.push_back(path("s.dat"));
-    click(w, "Open");
+    openFile(path("s.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(text(w, "Text3(0)"), QString(60, 'N'));
     EXPECT_EQ(text(w, "Combo1"), "35");
@@ -246,12 +231,8 @@ TEST_F(StandpipeWindow, FailedOpenAndSaveAsChangeNothing)
     click(w, "Open");
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     fake().messages.clear();
-    QFile shortFile(path("short.dat"));
-    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
-    shortFile.write(QByteArray(300, 'x'));
-    shortFile.close();
-    fake().openAnswers.push_back(path("short.dat"));
-    click(w, "Open");
+    ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(300, 'x')));
+    openFile(path("short.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text1"), "500");
     fake().messages.clear();

@@ -1,6 +1,4 @@
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "common/tabulation_form.h"
@@ -14,26 +12,9 @@ using namespace zorva::test;
 
 namespace {
 
-class GasSizerFile : public WindowTest {
+class GasSizerFile : public DataFileWindowTest<frmGas> {
 protected:
-    frmGas* w = nullptr;
-    QTemporaryDir dir;
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmGas>();
-    }
-    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
-    void saveTo(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, "cmdSave");
-    }
-    void openFrom(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "cmdOpen");
-    }
+    GasSizerFile() { fileButtons("cmdSave", "cmdOpen"); }
     QStringList sizerTexts() const
     {
         return {w->Text4->text(),  w->Combo1->currentText(), w->Text6->text(),  w->Text7->text(),
@@ -68,7 +49,7 @@ TEST_F(GasSizerFile, RecordIsSeventeenHundredEighteenBytes)
 
 TEST_F(GasSizerFile, FreshWindowSavedByteForByte)
 {
-    saveTo(path("fresh.dat"));
+    saveAs(path("fresh.dat"));
     EXPECT_TRUE(fake().messages.empty());
     const QByteArray expected =
         field(" ", 8) + field("20", 8) + field(" ", 8) + field(" ", 8) + field(" ", 8) + field(" ", 8) +
@@ -106,7 +87,7 @@ TEST_F(GasSizerFile, ThreeSectionsSavedAndOpenedAgain)
     ASSERT_EQ(w->Text14->text(), "3");
     ASSERT_EQ(w->Text13->text(), "875");
 
-    saveTo(path("job.dat"));
+    saveAs(path("job.dat"));
     const QByteArray saved = fileBytes(path("job.dat"));
     ASSERT_EQ(saved.size(), 1718);
     EXPECT_EQ(saved.mid(72, 24), field("False", 8) + field("True", 8) + field("875", 8));
@@ -127,7 +108,7 @@ TEST_F(GasSizerFile, ThreeSectionsSavedAndOpenedAgain)
     find<frmGasGrid>()->setCell(17, 3, "stale");
     g->close();
 
-    openFrom(path("job.dat"));
+    openFile(path("job.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_TRUE(g->isVisible()) << "Open shows the tabulation";
     EXPECT_EQ(sizerTexts(), sizer);
@@ -142,7 +123,7 @@ TEST_F(GasSizerFile, ThreeSectionsSavedAndOpenedAgain)
     EXPECT_EQ(g->Text4->text(), "2");
 
     // Saved again unchanged: the same bytes.
-    saveTo(path("again.dat"));
+    saveAs(path("again.dat"));
     EXPECT_EQ(fileBytes(path("again.dat")), saved);
 
     // The next section carries on from the restored counter and total.
@@ -154,10 +135,10 @@ TEST_F(GasSizerFile, ThreeSectionsSavedAndOpenedAgain)
 
 TEST_F(GasSizerFile, LowPressureRecordIntoAHighPressureWindow)
 {
-    saveTo(path("low.dat"));
+    saveAs(path("low.dat"));
     click(w, "Option2");
     type(w, "Text15", "5");
-    openFrom(path("low.dat"));
+    openFile(path("low.dat"));
     EXPECT_TRUE(w->Option1->isChecked());
     EXPECT_FALSE(w->Option2->isChecked());
     EXPECT_FALSE(w->Text15->isVisibleTo(w));
@@ -168,9 +149,9 @@ TEST_F(GasSizerFile, LowPressureRecordIntoAHighPressureWindow)
 
 TEST_F(GasSizerFile, FlowUnitIsNotStored)
 {
-    saveTo(path("cfh.dat"));
+    saveAs(path("cfh.dat"));
     click(w, "Option5");
-    openFrom(path("cfh.dat"));
+    openFile(path("cfh.dat"));
     EXPECT_TRUE(w->Option5->isChecked());
     EXPECT_EQ(w->Label14->text(), "Cubic Ft.per Minute");
     EXPECT_EQ(w->Label20->text(), "Cubic Ft. per Minute");
@@ -185,8 +166,8 @@ TEST_F(GasSizerFile, TextsComeBackTrimmedAndCutToTheirFields)
     type(w, "Text4", "  150 ");
     w->Text11->setText("123456789");
     g->setCell(1, 1, "123456789012");
-    saveTo(path("long.dat"));
-    openFrom(path("long.dat"));
+    saveAs(path("long.dat"));
+    openFile(path("long.dat"));
     EXPECT_EQ(g->Text2->text(), QString(60, 'N'));
     EXPECT_EQ(g->Text1->text(), QString(20, 'D'));
     EXPECT_EQ(w->Text4->text(), "150");
@@ -214,7 +195,7 @@ TEST_F(GasSizerFile, CancelledOpenWritesOnlyTheTitles)
 
 TEST_F(GasSizerFile, BadOrShortFileChangesNothing)
 {
-    saveTo(path("good.dat"));
+    saveAs(path("good.dat"));
     const QByteArray good = fileBytes(path("good.dat"));
     type(w, "Text4", "75");
     type(w, "Text8", "40");
@@ -237,13 +218,13 @@ TEST_F(GasSizerFile, BadOrShortFileChangesNothing)
     for (const Case& c : cases) {
         fake().reset();
         ASSERT_TRUE(writeFile(path("bad.dat"), c.bytes));
-        openFrom(path("bad.dat"));
+        openFile(path("bad.dat"));
         EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage}) << c.why;
         EXPECT_EQ(sizerTexts(), before) << c.why;
         EXPECT_TRUE(w->Option1->isChecked()) << c.why;
     }
     fake().reset();
-    openFrom(path("missing.dat"));
+    openFile(path("missing.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});
     EXPECT_FALSE(QFile::exists(path("missing.dat"))) << "Open creates no file";
 }

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "common/tabulation_form.h"
@@ -23,18 +22,8 @@ QStringList gridRow(int row)
     return cells;
 }
 
-class MedFile : public WindowTest {
+class MedFile : public DataFileWindowTest<frmMed> {
 protected:
-    frmMed* w = nullptr;
-    QTemporaryDir dir;
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmMed>();
-    }
-    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
-    void saveTo(const QString& file) { saveThrough(w, "SaveAs", file); }
-    void openFrom(const QString& file) { openThrough(w, "Open", file); }
     void freshWindow()
     {
         discardAllWindows();
@@ -96,7 +85,7 @@ TEST_F(MedFile, SaveAndOpenAJobByteForByte)
     type(g, "Text2", "Riverside Clinic");
     type(g, "Text3(0)", "2026-041");
     type(g, "Text4", "R-2");
-    saveTo(path("air.dat"));
+    saveAs(path("air.dat"));
     EXPECT_TRUE(fake().messages.empty());
 
     QByteArray expected = blanks(80);
@@ -120,7 +109,7 @@ TEST_F(MedFile, SaveAndOpenAJobByteForByte)
 
     // A fresh program opens it and carries on.
     freshWindow();
-    openFrom(path("air.dat"));
+    openFile(path("air.dat"));
     EXPECT_TRUE(fake().messages.empty());
     g = find<frmMedGrid>();
     ASSERT_NE(g, nullptr);
@@ -158,9 +147,9 @@ TEST_F(MedFile, ReservedFieldsAreBlanksEvenAfterOpeningAnotherFile)
     foreign.replace(144, 8, field("True", 8));
     for (int offset = 280; offset <= 352; offset += 8) foreign.replace(offset, 8, field("True", 8));
     ASSERT_TRUE(writeFile(path("foreign.dat"), foreign));
-    openFrom(path("foreign.dat"));
+    openFile(path("foreign.dat"));
     ASSERT_TRUE(fake().messages.empty());
-    saveTo(path("mine.dat"));
+    saveAs(path("mine.dat"));
     const QByteArray bytes = fileBytes(path("mine.dat"));
     ASSERT_EQ(bytes.size(), 1952);
     EXPECT_EQ(bytes.mid(0, 80), blanks(80));
@@ -170,7 +159,7 @@ TEST_F(MedFile, ReservedFieldsAreBlanksEvenAfterOpeningAnotherFile)
 
 TEST_F(MedFile, FreshWindowSavedAndOpened)
 {
-    saveTo(path("fresh.dat"));
+    saveAs(path("fresh.dat"));
     const QByteArray bytes = fileBytes(path("fresh.dat"));
     ASSERT_EQ(bytes.size(), 1952);
     EXPECT_EQ(bytes.mid(80, 8), blanks(8)) << "a single blank is stored as eight blanks";
@@ -179,7 +168,7 @@ TEST_F(MedFile, FreshWindowSavedAndOpened)
 
     type(w, "Text4", "250");
     click(w, "Command10");
-    openFrom(path("fresh.dat"));
+    openFile(path("fresh.dat"));
     EXPECT_EQ(w->Text4->text(), "") << "comes back empty";
     EXPECT_EQ(w->Text1->text(), "0") << "the design's \" 0\" comes back trimmed";
     EXPECT_EQ(shown(), QStringList({"Command12", "Command10", "Frame5"})) << "panel open as saved";
@@ -189,12 +178,12 @@ TEST_F(MedFile, WagdComesBackFromAFileWithNoGasField)
 {
     click(w, "Option7");
     type(w, "Text4", "200");
-    saveTo(path("wagd.dat"));
+    saveAs(path("wagd.dat"));
     const QByteArray bytes = fileBytes(path("wagd.dat"));
     for (int offset = 136; offset <= 176; offset += 8) EXPECT_EQ(bytes.mid(offset, 8), field("False", 8)) << offset;
 
     freshWindow();
-    openFrom(path("wagd.dat"));
+    openFile(path("wagd.dat"));
     EXPECT_TRUE(w->Option7->isChecked());
     for (QRadioButton* o : {w->Option1, w->Option2, w->Option3, w->Option4, w->Option5, w->Option6})
         EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
@@ -204,19 +193,19 @@ TEST_F(MedFile, WagdComesBackFromAFileWithNoGasField)
 
     // Opened again over WAGD: nothing changes, no handler runs.
     setTextOf(w->Label23, "x");
-    openFrom(path("wagd.dat"));
+    openFile(path("wagd.dat"));
     EXPECT_TRUE(w->Option7->isChecked());
     EXPECT_EQ(text(w, "Label23"), "x");
 }
 
 TEST_F(MedFile, GasAlreadyChosenRunsNoHandler)
 {
-    saveTo(path("oxygen.dat"));
+    saveAs(path("oxygen.dat"));
     click(w, "Command1");   // Clear/Reset with oxygen chosen: "Flow/ Oulet"
-    openFrom(path("oxygen.dat"));
+    openFile(path("oxygen.dat"));
     EXPECT_EQ(text(w, "Label23"), "Flow/ Oulet");
     click(w, "Option6");
-    openFrom(path("oxygen.dat"));
+    openFile(path("oxygen.dat"));
     EXPECT_TRUE(w->Option2->isChecked());
     EXPECT_FALSE(w->Option6->isChecked());
     EXPECT_EQ(text(w, "Label23"), "Flow/Outlet");
@@ -248,7 +237,7 @@ TEST_F(MedFile, CancelledSaveWritesNothing)
 TEST_F(MedFile, FilesThatAreNoRecordChangeNothing)
 {
     airJob();
-    saveTo(path("good.dat"));
+    saveAs(path("good.dat"));
     QByteArray badFlag = fileBytes(path("good.dat"));
     badFlag.replace(152, 8, field("Maybe", 8));   // Option3's field
     QByteArray badShown = fileBytes(path("good.dat"));
@@ -263,7 +252,7 @@ TEST_F(MedFile, FilesThatAreNoRecordChangeNothing)
     const QStringList before = boxes();
     for (const char* name : {"flag.dat", "shown.dat", "short.dat", "empty.dat", "missing.dat"}) {
         fake().reset();
-        openFrom(path(name));
+        openFile(path(name));
         EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage}) << name;
         EXPECT_EQ(boxes(), before) << name;
         EXPECT_TRUE(w->Option2->isChecked()) << name;
@@ -276,8 +265,8 @@ TEST_F(MedFile, LongTextsComeBackCut)
 {
     push<frmMedGrid>()->Text2->setText(QString(60, 'N') + "X");
     type(w, "Text4", "123456789");
-    saveTo(path("long.dat"));
-    openFrom(path("long.dat"));
+    saveAs(path("long.dat"));
+    openFile(path("long.dat"));
     EXPECT_EQ(find<frmMedGrid>()->Text2->text(), QString(60, 'N'));
     EXPECT_EQ(w->Text4->text(), "12345678");
 }

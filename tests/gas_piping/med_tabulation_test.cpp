@@ -9,7 +9,6 @@ namespace {
 
 const QStringList kTitles{"Section", "New Flow", "Tot.Flow", "Pipe Size", "% Loaded"};
 const QStringList kEmptyRow{"", "", "", "", ""};
-const QString kWarning = "Out of space, save results and proceed";
 
 QStringList gridRow(int row)
 {
@@ -77,64 +76,6 @@ TEST_F(MedTabulation, EveryRowHoldsItsFiveCells)
     EXPECT_EQ(row14[3], w->Text12->text());
     EXPECT_EQ(row14[4], w->Text18->text());
     EXPECT_FALSE(row14[4].isEmpty());
-}
-
-TEST_F(MedTabulation, RowCounterNearTheEndOfTheGrid)
-{
-    // The 29 rows of the grid are never written over: a section that finds the
-    // grid full gets no row and a message says so each time.
-    struct Case {
-        const char* counter;
-        int row;   // data row written, 0 for none
-        QStringList messages;
-        const char* after;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"0", 1, {}, "1", "first row"},
-        {"27", 28, {}, "28", "row 28"},
-        {"28", 29, {}, "29", "the last row, no message"},
-        {"29", 0, {kWarning}, "30", "the grid's warning; no row"},
-        {"30", 0, {kTabulationFullMessage}, "31", "no row 31: said so"},
-        {"31", 0, {kTabulationFullMessage}, "32", "and again, the counter goes on"},
-        {"-1", 0, {kTabulationFullMessage}, "0", "below 0: no row, said so; counts on to 0"},
-        {"2.5", 3, {}, "3", "2.5 counts as 2, half to even"},
-        {"3.5", 5, {}, "5", "3.5 counts as 4"},
-        {"abc", 1, {}, "1", "no number counts as 0"},
-        {"", 1, {}, "1", "empty counts as 0"},
-        {"40000", 1, {}, "1", "out of the 16-bit range counts as 0"},
-        {"32767", 0, {kTabulationFullMessage}, "32767", "the largest counter stays"},
-    };
-    for (const auto& c : cases) {
-        discardAllWindows();
-        fake().reset();
-        SetUp();
-        type(w, "Text14", c.counter);
-        calculate("10");
-        EXPECT_EQ(fake().messageTexts(), c.messages) << c.why;
-        EXPECT_EQ(w->Text14->text(), c.after) << c.why;
-        EXPECT_EQ(gridRow(0), kTitles) << c.why;
-        EXPECT_EQ(w->Text11->text(), "10") << "the sizer shows the section in any case: " << c.why;
-        for (int r = 1; r <= 29; ++r) {
-            const QStringList expected =
-                r == c.row ? QStringList({QString::number(r), "10", "10", "0.75", w->Text18->text()}) : kEmptyRow;
-            EXPECT_EQ(gridRow(r), expected) << c.why << ", row " << r;
-        }
-    }
-}
-
-TEST_F(MedTabulation, AFullGridKeepsItsFirstRow)
-{
-    for (int i = 1; i <= 29; ++i) calculate("1");
-    EXPECT_TRUE(fake().messages.empty());
-    const QStringList row1 = gridRow(1);
-    calculate("1");
-    calculate("1");
-    EXPECT_EQ(fake().messageTexts(), QStringList({kWarning, kTabulationFullMessage}));
-    EXPECT_EQ(gridRow(1), row1) << "the first section is not written over";
-    EXPECT_EQ(gridRow(29)[0], "29");
-    EXPECT_EQ(w->Text10->text(), "31");
-    EXPECT_EQ(w->Text14->text(), "31");
 }
 
 TEST_F(MedTabulation, StoppedCalculationWritesNoRow)

@@ -1,7 +1,5 @@
 // The medical gas flow calculator's 496-byte data file.
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "gas_piping/flow_chart_form.h"
@@ -29,18 +27,9 @@ QByteArray vacuumRecord(const char* ventilatorFlag = "False")
     return r;
 }
 
-class MedFlowFile : public WindowTest {
+class MedFlowFile : public DataFileWindowTest<frmMEDADD> {
 protected:
-    frmMEDADD* w = nullptr;
-    QTemporaryDir dir;
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmMEDADD>();
-    }
-    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
-    void saveTo(const QString& file) { saveThrough(w, "CmdSaveAs", file); }
-    void openFrom(const QString& file) { openThrough(w, "CmdOpen", file); }
+    MedFlowFile() { fileButtons("CmdSaveAs", "CmdOpen"); }
     QStringList boxes() const
     {
         QStringList texts;
@@ -94,7 +83,7 @@ TEST_F(MedFlowFile, SaveWritesTheLayout)
     type(w, "Text12", "1");
     click(w, "Command1");
     ASSERT_EQ(w->Text6->text(), "33");
-    saveTo(path("air.dat"));
+    saveAs(path("air.dat"));
     EXPECT_TRUE(fake().messages.empty());
 
     QByteArray expected = field("12/12/2026", 40) + field("2026-041", 40) + field("Riverside Clinic", 80);
@@ -114,8 +103,8 @@ TEST_F(MedFlowFile, OpenThenSaveRoundTripsByteForByte)
         const QByteArray record = vacuumRecord(flag);
         ASSERT_EQ(record.size(), 496);
         ASSERT_TRUE(writeFile(path("in.dat"), record));
-        openFrom(path("in.dat"));
-        saveTo(path("out.dat"));
+        openFile(path("in.dat"));
+        saveAs(path("out.dat"));
         EXPECT_TRUE(fake().messages.empty());
         EXPECT_EQ(fileBytes(path("out.dat")), record) << "ventilator flags " << flag;
     }
@@ -125,7 +114,7 @@ TEST_F(MedFlowFile, OpenRestoresTheWindow)
 {
     click(w, "Command1");   // "LPM" beside an oxygen total
     ASSERT_TRUE(writeFile(path("vac.dat"), vacuumRecord()));
-    openFrom(path("vac.dat"));
+    openFile(path("vac.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(selected(), QStringList({"Option3", "Option9"}));
     // The vacuum selection ran: its caption and row; then the stored flow
@@ -141,7 +130,7 @@ TEST_F(MedFlowFile, SavedVacuumJobOpensInAnOxygenWindow)
 {
     click(w, "Option3");
     type(w, "Combo1", "4.5");
-    saveTo(path("vac.dat"));
+    saveAs(path("vac.dat"));
     const QByteArray bytes = fileBytes(path("vac.dat"));
     EXPECT_EQ(bytes.mid(176, 8), field("True", 8));
     EXPECT_EQ(bytes.mid(256, 8), field("4.5", 8));
@@ -149,7 +138,7 @@ TEST_F(MedFlowFile, SavedVacuumJobOpensInAnOxygenWindow)
     discardAllWindows();
     w = open<frmMEDADD>();
     ASSERT_TRUE(w->Option1->isChecked());
-    openFrom(path("vac.dat"));
+    openFile(path("vac.dat"));
     EXPECT_TRUE(w->Option3->isChecked());
     EXPECT_FALSE(w->Option1->isChecked());
     EXPECT_EQ(text(w, "Label10"), kVacuumCaption);
@@ -165,7 +154,7 @@ TEST_F(MedFlowFile, FieldTextsAreCutAndTrimmed)
     type(w, "Text12", "123456789012345678901234");
     type(w, "Text1", "1234567890");
     type(w, "Combo1", "2.75");
-    saveTo(path("cut.dat"));
+    saveAs(path("cut.dat"));
     const QByteArray bytes = fileBytes(path("cut.dat"));
     ASSERT_EQ(bytes.size(), 496);
     EXPECT_EQ(bytes.mid(0, 40), QByteArray(40, ' ')) << "a single blank is saved as blanks";
@@ -176,7 +165,7 @@ TEST_F(MedFlowFile, FieldTextsAreCutAndTrimmed)
 
     discardAllWindows();
     w = open<frmMEDADD>();
-    openFrom(path("cut.dat"));
+    openFile(path("cut.dat"));
     EXPECT_EQ(w->Text7->text(), "") << "and comes back empty";
     EXPECT_EQ(w->Text6->text(), "12345678");
     EXPECT_EQ(w->Text12->text(), "12345678901234567890");
@@ -190,7 +179,7 @@ TEST_F(MedFlowFile, StoredVentilatorFlagsWinOverTheGas)
     r.replace(160, 8, field("True", 8));    // oxygen
     r.replace(176, 8, field("False", 8));   // not vacuum
     ASSERT_TRUE(writeFile(path("o2.dat"), r));
-    openFrom(path("o2.dat"));
+    openFile(path("o2.dat"));
     EXPECT_TRUE(w->Option1->isChecked());
     EXPECT_EQ(shown(), QStringList()) << "oxygen with the ventilator flags False";
 }
@@ -202,7 +191,7 @@ TEST_F(MedFlowFile, AllFlagsFalseLeaveNoOptionSelected)
     for (int offset = 160; offset < 216; offset += 8) r.replace(offset, 8, field("False", 8));
     for (int offset = 264; offset < 288; offset += 8) r.replace(offset, 8, field("False", 8));
     ASSERT_TRUE(writeFile(path("none.dat"), r));
-    openFrom(path("none.dat"));
+    openFile(path("none.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(selected(), QStringList());
     EXPECT_EQ(text(w, "Label10"), kVacuumCaption) << "no selection behaviour ran";
@@ -222,7 +211,7 @@ TEST_F(MedFlowFile, NumberFlagsAreRead)
     r.replace(200, 8, field("-1", 8));   // carbon dioxide
     r.replace(416, 20, field("TRUE", 20));
     ASSERT_TRUE(writeFile(path("n.dat"), r));
-    openFrom(path("n.dat"));
+    openFile(path("n.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(selected(), QStringList({"Option6", "Option9"}));
     EXPECT_FALSE(w->Label17->isHidden());
@@ -260,7 +249,7 @@ TEST_F(MedFlowFile, OpenFailuresChangeNothing)
         if (c.bytes) {
             ASSERT_TRUE(writeFile(path(c.name), *c.bytes));
         }
-        openFrom(path(c.name));
+        openFile(path(c.name));
         EXPECT_EQ(fake().messageTexts(), QStringList({"You canceled your selection!"})) << c.name;
         EXPECT_EQ(boxes(), before) << c.name;
         EXPECT_EQ(selected(), selectedBefore) << c.name;
@@ -282,14 +271,14 @@ TEST_F(MedFlowFile, SaveFailuresAndLongerFiles)
     EXPECT_EQ(fake().messageTexts(), QStringList({"You didn't save anything!"}));
 
     fake().reset();
-    saveTo(dir.path());   // a folder
+    saveAs(dir.path());   // a folder
     EXPECT_EQ(fake().messageTexts(), QStringList({"You didn't save anything!"}));
 
     // Save As over a longer file writes exactly the record: the old tail goes.
     fake().reset();
     const QByteArray tail("TAIL OF AN OLDER FILE");
     ASSERT_TRUE(writeFile(path("long.dat"), QByteArray(496, 'x') + tail));
-    saveTo(path("long.dat"));
+    saveAs(path("long.dat"));
     EXPECT_TRUE(fake().messages.empty());
     const QByteArray bytes = fileBytes(path("long.dat"));
     EXPECT_EQ(bytes.size(), 496);
@@ -301,8 +290,8 @@ TEST_F(MedFlowFile, SaveAndOpenLeaveThePipeSizerAlone)
     auto* sizer = push<frmMed>();
     type(sizer, "Text13", "55");
     type(sizer, "Text17", "12");
-    saveTo(path("job.dat"));
-    openFrom(path("job.dat"));
+    saveAs(path("job.dat"));
+    openFile(path("job.dat"));
     EXPECT_EQ(sizer->Text13->text(), "55");
     EXPECT_EQ(sizer->Text17->text(), "12");
     EXPECT_EQ(sizer->Text10->text(), "0");

@@ -100,15 +100,13 @@ TEST_F(HeaterDataFile, InstantaneousFileOpensInAStorageWindowWithItsOwnRates)
         EXPECT_FALSE(control<QWidget>(fresh, shownItem)->isHidden()) << shownItem;
 
     // Saved again, the record is the same bytes.
-    fake().saveAnswers.push_back(path("again.dat"));
-    click(fresh, "SaveAs");
+    saveAs(fresh, path("again.dat"));
     EXPECT_EQ(fileBytes(path("again.dat")), saved);
 
     // And a storage file brings an instantaneous window back to storage.
     discardAllWindows();
     auto* storage = open<frmheater>();
-    fake().saveAnswers.push_back(path("storage.dat"));
-    click(storage, "SaveAs");
+    saveAs(storage, path("storage.dat"));
     fresh = storage;
     openFile(fresh, path("inst.dat"));
     ASSERT_TRUE(fresh->Option2->isChecked());
@@ -157,7 +155,7 @@ TEST_F(HeaterDataFile, FilesThatAreNoRecordChangeNothing)
         auto* fresh = open<frmheater>();
         type(fresh, "Text1", "6");
         type(fresh, "Combo2", "3");
-        writeFile(path(name), bytes);
+        ASSERT_TRUE(writeFile(path(name), bytes));
         openFile(fresh, path(name));
         EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"}) << name;
         EXPECT_EQ(text(fresh, "Text1"), "6") << name;
@@ -182,7 +180,7 @@ TEST_F(HeaterDataFile, LongerFileOpensFromItsRecordAndSaveWritesExactlyTheRecord
     QByteArray bytes = fileBytes(path("base.dat"));
     bytes.replace(80, 8, field("7", 8));  // "Private Lavs" quantity
     bytes += "TAIL-BYTES";
-    writeFile(path("long.dat"), bytes);
+    ASSERT_TRUE(writeFile(path("long.dat"), bytes));
     openFile(w, path("long.dat"));
     EXPECT_EQ(text(w, "Text1"), "7");
     type(w, "Text1", "9");

@@ -1,9 +1,6 @@
-// Shared by the kitchen hot water loads window tests: a fresh window per test,
-// a temporary folder for data files, Save As / Open through the window's own
-// buttons with the dialog answered.
+// Shared by the kitchen hot water loads window tests: a fresh window per test
+// with its data files (support/data_files.h) and its Calculate.
 #pragma once
-
-#include <QTemporaryDir>
 
 #include "heating_loads/frmkitchen2.h"
 #include "support/data_files.h"
@@ -11,29 +8,8 @@
 
 namespace zorva::test {
 
-class KitchenWindowTest : public WindowTest {
+class KitchenWindowTest : public DataFileWindowTest<frmkitchen2> {
 protected:
-    frmkitchen2* w = nullptr;
-    QTemporaryDir dir;
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<frmkitchen2>();
-    }
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    void saveAs(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, "SaveAs");
-    }
-    void openFile(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "Open");
-    }
     void calculate() { click(w, "cmdCalculate(4)"); }
 };
 

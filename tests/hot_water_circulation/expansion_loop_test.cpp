@@ -2,8 +2,9 @@
 
 #include "hot_water_circulation/expansion_loop.h"
 #include "hot_water_circulation/frmExpand.h"
+#include "support/data_files.h"
 #include "support/help_text.h"
-#include "water_demand/usage_data_window_fixture.h"
+#include "support/window_test.h"
 
 using namespace zorva;
 using namespace zorva::test;
@@ -22,7 +23,7 @@ TEST(ExpansionLoopTable, NineMaterialsByExactName)
     EXPECT_EQ(expansion_loop::findMaterial("Copper "), nullptr) << "blanks count";
 }
 
-class ExpandWindow : public DataWindowTest<frmExpand> {
+class ExpandWindow : public DataFileWindowTest<frmExpand> {
 protected:
     void inputs(const char* length, const char* rise, const char* material, const char* size)
     {
@@ -156,8 +157,7 @@ TEST_F(ExpandWindow, DataFileRoundTrip)
 
     click(w, "cmdClear");
     type(w, "Combo1", "Steel");
-    fake().openAnswers.push_back(path("loop.dat"));
-    click(w, "Open");
+    openFile(path("loop.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(text(w, "Combo1"), "Copper");
     EXPECT_EQ(text(w, "Text1"), "100");
@@ -165,8 +165,7 @@ TEST_F(ExpandWindow, DataFileRoundTrip)
     EXPECT_EQ(text(w, "Text5"), "Loop 3 at level twel");
 
     ASSERT_TRUE(writeFile(path("short.dat"), expected.left(100)));
-    fake().openAnswers.push_back(path("short.dat"));
-    click(w, "Open");
+    openFile(path("short.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
 }
 

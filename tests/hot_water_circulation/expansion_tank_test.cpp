@@ -2,8 +2,9 @@
 
 #include "hot_water_circulation/expansion_tank.h"
 #include "hot_water_circulation/thermal.h"
+#include "support/data_files.h"
 #include "support/help_text.h"
-#include "water_demand/usage_data_window_fixture.h"
+#include "support/window_test.h"
 #include "water_sizing/Volume.h"
 
 using namespace zorva;
@@ -44,7 +45,7 @@ TEST(WaterExpansionTable, CornersAndShape)
         }
 }
 
-class ThermalWindow : public DataWindowTest<thermal> {
+class ThermalWindow : public DataFileWindowTest<thermal> {
 protected:
     void inputs(const char* p0, const char* ps, const char* pm, const char* cold, const char* hot, const char* stor,
                 const char* pipe)

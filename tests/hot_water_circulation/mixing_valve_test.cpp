@@ -2,8 +2,9 @@
 
 #include "hot_water_circulation/Formmix.h"
 #include "hot_water_circulation/mixing_valve.h"
+#include "support/data_files.h"
 #include "support/help_text.h"
-#include "water_demand/usage_data_window_fixture.h"
+#include "support/window_test.h"
 
 using namespace zorva;
 using namespace zorva::test;
@@ -60,18 +61,9 @@ TEST(MixingValveFlows, CalculateNeedsFourNumbers)
     EXPECT_TRUE(calculate(twoMissing).unreadable.is(twoMissing.hotF)) << "the hot temperature before the mixed one";
 }
 
-class MixingWindow : public DataWindowTest<Formmix> {
+class MixingWindow : public DataFileWindowTest<Formmix> {
 protected:
-    void SetUp() override
-    {
-        DataWindowTest::SetUp();
-        saveAsButton = "cmdSaveAs";
-    }
-    void openMix(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "cmdLoad");
-    }
+    MixingWindow() { fileButtons("cmdSaveAs", "cmdLoad"); }
     void inputs(const char* tc, const char* th, const char* tm, const char* q)
     {
         type(w, "Combo1(0)", tc);
@@ -203,14 +195,14 @@ TEST_F(MixingWindow, OpenRestoresFieldsAndBars)
     saveAs(path("cleared.dat"));
     EXPECT_EQ(fileBytes(path("cleared.dat")).mid(188), field("False", 8).repeated(3));
 
-    openMix(path("shown.dat"));
+    openFile(path("shown.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(text(w, "Text7"), "2.33");
     EXPECT_EQ(text(w, "Text9"), "4.66");
     EXPECT_EQ(text(w, "Text1"), "7");
     EXPECT_EQ(text(w, "Text5"), "MV-2");
     EXPECT_TRUE(barsShown(true));
-    openMix(path("cleared.dat"));
+    openFile(path("cleared.dat"));
     EXPECT_TRUE(barsShown(false));
     EXPECT_EQ(text(w, "Text7"), "");
 
@@ -218,7 +210,7 @@ TEST_F(MixingWindow, OpenRestoresFieldsAndBars)
     QByteArray bad = fileBytes(path("shown.dat"));
     bad.replace(196, 8, field("Maybe", 8));
     ASSERT_TRUE(writeFile(path("bad.dat"), bad));
-    openMix(path("bad.dat"));
+    openFile(path("bad.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text7"), "");
     EXPECT_TRUE(barsShown(false));

@@ -3,8 +3,9 @@
 
 #include "hot_water_circulation/frmRecirc.h"
 #include "hot_water_circulation/recirc_pump.h"
+#include "support/data_files.h"
 #include "support/help_text.h"
-#include "water_demand/usage_data_window_fixture.h"
+#include "support/window_test.h"
 
 using namespace zorva;
 using namespace zorva::test;
@@ -23,7 +24,7 @@ TEST(PipeHeatLossTable, ShapeAndKeptValues)
     EXPECT_DOUBLE_EQ(recirc_pump::returnBoreIn(3), 3) << "any other number is the bore itself";
 }
 
-class RecircWindow : public DataWindowTest<frmRecirc> {
+class RecircWindow : public DataFileWindowTest<frmRecirc> {
 protected:
     void lengths(std::initializer_list<const char*> feet)
     {

@@ -2,8 +2,9 @@
 
 #include "hot_water_circulation/frmcircuit.h"
 #include "hot_water_circulation/return_circuit.h"
+#include "support/data_files.h"
 #include "support/help_text.h"
-#include "water_demand/usage_data_window_fixture.h"
+#include "support/window_test.h"
 
 using namespace zorva;
 using namespace zorva::test;
@@ -18,7 +19,7 @@ TEST(ReturnCircuitValve, ListedValvesInFeet)
     for (const auto& [psi, feet] : cases) EXPECT_DOUBLE_EQ(return_circuit::valveHeadFt(psi), feet) << psi;
 }
 
-class CircuitWindow : public DataWindowTest<frmcircuit> {
+class CircuitWindow : public DataFileWindowTest<frmcircuit> {
 protected:
     void section(int k, const char* length, const char* flow, const char* size)
     {

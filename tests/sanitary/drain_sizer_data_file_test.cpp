@@ -7,12 +7,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "common/tabulation_form.h"
 #include "sanitary/frmsanSizer.h"
-#include "pump_window_fixture.h"
+#include "support/data_files.h"
 #include "support/window_test.h"
 
 namespace zorva {
@@ -21,43 +20,12 @@ namespace {
 using test::fake;
 
 using test::field;
+using test::fileBytes;
+using test::writeFile;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-class DrainDataFile : public test::WindowTest {
+class DrainDataFile : public test::DataFileWindowTest<frmsanSizer> {
 protected:
-    QTemporaryDir dir;
-    frmsanSizer* w = nullptr;
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        w = open<frmsanSizer>();
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     frmSanGrid* grid() { return find<frmSanGrid>(); }
-    void saveAs(const QString& p)
-    {
-        fake().saveAnswers.push_back(p);
-        w->SaveAs->click();
-    }
-    void openFile(const QString& p)
-    {
-        fake().openAnswers.push_back(p);
-        w->Open->click();
-    }
     void calculate(const QString& units)
     {
         w->Text5->setText(units);
@@ -240,7 +208,7 @@ TEST_F(DrainDataFile, SlopeOptionsComeBackAsSaved)
     };
     const QString p = path("options.dat");
     for (const auto& c : cases) {
-        writeFile(p, c.record);
+        ASSERT_TRUE(writeFile(p, c.record));
         CalculatorWindow::selectOption(w->Option2);
         openFile(p);
         const QRadioButton* options[4] = {w->Option1, w->Option2, w->Option3, w->Option4};
@@ -310,7 +278,7 @@ TEST_F(DrainDataFile, AFileThatIsNoRecordChangesNothing)
     calculate("10");
     const QString p = path("bad.dat");
     for (const auto& c : cases) {
-        writeFile(p, c.bytes);
+        ASSERT_TRUE(writeFile(p, c.bytes));
         fake().reset();
         openFile(p);
         EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"}) << c.why;

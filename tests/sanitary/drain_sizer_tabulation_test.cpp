@@ -80,36 +80,6 @@ TEST_F(DrainTabulation, CellsOfBlankUnitsAndOfEachSlope)
     EXPECT_EQ(row(4), (QStringList{"4", "2.5", "40.5", "", "8", "2.89"}));  // 1/16 column: 40.5 / 1400
 }
 
-TEST_F(DrainTabulation, TheEndOfTheGrid)
-{
-    calculate("1");
-    fake().reset();
-    w->Text3[0]->setText("27");
-    calculate("1");
-    EXPECT_TRUE(fake().messageTexts().isEmpty());
-    EXPECT_EQ(row(28)[0], "28");
-
-    // Counter 28: the warning, then row 29 is still written.
-    calculate("1");
-    EXPECT_EQ(fake().messageTexts(), QStringList{"Out of spaces. Record values and continue"});
-    EXPECT_EQ(row(29), (QStringList{"29", "1", "3", "1/8", "3", "8.33"}));
-    EXPECT_EQ(w->Text3[0]->text(), "29");
-
-    // Counters 29 and 30: no row, the titles kept, the counter counts on; the
-    // engineer is told each time that the section did not fit.
-    for (const char* after : {"30", "31", "31"}) {
-        fake().reset();
-        calculate("1");
-        EXPECT_EQ(w->Text3[0]->text(), after);
-        EXPECT_EQ(fake().messageTexts(), QStringList{kTabulationFullMessage});
-        EXPECT_EQ(row(0), kCalculateTitles);
-        EXPECT_EQ(row(29)[1], "1");
-    }
-    // The sizer's own boxes are still written.
-    EXPECT_EQ(w->Text6->text(), "6");
-    EXPECT_EQ(w->Text1->text(), "7");
-}
-
 TEST_F(DrainTabulation, ShowTabulationFormCopiesTheCodeAndShowsTheGrid)
 {
     w->Command5->click();

@@ -336,7 +336,7 @@ TEST_F(LiftWindow, FileChangesThePumpLabelCaption)
 {
     QByteArray bytes = QByteArray(284, ' ');
     bytes.replace(244, 20, field("Station Tag", 20));
-    writeFile(path("tag.dat"), bytes);
+    ASSERT_TRUE(writeFile(path("tag.dat"), bytes));
     openFile(w, path("tag.dat"));
     EXPECT_EQ(text(w, "Label28"), "Station Tag");
     EXPECT_EQ(text(w, "Text2"), "");
@@ -347,7 +347,7 @@ TEST_F(LiftWindow, FailedOpenAndSaveAs)
     typeWorkedExample();
     click(w, "Open");  // cancelled
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
-    writeFile(path("short.dat"), QByteArray(283, ' '));
+    ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(283, ' ')));
     openFile(w, path("short.dat"));
     EXPECT_EQ(text(w, "Text1"), "50");  // a short file changes nothing
     fake().messages.clear();

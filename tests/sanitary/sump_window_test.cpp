@@ -157,7 +157,7 @@ TEST_F(SumpWindow, LiftStationFileLandsFieldsOneBoxLater)
     // inflow, so every field from the fourth on lands in the wrong box.
     QByteArray lift = field("", 100) + field("300", 8) + field("49.172", 8) + field("2.5", 8);
     lift = lift.leftJustified(284, ' ');
-    writeFile(path("lift.dat"), lift);
+    ASSERT_TRUE(writeFile(path("lift.dat"), lift));
     openFile(w, path("lift.dat"));
     EXPECT_TRUE(fake().messages.empty());
     EXPECT_EQ(text(w, "Text1"), "300");

@@ -206,9 +206,8 @@ TEST_F(Scupper, DataFileOf164Bytes)
     w->Text4->setText(QString(45, 'M'));
     w->Text5->setText("Roof A");
     calculate("4", "123456789", "5", "24", "2");   // the height is out of the list: nothing computed
-    fake().saveAnswers.push_back(p);
-    w->CmdSaveAs->click();
-    const QByteArray bytes = test::readBytes(p);
+    test::saveThrough(w, "CmdSaveAs", p);
+    const QByteArray bytes = test::fileBytes(p);
     ASSERT_EQ(bytes.size(), 164);
     EXPECT_EQ(bytes.left(20), field("", 20)) << "a date of one blank";
     EXPECT_EQ(bytes.mid(20, 40), QByteArray(40, 'M'));
@@ -218,8 +217,7 @@ TEST_F(Scupper, DataFileOf164Bytes)
 
     w->CmdClear->click();
     fake().reset();
-    fake().openAnswers.push_back(p);
-    w->CmdOpen->click();
+    test::openThrough(w, "CmdOpen", p);
     EXPECT_TRUE(fake().messageTexts().isEmpty());
     EXPECT_EQ(w->Text4->text(), QString(40, 'M'));
     EXPECT_EQ(w->Text2->text(), "12345678");

@@ -1,8 +1,8 @@
 // The storm sewer sizer: its window as designed, Calculate with the worked
-// examples of the rational method, the rows of its tabulation and the end of
-// the grid, Clear, Show Tabulation Form, Help and the 1416-byte data file.
+// examples of the rational method, the rows of its tabulation (the end of the
+// grid is in tabulation_end/), Clear, Show Tabulation Form, Help and the
+// 1416-byte data file.
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "common/help_form.h"
@@ -284,25 +284,6 @@ TEST_F(StormSewer, SlopeIsTabulatedAsItsNumber)
     EXPECT_EQ(grid()->cell(2, 1), "1");
 }
 
-TEST_F(StormSewer, TheEndOfTheGridIsNeverPassedSilently)
-{
-    designValues();
-    w->Text17->setText("17");
-    calculate("1000");
-    EXPECT_TRUE(fake().messageTexts().isEmpty());
-    EXPECT_EQ(grid()->cell(18, 0), "18");
-    calculate("1000");   // counter 18: the warning, then the last row
-    EXPECT_EQ(fake().messageTexts(), QStringList{"Out of spaces. Record results and continue."});
-    EXPECT_EQ(grid()->cell(19, 0), "19");
-    fake().reset();
-    calculate("1000");   // counter 19 and on: each section without a row says so
-    calculate("1000");
-    EXPECT_EQ(fake().messageTexts(), (QStringList{kTabulationFullMessage, kTabulationFullMessage}));
-    EXPECT_EQ(w->Text5->text(), "21");
-    EXPECT_EQ(w->Text17->text(), "21");
-    EXPECT_EQ(grid()->cell(19, 0), "19");
-}
-
 TEST_F(StormSewer, ClearResetsTheRunAndKeepsTheDesign)
 {
     designValues("0.9");
@@ -347,20 +328,9 @@ TEST_F(StormSewer, HelpShowsTheStormSewerPage)
 
 // ---------------------------------------------------------------- data file
 
-class StormSewerFile : public StormSewer {
+class StormSewerFile : public test::WithDataFiles<StormSewer> {
 protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& p)
-    {
-        fake().saveAnswers.push_back(p);
-        w->cmdSave->click();
-    }
-    void openFile(const QString& p)
-    {
-        fake().openAnswers.push_back(p);
-        w->cmdOpen->click();
-    }
+    StormSewerFile() { fileButtons("cmdSave", "cmdOpen"); }
 };
 
 TEST_F(StormSewerFile, TheRecordIs1416Bytes)
@@ -381,7 +351,7 @@ TEST_F(StormSewerFile, SaveAsWritesBothCopiesAndTheGrid)
     const QString p = path("site.dat");
     saveAs(p);
     EXPECT_TRUE(fake().messageTexts().isEmpty());
-    const QByteArray bytes = test::readBytes(p);
+    const QByteArray bytes = test::fileBytes(p);
     ASSERT_EQ(bytes.size(), 1416);
     EXPECT_EQ(bytes.left(48), field("4", 8) + field(".0145", 8) + field("0.9", 8) +
                                   field("1", 8) + field("", 8) + field("1", 8));
@@ -403,9 +373,9 @@ TEST_F(StormSewerFile, OpenRestoresTheRunWithTheSecondCopies)
     calculate("5000");
     const QString p = path("site.dat");
     saveAs(p);
-    QByteArray bytes = test::readBytes(p);
+    QByteArray bytes = test::fileBytes(p);
     bytes.replace(88, 8, field("6", 8));   // a second rainfall copy that differs
-    test::writeBytes(p, bytes);
+    ASSERT_TRUE(test::writeFile(p, bytes));
 
     w->Command1->click();
     grid()->hide();
@@ -465,7 +435,7 @@ TEST_F(StormSewerFile, CancelledAndShortFiles)
 
     fake().reset();
     const QString p = path("short.dat");
-    test::writeBytes(p, QByteArray(100, ' '));
+    ASSERT_TRUE(test::writeFile(p, QByteArray(100, ' ')));
     w->Text1->setText("4");
     openFile(p);
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});

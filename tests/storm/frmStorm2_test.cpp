@@ -1,9 +1,9 @@
 // The rainwater conductor sizer: its window as designed, Calculate with the
-// worked examples, the rows of its tabulation and the end of the grid, Clear,
-// Show Tabulation Form, Scuppers, Help and the 2556-byte data file.
+// worked examples, the rows of its tabulation (the end of the grid is in
+// tabulation_end/), Clear, Show Tabulation Form, Scuppers, Help and the
+// 2556-byte data file.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "common/data_file_store.h"
 #include "common/help_form.h"
@@ -22,7 +22,6 @@ using test::field;
 
 const QStringList kTitles{"Section",    "SLOPE (%)",    "Flow(CFS)",   "Total(CFS)",
                           "Area(S.F.)", "Total (S.F.)", "Size (Inch)", "% Loaded"};
-const QString kFull = kTabulationFullMessage;
 
 class RoofConductor : public test::WindowTest {
 protected:
@@ -276,17 +275,6 @@ TEST_F(RoofConductor, SlopesAndRoughnessThatCannotBeSizedGiveNoSize)
     }
 }
 
-TEST_F(RoofConductor, ACounterThatIsNoNumberKeepsItsBoxesAndTabulatesNothing)
-{
-    designValues();
-    w->Text14->setText("abc");
-    calculate("10000");
-    EXPECT_EQ(w->Text14->text(), "abc");
-    EXPECT_EQ(w->Text7->text(), " ");
-    EXPECT_EQ(w->Text8->text(), "10000");
-    EXPECT_EQ(fake().messageTexts(), QStringList{kFull});
-}
-
 TEST_F(RoofConductor, EnterInTheAreaBoxCalculates)
 {
     designValues();
@@ -318,35 +306,6 @@ TEST_F(RoofConductor, SlopeAsTypedAndAreaAsItsNumber)
     calculate("2500.00");
     EXPECT_EQ(grid()->cell(1, 1), "2.080");
     EXPECT_EQ(grid()->cell(1, 4), "2500");
-}
-
-TEST_F(RoofConductor, TheEndOfTheGridIsNeverPassedSilently)
-{
-    designValues();
-    w->Text14->setText("27");
-    calculate("1000");
-    EXPECT_TRUE(fake().messageTexts().isEmpty());
-    EXPECT_EQ(grid()->cell(28, 0), "28");
-
-    calculate("1000");   // counter 28: warning, then the last row
-    EXPECT_EQ(fake().messageTexts(), QStringList{"Out of spaces. Record Results and continue."});
-    EXPECT_EQ(grid()->cell(29, 0), "29");
-    EXPECT_EQ(grid()->cell(29, 4), "1000");
-
-    fake().reset();
-    calculate("1000");   // counter 29: the grid is full
-    EXPECT_EQ(fake().messageTexts(), QStringList{"Out of space, save results and proceed"});
-    EXPECT_EQ(w->Text7->text(), "30");
-
-    fake().reset();
-    calculate("1000");   // counter 30 and on: each section without a row says so
-    calculate("1000");
-    EXPECT_EQ(fake().messageTexts(), (QStringList{kFull, kFull}));
-    EXPECT_EQ(w->Text7->text(), "32");
-    EXPECT_EQ(w->Text14->text(), "32");
-    EXPECT_EQ(w->Text8->text(), "5000") << "the sections still accumulate";
-    EXPECT_EQ(grid()->cell(29, 0), "29") << "the last row keeps its section";
-    EXPECT_EQ(gridRow(grid(), 0), kTitles);
 }
 
 TEST_F(RoofConductor, ShowTabulationFormCopiesTheRainfallAsTyped)
@@ -414,20 +373,10 @@ TEST_F(RoofConductor, ScuppersAndHelpOpenOneWindowEach)
 
 // ---------------------------------------------------------------- data file
 
-class RoofConductorFile : public RoofConductor {
+// The window's Save As is its button cmdClose.
+class RoofConductorFile : public test::WithDataFiles<RoofConductor> {
 protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& p)
-    {
-        fake().saveAnswers.push_back(p);
-        w->cmdClose->click();
-    }
-    void openFile(const QString& p)
-    {
-        fake().openAnswers.push_back(p);
-        w->cmdOpen->click();
-    }
+    RoofConductorFile() { fileButtons("cmdClose", "cmdOpen"); }
     void twoSections()
     {
         designValues();
@@ -459,7 +408,7 @@ TEST_F(RoofConductorFile, SaveAsWritesTheRunByteForByte)
     const QString p = path("roof.dat");
     saveAs(p);
     EXPECT_TRUE(fake().messageTexts().isEmpty());
-    const QByteArray bytes = test::readBytes(p);
+    const QByteArray bytes = test::fileBytes(p);
     ASSERT_EQ(bytes.size(), 2556);
     // Rainfall 4, slope 2.08, roughness .0145, each to 8 characters; the area
     // box holds the blank the last press left.
@@ -537,7 +486,7 @@ TEST_F(RoofConductorFile, AShortFileChangesNothing)
     designValues();
     calculate("10000");
     const QString p = path("short.dat");
-    test::writeBytes(p, field("9", 8) + field("4.16", 8));
+    ASSERT_TRUE(test::writeFile(p, field("9", 8) + field("4.16", 8)));
     const QStringList before = results();
     openFile(p);
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});

@@ -38,6 +38,18 @@ protected:
     void TearDown() override { discardAllWindows(); }
 };
 
+// A window test on one window of class W, opened afresh for each test as w.
+template <typename W>
+class OpenWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w = open<W>();
+    }
+    W* w = nullptr;
+};
+
 // The control of that objectName inside the window; fails the test when absent.
 template <typename T>
 T* control(QWidget* window, const char* name)

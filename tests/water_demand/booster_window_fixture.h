@@ -1,52 +1,29 @@
 // Shared by the street pressure and booster pump window tests: a clean window
-// per test, a temporary folder for data files, Save As / Open through the
-// window's own buttons with the dialog answered.
+// per test with its data files (support/data_files.h; Save As is Command6,
+// Open Command5) and box texts typed or expected by the list.
 #pragma once
-
-#include <QTemporaryDir>
 
 #include "support/data_files.h"
 #include "support/help_text.h"
 #include "support/tab_order.h"
 #include "support/window_test.h"
-#include "water_demand/usage_data_window_fixture.h"
 
 namespace zorva::test {
 
 template <typename W>
-class BoosterWindowTest : public WindowTest {
+class BoosterWindowTest : public DataFileWindowTest<W> {
 protected:
-    W* w = nullptr;
-    QTemporaryDir dir;
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        w = open<W>();
-    }
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    BoosterWindowTest() { this->fileButtons("Command6", "Command5"); }
 
     // Types box texts: {control, text} pairs.
     void typeAll(std::initializer_list<std::pair<const char*, const char*>> texts)
     {
-        for (auto [name, value] : texts) type(w, name, QString::fromLatin1(value));
+        for (auto [name, value] : texts) type(this->w, name, QString::fromLatin1(value));
     }
     void expectTexts(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> texts,
                      const char* why = "")
     {
         for (auto [name, value] : texts) EXPECT_EQ(text(window, name), QString::fromLatin1(value)) << name << " " << why;
-    }
-
-    void saveAs(const char* button, const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, button);
-    }
-    void openFile(const char* button, const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, button);
     }
 };
 

@@ -330,7 +330,7 @@ TEST_F(BoosterWindow, SaveAsWritesThe394ByteRecord)
     typeAll({{"Text1(0)", "12/12/2026"}, {"Text3", "P-9"}, {"Text2", "Harbour Hall"}, {"Text21", "BP-1"},
              {"Text22", "100"}});
     w->Command7->click();
-    saveAs("Command6", path("booster.dat"));
+    saveAs(path("booster.dat"));
     EXPECT_TRUE(fake().messages.empty());
     QByteArray expected = field("12/12/2026", 20) + field("Harbour Hall", 60) + field("P-9", 20);
     for (const char* value : {"100", "60", "2", "0", "0", "4", "120", "100", "4", "0", "12", "60", "300", "50", "15",
@@ -352,11 +352,11 @@ TEST_F(BoosterWindow, OpenRestoresEveryControlCutToItsField)
     w->Command7->click();
     type(w, "Text23", "-1234.567");  // typed over by hand: kept as shown, cut at 8
     const QString head = text(w, "Text15");
-    saveAs("Command6", path("booster.dat"));
+    saveAs(path("booster.dat"));
 
     click(w, "Command2");
     typeAll({{"Combo2", "4"}, {"Combo9", "2"}, {"Text3", "x"}});
-    openFile("Command5", path("booster.dat"));
+    openFile(path("booster.dat"));
     EXPECT_TRUE(fake().messages.empty());
     // Cut at the field's width, then trimmed of the blanks at both ends.
     expectTexts(w, {{"Text2", "A project name longer than sixty characters is cut to sixty"},
@@ -375,9 +375,9 @@ TEST_F(BoosterWindow, ReservedFieldsAreBlanksEvenAfterOpeningAnotherFile)
     other.replace(100, 8, field("75", 8));
     other.replace(308, 40, QByteArray(40, 'Z'));
     ASSERT_TRUE(writeFile(path("other.dat"), other));
-    openFile("Command5", path("other.dat"));
+    openFile(path("other.dat"));
     ASSERT_EQ(text(w, "Text4"), "75");
-    saveAs("Command6", path("again.dat"));
+    saveAs(path("again.dat"));
     const QByteArray bytes = fileBytes(path("again.dat"));
     ASSERT_EQ(bytes.size(), 394);
     EXPECT_EQ(bytes.mid(308, 40), QByteArray(40, ' '));
@@ -389,7 +389,7 @@ TEST_F(BoosterWindow, FailedOpenAndSaveAs)
     click(w, "Command5");  // cancelled
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(393, ' ')));
-    openFile("Command5", path("short.dat"));
+    openFile(path("short.dat"));
     EXPECT_EQ(text(w, "Text4"), "100");
     fake().messages.clear();
     click(w, "Command6");  // cancelled

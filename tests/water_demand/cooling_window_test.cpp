@@ -1,6 +1,9 @@
 #include <QTest>
 
-#include "usage_data_window_fixture.h"
+#include "support/data_files.h"
+#include "support/help_text.h"
+#include "support/tab_order.h"
+#include "support/window_test.h"
 #include "water_demand/frmCooling.h"
 
 using namespace zorva;
@@ -8,7 +11,7 @@ using namespace zorva::test;
 
 namespace {
 
-class CoolingWindow : public DataWindowTest<frmCooling> {
+class CoolingWindow : public DataFileWindowTest<frmCooling> {
 protected:
     void calculate(const char* tons, const char* percent, bool dayAndNight)
     {

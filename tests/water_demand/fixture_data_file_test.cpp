@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include "support/data_files.h"
 #include "support/window_test.h"
@@ -79,27 +78,9 @@ const FieldPlace kLayout[] = {
     /* 177 */ {1636, 8, "Text42", Kind::Box}, {1644, 30, "Text43", Kind::Box}, {1674, 8, "Text44", Kind::Box}, {1682, 8, "Text45", Kind::Box},
 };
 
-class FixtureDataFile : public test::WindowTest {
+class FixtureDataFile : public test::DataFileWindowTest<frmFixture> {
 protected:
-    QTemporaryDir dir;
-    frmFixture* w = nullptr;
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        w = open<frmFixture>();
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void saveAs(const QString& p)
-    {
-        fake().saveAnswers.push_back(p);
-        click(w, "cmdSave");
-    }
-    void openFile(const QString& p)
-    {
-        fake().openAnswers.push_back(p);
-        click(w, "cmdOpen");
-    }
+    FixtureDataFile() { fileButtons("cmdSave", "cmdOpen"); }
     bool shown(const char* name) { return !test::control<QWidget>(w, name)->isHidden(); }
 
     // A project in the supply and drainage mode: quantities, names, project

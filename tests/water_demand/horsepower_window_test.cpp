@@ -1,7 +1,8 @@
 #include <QTest>
 #include <string_view>
 
-#include "usage_data_window_fixture.h"
+#include "support/tab_order.h"
+#include "support/window_test.h"
 #include "water_demand/frmHorsepower.h"
 
 using namespace zorva;

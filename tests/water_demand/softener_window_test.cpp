@@ -1,6 +1,9 @@
 #include <QTest>
 
-#include "usage_data_window_fixture.h"
+#include "support/data_files.h"
+#include "support/help_text.h"
+#include "support/tab_order.h"
+#include "support/window_test.h"
 #include "water_demand/Usage.h"
 #include "water_demand/frmSoftner.h"
 
@@ -9,7 +12,7 @@ using namespace zorva::test;
 
 namespace {
 
-class SoftenerWindow : public DataWindowTest<frmSoftner> {
+class SoftenerWindow : public DataFileWindowTest<frmSoftner> {
 protected:
     // Hardness, then gallons and target for cold, hot, boiler and other.
     void demands(const char* hardness, std::array<std::pair<const char*, const char*>, 4> rows)

@@ -310,7 +310,7 @@ TEST_F(StreetWindow, SaveAsWritesThe260ByteRecord)
     typeBaseCase();
     typeAll({{"Text1(0)", "12/12/2026"}, {"Text4(0)", "P-9"}, {"Text2", "Harbour Hall"}});
     w->Command7->click();
-    saveAs("Command6", path("street.dat"));
+    saveAs(path("street.dat"));
     EXPECT_TRUE(fake().messages.empty());
     // The project boxes, the sixteen inputs in the window's order, 12.63 and
     // 5.26, then "No" selected.
@@ -330,11 +330,11 @@ TEST_F(StreetWindow, OpenRestoresEveryControl)
              {"Text5", "1234.5678"}, {"Combo1", "8"}});
     w->Command7->click();
     ASSERT_TRUE(yes());
-    saveAs("Command6", path("street.dat"));
+    saveAs(path("street.dat"));
 
     click(w, "Command2");
     typeAll({{"Combo1", "3"}, {"Combo7", "50"}, {"Text1(0)", "old"}});
-    openFile("Command5", path("street.dat"));
+    openFile(path("street.dat"));
     EXPECT_TRUE(fake().messages.empty());
     expectTexts(w, {{"Text1(0)", ""}, {"Text4(0)", ""}, {"Text5", "1234.567"}, {"Text6", "60"}, {"Combo1", "8"},
                     {"Combo7", "20"}, {"Text11", "200"}});
@@ -348,13 +348,13 @@ TEST_F(StreetWindow, OpenRestoresEveryControl)
 TEST_F(StreetWindow, EmptyResultComesBackEmpty)
 {
     w->Command7->click();  // nothing to work from: empty results, no option
-    saveAs("Command6", path("blank.dat"));
+    saveAs(path("blank.dat"));
     const QByteArray bytes = fileBytes(path("blank.dat"));
     EXPECT_EQ(bytes.mid(228, 16), QByteArray(16, ' '));
     EXPECT_EQ(bytes.mid(244, 16), field("False", 8) + field("False", 8));
     typeBaseCase();
     w->Command7->click();
-    openFile("Command5", path("blank.dat"));
+    openFile(path("blank.dat"));
     expectTexts(w, {{"Text13", ""}, {"Text14", ""}, {"Text5", ""}});
     EXPECT_FALSE(yes());
     EXPECT_FALSE(no());
@@ -367,7 +367,7 @@ TEST_F(StreetWindow, FileWithoutTruthValuesChangesNothing)
     bytes.replace(100, 8, field("999", 8));
     bytes.replace(244, 8, field("Maybe", 8));
     ASSERT_TRUE(writeFile(path("other.dat"), bytes));
-    openFile("Command5", path("other.dat"));
+    openFile(path("other.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     EXPECT_EQ(text(w, "Text5"), "100");
     EXPECT_TRUE(no());
@@ -379,7 +379,7 @@ TEST_F(StreetWindow, FailedOpenAndSaveAs)
     click(w, "Command5");  // cancelled
     EXPECT_EQ(fake().messageTexts(), QStringList{"You canceled your selection!"});
     ASSERT_TRUE(writeFile(path("short.dat"), QByteArray(259, ' ')));
-    openFile("Command5", path("short.dat"));
+    openFile(path("short.dat"));
     EXPECT_EQ(text(w, "Text5"), "100");
     fake().messages.clear();
     click(w, "Command6");  // cancelled

@@ -1,6 +1,8 @@
 #include <QTest>
 
-#include "usage_data_window_fixture.h"
+#include "support/data_files.h"
+#include "support/tab_order.h"
+#include "support/window_test.h"
 #include "water_demand/Usage.h"
 
 using namespace zorva;
@@ -24,13 +26,9 @@ constexpr RowNames kRows[15] = {
 };
 constexpr const char* kProjectBoxes[3] = {"Text12", "Text13", "Text14"};
 
-class UsageWindow : public DataWindowTest<Usage> {
+class UsageWindow : public DataFileWindowTest<Usage> {
 protected:
-    void SetUp() override
-    {
-        DataWindowTest::SetUp();
-        saveAsButton = "SaveAS";
-    }
+    UsageWindow() { saveAsButton = "SaveAS"; }
 };
 
 TEST_F(UsageWindow, DesignValues)

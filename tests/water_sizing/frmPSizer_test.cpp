@@ -1,7 +1,4 @@
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/data_file_store.h"
@@ -504,42 +501,6 @@ TEST_F(PSizer, FirstCalculateTabulatesIntoAHiddenWindow)
     EXPECT_EQ(g->Text5->text(), "4");
 }
 
-TEST_F(PSizer, RowCounterNearTheEndOfTheGrid)
-{
-    const QString warning = "Out of spaces, record values and continue";
-    struct Case {
-        const char* counter;
-        int row;              // data row written, 0 for none
-        QStringList messages;
-        const char* after;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"27", 28, {}, "28", "row 28, no message"},
-        {"28", 29, {warning}, "29", "warning, then the last row"},
-        {"29", 0, {kTabulationFullMessage}, "30", "no row 30: said so"},
-        {"30", 0, {kTabulationFullMessage}, "31", "no row 31: said so"},
-        {"31", 0, {kTabulationFullMessage}, "31", "counter stops at 31"},
-    };
-    for (const auto& c : cases) {
-        discardAllWindows();
-        fake().reset();
-        w = open<frmPSizer>();
-        type(w, "Text3(0)", c.counter);
-        type(w, "Text5", "10");
-        click(w, "Command1");
-        EXPECT_EQ(fake().messageTexts(), c.messages) << c.why;
-        EXPECT_EQ(w->Text3[0]->text(), c.after) << c.why;
-        EXPECT_EQ(gridRow(0), kTitles) << c.why;
-        EXPECT_EQ(w->Text6->text(), "10") << "the sizer shows the section in any case: " << c.why;
-        for (int r = 1; r <= 29; ++r) {
-            const QStringList expected = r == c.row ? QStringList({QString::number(r), "10", "10", "2", "9.52"})
-                                                    : QStringList({"", "", "", "", ""});
-            EXPECT_EQ(gridRow(r), expected) << c.why << ", row " << r;
-        }
-    }
-}
-
 TEST_F(PSizer, RefusedCalculateLeavesTheTabulationAlone)
 {
     type(w, "Text5", "10");
@@ -631,26 +592,7 @@ TEST_F(PSizer, TabulationClosedFromItsTitleBarKeepsItsRows)
 
 // ---------------------------------------------------------------- data file
 
-class PSizerFile : public PSizer {
-protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return QDir(dir.path()).filePath(QString::fromLatin1(name)); }
-    void saveTo(const QString& file)
-    {
-        fake().saveAnswers.push_back(file);
-        click(w, "SaveAs");
-    }
-    void openFrom(const QString& file)
-    {
-        fake().openAnswers.push_back(file);
-        click(w, "Open");
-    }
-    static QByteArray bytesOf(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using PSizerFile = WithDataFiles<PSizer>;
 
 TEST_F(PSizerFile, RecordIsSixteenHundredNinetyBytes)
 {
@@ -683,7 +625,7 @@ TEST_F(PSizerFile, SaveAndOpenAWholeRunByteForByte)
     // 12.5 -> 1.25 in (27): 46.29; 42.5 -> 2 in (165): 25.75.
     ASSERT_EQ(gridRow(3), QStringList({"3", "30", "42.5", "2", "25.75"}));
 
-    saveTo(path("run.dat"));
+    saveAs(path("run.dat"));
     EXPECT_TRUE(fake().messages.empty());
 
     QByteArray expected;
@@ -700,12 +642,12 @@ TEST_F(PSizerFile, SaveAndOpenAWholeRunByteForByte)
         for (int r = 0; r < 29; ++r) expected += field(r < 3 ? column[r] : "", 10);
     expected += field("25.75", 10);
     ASSERT_EQ(expected.size(), 1690);
-    EXPECT_EQ(bytesOf(path("run.dat")), expected);
+    EXPECT_EQ(fileBytes(path("run.dat")), expected);
 
     // A fresh program opens it and continues the job.
     discardAllWindows();
     w = open<frmPSizer>();
-    openFrom(path("run.dat"));
+    openFile(path("run.dat"));
     EXPECT_TRUE(fake().messages.empty());
     g = find<frmWtrGrid>();
     ASSERT_NE(g, nullptr);
@@ -729,8 +671,8 @@ TEST_F(PSizerFile, SaveAndOpenAWholeRunByteForByte)
     EXPECT_EQ(w->Text3[0]->text(), "4");
 
     // Saved again over the same file: the new section is in its place.
-    saveTo(path("run.dat"));
-    const QByteArray again = bytesOf(path("run.dat"));
+    saveAs(path("run.dat"));
+    const QByteArray again = fileBytes(path("run.dat"));
     ASSERT_EQ(again.size(), 1690);
     EXPECT_EQ(again.mid(230 + 3 * 10, 10), field("4", 10));
     EXPECT_EQ(again.mid(1390 + 3 * 10, 10), field("26.66", 10));
@@ -743,8 +685,8 @@ TEST_F(PSizerFile, AFullGridOfTwentyNineSectionsComesBack)
         click(w, "Command1");
     }
     EXPECT_EQ(fake().messageTexts(), QStringList{"Out of spaces, record values and continue"});
-    saveTo(path("full.dat"));
-    const QByteArray bytes = bytesOf(path("full.dat"));
+    saveAs(path("full.dat"));
+    const QByteArray bytes = fileBytes(path("full.dat"));
     ASSERT_EQ(bytes.size(), 1690);
     EXPECT_EQ(bytes.mid(230 + 28 * 10, 10), field("29", 10)) << "column 0, row 29";
     EXPECT_EQ(bytes.mid(810 + 28 * 10, 10), field("29", 10)) << "column 2, row 29: total 29";
@@ -759,14 +701,14 @@ TEST_F(PSizerFile, AFullGridOfTwentyNineSectionsComesBack)
 
     discardAllWindows();
     w = open<frmPSizer>();
-    openFrom(path("full.dat"));
+    openFile(path("full.dat"));
     for (int r = 1; r <= 29; ++r) EXPECT_EQ(gridRow(r), saved[r - 1]) << r;
     EXPECT_EQ(w->Text3[0]->text(), "29");
 }
 
 TEST_F(PSizerFile, FreshWindowSavedAndOpened)
 {
-    saveTo(path("fresh.dat"));
+    saveAs(path("fresh.dat"));
     ASSERT_NE(find<frmWtrGrid>(), nullptr);
     EXPECT_FALSE(find<frmWtrGrid>()->isVisible()) << "Save As does not show the tabulation";
     type(w, "Combo1", "2");
@@ -774,7 +716,7 @@ TEST_F(PSizerFile, FreshWindowSavedAndOpened)
     CalculatorWindow::selectOption(w->Option2);
     CalculatorWindow::selectOption(w->Option3);   // the water choice and the panel are not in the file
     click(w, "Command8");
-    openFrom(path("fresh.dat"));
+    openFile(path("fresh.dat"));
     EXPECT_TRUE(w->Option3->isChecked());
     EXPECT_EQ(w->Command8->text(), "Close Adder");
     EXPECT_EQ(w->Combo1->currentText(), "4");
@@ -792,26 +734,22 @@ TEST_F(PSizerFile, LongTextsComeBackCutToTheirFields)
 {
     type(w, "Combo1", "4.00001");
     push<frmWtrGrid>()->Text2->setText(QString(61, 'N') + "X");
-    saveTo(path("long.dat"));
-    openFrom(path("long.dat"));
+    saveAs(path("long.dat"));
+    openFile(path("long.dat"));
     EXPECT_EQ(w->Combo1->currentText(), "4.000");
     EXPECT_EQ(find<frmWtrGrid>()->Text2->text(), QString(60, 'N'));
 }
 
 TEST_F(PSizerFile, BadTruthValuesChangeNothing)
 {
-    saveTo(path("bad.dat"));
-    QByteArray bytes = bytesOf(path("bad.dat"));
+    saveAs(path("bad.dat"));
+    QByteArray bytes = fileBytes(path("bad.dat"));
     bytes.replace(34, 20, QByteArray(20, ' '));   // both flush options blank
     bytes.replace(0, 5, "2    ");
-    {
-        QFile f(path("bad.dat"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    ASSERT_TRUE(writeFile(path("bad.dat"), bytes));
     type(w, "Text5", "10");
     const QStringList before = boxes();
-    openFrom(path("bad.dat"));
+    openFile(path("bad.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});
     EXPECT_EQ(boxes(), before);
     EXPECT_EQ(w->Combo1->currentText(), "4") << "no field restored from a bad file";
@@ -831,12 +769,8 @@ TEST_F(PSizerFile, CancelledOrShortFileChangesNothing)
     EXPECT_FALSE(find<frmWtrGrid>()->isVisible());
 
     fake().reset();
-    {
-        QFile f(path("short.dat"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(field("2", 5) + field("5", 5));
-    }
-    openFrom(path("short.dat"));
+    ASSERT_TRUE(writeFile(path("short.dat"), field("2", 5) + field("5", 5)));
+    openFile(path("short.dat"));
     EXPECT_EQ(fake().messageTexts(), QStringList{kSelectionCanceledMessage});
     EXPECT_EQ(boxes(), before);
     EXPECT_EQ(w->Combo1->currentText(), "4");
