@@ -23,12 +23,7 @@ Results calculate(const Inputs& in)
 {
     Results r;
     // A press that stops changes nothing: it keeps only why, and which box.
-    const auto stop = [&r](Stop why) {
-        Results stopped;
-        stopped.stop = why;
-        stopped.unreadable = r.unreadable;
-        return stopped;
-    };
+    const auto stop = [&r](Stop why) { return stoppedPress<Results>(why, r.unreadable); };
     const auto rainfall = r.unreadable.need(in.rainfallInPerHour);
     const auto addedArea = r.unreadable.blankAsZero(in.addedAreaSqFt);
     const auto slopePercent = r.unreadable.need(in.slopePercent);

@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/entry.h"
+
 namespace zorva::storm {
 
 // Rainfall on a drained area: at the reference rainfall of 4 in/h, 10771 sq ft
@@ -104,5 +106,16 @@ struct StormPipeSizing {
 // negative load.
 StormPipeSizing sizeStormPipe(StormSizer sizer, std::optional<float> flowCfs, std::optional<double> roughness,
                               std::optional<double> slope);
+
+// The results of a section press that stops: nothing changes, so they keep
+// only why, and which box (if any) could not be read.
+template <typename Results, typename Stop>
+Results stoppedPress(Stop why, const Unreadable& unreadable)
+{
+    Results stopped;
+    stopped.stop = why;
+    stopped.unreadable = unreadable;
+    return stopped;
+}
 
 }  // namespace zorva::storm

@@ -23,12 +23,7 @@ Results calculate(const Inputs& in)
 {
     Results r;
     // A press that stops changes nothing: it keeps only why, and which box.
-    const auto stop = [&r](Stop why) {
-        Results stopped;
-        stopped.stop = why;
-        stopped.unreadable = r.unreadable;
-        return stopped;
-    };
+    const auto stop = [&r](Stop why) { return stoppedPress<Results>(why, r.unreadable); };
     const auto rainfall = r.unreadable.need(in.rainfallInPerHour);
     const auto area = r.unreadable.blankAsZero(in.areaSqFt);
     const auto runningSum = in.runningWeightedSqFt.value();
