@@ -54,33 +54,23 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
         bool twoLines = false;
     };
     const auto at = [](int row) { return Row{300 + 360 * row}; };
-    struct Placed {
-        QLabel* caption;
-        Twips control;
-    };
     auto place = [&](QWidget* frame, int col, Row row, const QString& caption, const QString& unit) {
         const int x = col == 0 ? 120 : 4980;
         const int y = row.top;
-        QLabel* l = label(nextLabel().constData(), {x, y, 2775, row.twoLines ? 390 : 345}, caption, frame);
+        label(nextLabel().constData(), {x, y, 2775, row.twoLines ? 390 : 345}, caption, frame);
         const int boxTop = row.twoLines ? y + 30 : y - 30;
         if (!unit.isEmpty()) label(nextLabel().constData(), {x + 4000, boxTop + 30, 855, 255}, unit, frame);
-        return Placed{l, Twips{x + 2880, boxTop, 1095, 315}};
+        return Twips{x + 2880, boxTop, 1095, 315};
     };
-    // A box is named by its own row's caption: the rows stand so close that a
-    // box's top edge touches the caption of the row above as well.
     auto boxRow = [&](QWidget* frame, const char* name, int col, Row row, const char* caption, const char* unit,
                       const QString& text) {
-        const Placed p = place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit));
-        QLineEdit* b = box(name, p.control, text, frame);
-        captionBy(b, p.caption);
-        return b;
+        return box(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), text,
+                   frame);
     };
     auto comboRow = [&](QWidget* frame, const char* name, int col, Row row, const char* caption, const char* unit,
                         const QStringList& list, const char* text) {
-        const Placed p = place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit));
-        QComboBox* c = combo(name, p.control, list, QString::fromLatin1(text), frame);
-        captionBy(c, p.caption);
-        return c;
+        return combo(name, place(frame, col, row, QString::fromLatin1(caption), QString::fromLatin1(unit)), list,
+                     QString::fromLatin1(text), frame);
     };
 
     auto* flow = frameBox("Frame2", {120, 1620, 9855, 3160}, QStringLiteral("Flow Calculation"));
@@ -113,7 +103,7 @@ frmFPump::frmFPump() : CalculatorWindow(kName)
     // The right column's captions of two lines take their own height, so its
     // rows do not keep the left column's pitch.
     const Row right[] = {{300},  {660, true},  {1095, true}, {1530, true}, {1965, true},
-                        {2400}, {2760},       {3120, true}, {3555, true}};
+                         {2400}, {2760},       {3120, true}, {3555, true}};
     Text3_0 = boxRow(pressure, "Text3(0)", 0, at(0), "Pressure Available in Street Main", "P.S.I.G.", blank);
     Combo4 = comboRow(pressure, "Combo4", 0, at(1), "\"C\" Value of Fire Service Piping", "",
                       items({"100", "110", "120", "140"}), "140");

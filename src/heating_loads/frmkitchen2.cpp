@@ -61,8 +61,8 @@ frmkitchen2::frmkitchen2() : CalculatorWindow(kName)
 }
 
 // How a box that holds no number is named where the label on its left is not
-// its name: a rate stands right of its row's "X", a user row has no caption
-// but the name typed into it, and an other load's caption reaches over its box.
+// its name: a rate stands right of its row's "X", and a user row has no
+// caption but the name typed into it.
 void frmkitchen2::nameBoxesWithoutACaption()
 {
     heating_loads::captionFixtureRows(
@@ -71,8 +71,6 @@ void frmkitchen2::nameBoxesWithoutACaption()
          {Combo1, Label6}, {Combo8, Label7}, {Combo19, Label19}, {Combo9, Label8}, {Combo10, Label9[0]},
          {Combo12, Label18}, {Combo13, Label20}},
         {{Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}});
-    captionBy(Text18[0], Label17[16]);
-    captionBy(Text18[1], Label17[18]);
 }
 
 void frmkitchen2::layoutLoads()

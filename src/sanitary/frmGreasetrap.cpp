@@ -31,8 +31,6 @@ frmGreasetrap::frmGreasetrap() : CalculatorWindow(kName)
     LabelSeating = label("LabelSeating", {120, 480, 3495, 375},
                          QStringLiteral("Total Seating Capacity or Number of Persons:"), panel);
     txtSeating = box("txtSeating", {3480, 480, 1095, 285}, QString(), panel);
-    // The seat label's designed width runs under the box's left edge.
-    captionBy(txtSeating, LabelSeating);
 
     FrameTypeFacility = frameBox("FrameTypeFacility", {120, 960, 2535, 1695}, QStringLiteral("Type Facility"), panel);
     OptFastFood = option(F::kTypeFacility[0].option, {240, 240, 1575, 375}, caption(F::kTypeFacility[0]), false,

@@ -140,15 +140,6 @@ Street2::Street2() : CalculatorWindow(kName)
     Text12 = rightBox("Text12", 2880, "0");
     Label35 = unit("Label35", kRightUnit, 2760, "P.S.I.");
 
-    // The right column's captions stand lower than their boxes and the riser
-    // height's caption takes two lines, so a caption also reaches beside the
-    // box above or below its own: these boxes are named by their own captions.
-    const std::pair<const QWidget*, const QLabel*> ownCaptions[] = {
-        {Combo3, Label10}, {Combo4, Label11}, {Text8, Label12},  {Text9, Label14},
-        {Combo6, Label15}, {Text10, Label16}, {Text11, Label17}, {Combo7, Label18},
-    };
-    for (const auto& [input, caption] : ownCaptions) captionBy(input, caption);
-
     // Results.
     Frame7 = frameBox("Frame7", {0, 4920, 9615, 1695}, QStringLiteral("Results"));
     Label36 = label("Label36", {840, 120, 2055, 375}, QStringLiteral("Pressure Available for Pipe Friction Loss:"),

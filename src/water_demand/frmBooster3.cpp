@@ -135,14 +135,6 @@ frmBooster3::frmBooster3() : CalculatorWindow(kName)
     Combo9 = inputCombo("Combo9", kRightBox, 3120, {"2", "3", "4", "5"}, "5");
     Label40 = unit("Label40", kRightUnit, 3120, "P.S.I.");
 
-    // Two-line captions and captions set off their boxes' tops also reach
-    // beside the box above or below their own: these boxes are named by their
-    // own captions.
-    const std::pair<const QWidget*, const QLabel*> ownCaptions[] = {
-        {Text7, Label9}, {Combo2, Label10}, {Combo4, Label13}, {Combo5, Label24[0]}, {Text12, Label29},
-    };
-    for (const auto& [input, caption] : ownCaptions) captionBy(input, caption);
-
     // Results.
     Frame4 = frameBox("Frame4", {0, 5520, 9855, 2772}, QStringLiteral("Results"));
     QWidget* out = Frame4;

@@ -172,12 +172,6 @@ frmFixture::frmFixture() : CalculatorWindow(kName)
     Text1[1] = resultBox("Text1(1)", 3000, " ");
     totalBox(Text1[1], false);
     Label34 = unit("Label34", 3000, "DFU");
-    // The note under the estimated demand's caption and the two-line captions
-    // also stand beside a box that is not theirs: these boxes are named by
-    // their own captions.
-    captionBy(Text1[0], Label1[0]);
-    captionBy(Text9, Label19);
-    captionBy(Text11, Label27);
     Image5 = label("Image5", {2040, 3420, 555, 555}, QString(), results);
     Image5->setPixmap(water_demand::dropPicture());
     Image5->setScaledContents(true);
