@@ -15,7 +15,7 @@ Results calculate(const Inputs& in)
         r.stop = Stop::FrictionNotInTable;
         return r;
     }
-    const auto section = r.unreadable.need(in.sectionNumber);
+    const auto section = in.sectionNumber.value();
     r.unreadable.blankAsZero(in.additionalSfu);
     if (in.additionalSfu.isNotANumber()) {
         r.stop = Stop::AdditionalUnitsNotANumber;

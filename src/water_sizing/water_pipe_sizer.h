@@ -33,7 +33,7 @@ using water_sizing::FlushType;
 struct Inputs {
     NumberEntry frictionPsiPer100Ft;          // maximum friction loss
     FlushType flush = FlushType::FlushValves;
-    NumberEntry sectionNumber;                // the section the press sizes
+    NumberEntry sectionNumber;                // the section the press sizes: a number, or a label ("A1")
     NumberEntry additionalSfu;                // A
     std::string additionalSfuText;            // A as typed
     NumberEntry runningTotalSfu;              // R
@@ -47,11 +47,11 @@ enum class Stop {
     OverLimit,                  // T above 15000 SFU, or no total at all
 };
 
-// After the friction loss, the section number and A are read in that order; the
-// first that is text but no number (the section number also when blank) is
-// noted as unreadable. A blank A adds nothing; a section number that is no
-// number is kept and the press goes on; a running total that is no number
-// counts as none (the hidden box is the sizer's own, never typed).
+// After the friction loss, A is read; text that is no number is noted as
+// unreadable. A blank A adds nothing. The section box may hold a label that is
+// no number ("A1", "B-2"): it is kept as typed, silently, and the press goes
+// on; a number there steps on by one. A running total that is no number counts
+// as none (the hidden box is the sizer's own, never typed).
 struct Results {
     Stop stop = Stop::None;          // when not None, nothing below is shown
     Unreadable unreadable;

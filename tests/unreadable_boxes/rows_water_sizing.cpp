@@ -41,16 +41,22 @@ std::vector<Row> waterSizingRows()
         {"frmVelocity", velocity, {{"Text1", " "}}, "Command3", {"You must enter a value for flow!"},
          {{"Combo1", "1/2"}}, "the window's own message for one blank stands and is not doubled"},
 
-        // Water pipe sizer: a mistyped new load changes nothing; a section number that is no number is
-        // named and the section is still sized; blank new units are a section that adds nothing.
+        // Water pipe sizer: a mistyped new load changes nothing; a section label that is no number
+        // ("A1") is carried as typed, silently, and the section is sized and tabulated; blank new units
+        // are a section that adds nothing.
         {"frmPSizer", sizer, {{"Text5", "1O"}}, "Command1", {enterNumber(sfu)}, noSection,
          "a new load that is no number: no section, row, counter step or total", noSizerRow},
-        {"frmPSizer", sizer, {{"Text1", "one"}, {"Text5", "10"}}, "Command1", {enterNumber("Pipe Section No.")},
-         {{"Text1", "one"}, {"Text6", "10"}, {"Text4", "2"}, {"Text2", "10"}, {"Text3(0)", "1"}},
-         "the section number is kept and the press goes on: 10 SFU at 4 psi flush valves is 2 in"},
-        {"frmPSizer", sizer, {{"Text1", "one"}, {"Text5", "x"}}, "Command1", {enterNumber("Pipe Section No.")},
-         {{"Text1", "one"}, {"Text2", "0"}, {"Text3(0)", "0"}},
-         "two boxes without a number: one message, for the section number read first", noSizerRow},
+        {"frmPSizer", sizer, {{"Text1", "A1"}, {"Text5", "10"}}, "Command1", {},
+         {{"Text1", "A1"}, {"Text6", "10"}, {"Text4", "2"}, {"Text2", "10"}, {"Text3(0)", "1"}},
+         "a section label is written back as typed and the press goes on: 10 SFU at 4 psi flush valves is 2 in",
+         [](QWidget*) {
+             const TabulationForm* grid = push<frmWtrGrid>();
+             const QStringList row{grid->cell(1, 0), grid->cell(1, 1), grid->cell(1, 2), grid->cell(1, 3)};
+             EXPECT_EQ(row, (QStringList{"1", "10", "10", "2"})) << "the section's row, numbered by the counter";
+         }},
+        {"frmPSizer", sizer, {{"Text1", "A1"}, {"Text5", "x"}}, "Command1", {enterNumber(sfu)},
+         {{"Text1", "A1"}, {"Text2", "0"}, {"Text3(0)", "0"}},
+         "beside a section label, mistyped units are named and change nothing", noSizerRow},
         {"frmPSizer", sizer, {{"Text5", ""}}, "Command1", {}, {{"Text1", "2"}, {"Text6", "0"}, {"Text4", "1.5"}},
          "blank new units add nothing: the unchanged total of 0 is sized again, silently"},
         {"frmPSizer", sizer, {{"Combo1", "four"}, {"Text5", "x"}}, "Command1",

@@ -92,9 +92,9 @@ TEST(WaterPipeSizer, FirstUnreadableInputInReadingOrder)
         {inputs("4", kValves, "1", "", "0"), Noted::None, "blank units add nothing, silently"},
         {inputs("4", kValves, "1", "10", ""), Noted::None, "the hidden running total counts as none"},
         {inputs("4", kValves, "1", "1O", "0"), Noted::Units, "units mistyped"},
-        {inputs("4", kValves, "abc", "10", "0"), Noted::Section, "a section number that is no number"},
-        {inputs("4", kValves, " ", "10", "0"), Noted::Section, "a blank section number is no number either"},
-        {inputs("4", kValves, "abc", "1O", "0"), Noted::Section, "the section number is read before the units"},
+        {inputs("4", kValves, "A1", "10", "0"), Noted::None, "a section label is carried as typed, silently"},
+        {inputs("4", kValves, " ", "10", "0"), Noted::None, "so is a blank section number"},
+        {inputs("4", kValves, "A1", "1O", "0"), Noted::Units, "beside a label, mistyped units are still named"},
         {inputs("abc", kValves, "abc", "1O", "0"), Noted::None, "a friction loss not in the table stops first"},
     };
     for (const Case& c : cases) {
