@@ -303,7 +303,8 @@ void frmMed::Command4_Click()
 
 void frmMed::Command7_Click()
 {
-    // A sum that cannot be formed shows no total and keeps the sum so far.
+    // A box that holds no number is named and nothing changes; a sum that
+    // cannot be formed otherwise shows no total and keeps the sum so far.
     using namespace gas_piping::med_sizer;
     FlowPanelInputs in;
     const InputSources sources = readInputs(in, {{Text7, &FlowPanelInputs::outlets},
@@ -311,8 +312,7 @@ void frmMed::Command7_Click()
                                                  {Text16, &FlowPanelInputs::usageFactorPercent},
                                                  {Text22, &FlowPanelInputs::sumSoFar}});
     const FlowPanelResults r = calculateFlowPanel(in);
-    // The engineer is told; the press still blanks the three boxes as it always does.
-    tellUnreadable(sources, r.unreadable);
+    if (tellUnreadable(sources, r.unreadable)) return;
     showResults(r, {{Text17, &FlowPanelResults::total}, {Text22, &FlowPanelResults::sum}});
     setTextOf(Text7, kBlank);
     setTextOf(Text9, kBlank);

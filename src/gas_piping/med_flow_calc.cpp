@@ -78,7 +78,7 @@ std::optional<float> categoryFlow(const OutletCategoryFlow& row, float n, const 
     }
     case FlowRule::PerRoom: {
         if (n == 0) return 0.0f;
-        const auto roomFlow = u.need(in.roomFlow);
+        const auto roomFlow = u.blankAsZero(in.roomFlow);
         if (!roomFlow) return std::nullopt;
         return n * *roomFlow;
     }

@@ -139,8 +139,9 @@ const char* medFlowUnit(MedFlowGas gas);
 // Inputs as read from the window. A blank count box counts as no outlets (an
 // unused category); a count that is text but not a number has no value, and a
 // gas that uses that category then has no total (categories the gas does not
-// use are not read). The operating room / WAGD flow has no value when its box
-// is blank or holds no number; it is read only where rooms are counted.
+// use are not read). The operating room / WAGD flow is read only where rooms
+// are counted: blank, the rooms add nothing; text but no number, it has no
+// value.
 struct MedFlowInputs {
     MedFlowGas gas = MedFlowGas::Oxygen;
     double z = kSpp975;
@@ -151,14 +152,14 @@ struct MedFlowInputs {
 
 // The gas's total flow in its unit, single precision. No value when a count
 // the gas uses has no value, when a category needs the operating room / WAGD
-// flow and it is missing, when a count with a probability of use is negative,
-// or when the total is not finite.
+// flow and it is text but no number, when a count with a probability of use is
+// negative, or when the total is not finite.
 std::optional<float> medGasTotalFlow(const MedFlowInputs& in);
 
 // What the window shows: the total, or an empty box where it has no value.
 // The counts the gas uses are read in the order A to E, then the ventilators or
 // the operating room / WAGD flow (no gas uses both); the first of them that
-// holds text but no number (the room flow also when blank) is noted.
+// holds text but no number is noted.
 struct MedFlowResults {
     Unreadable unreadable;
     std::optional<float> totalFlow;

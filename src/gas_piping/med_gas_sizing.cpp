@@ -274,10 +274,14 @@ FlowPanelResults calculateFlowPanel(const FlowPanelInputs& in)
     const auto outlets = r.unreadable.need(in.outlets);
     const auto flow = r.unreadable.need(in.flowPerOutlet);
     const auto factor = r.unreadable.need(in.usageFactorPercent);
+    if (r.unreadable) return r;  // everything kept
     const auto sum = in.sumSoFar.value();
     std::optional<double> total;
-    if (outlets && flow && factor && sum) total = finiteOrNothing(*outlets * *flow * *factor / 100.0 + *sum);
-    if (!total) return r;   // no total; the sum so far is kept
+    if (sum) total = finiteOrNothing(*outlets * *flow * *factor / 100.0 + *sum);
+    if (!total) {
+        r.total = Shown<double>::empty();  // no total; the sum so far is kept
+        return r;
+    }
     r.total = truncateDecimals(*total, 2);
     r.sum = *total;
     return r;

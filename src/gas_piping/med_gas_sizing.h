@@ -287,10 +287,13 @@ struct FlowPanelInputs {
 };
 struct FlowPanelResults {
     // The first of outlets, flow per outlet and usage factor that holds no
-    // number (a blank one too): the sum cannot be formed.
+    // number (a blank one too): the press changes nothing, so that the box
+    // named can be corrected and the total shown stays the sum so far.
     Unreadable unreadable;
-    // The new sum cut to two decimals, or empty where it cannot be formed.
-    std::optional<double> total;
+    // The new sum cut to two decimals; kept when an input is unreadable, empty
+    // where the sum cannot be formed otherwise (a sum so far that is no number,
+    // an overflow).
+    Shown<double> total;
     // The new sum, or the sum so far kept.
     Shown<double> sum;
 };

@@ -247,13 +247,14 @@ TEST_F(MedSizer, CalculateFlowForSection)
     }
 }
 
-TEST_F(MedSizer, FlowSumThatCannotBeFormedShowsNoTotalAndKeepsTheSum)
+TEST_F(MedSizer, FlowSumThatCannotBeFormedChangesNothing)
 {
-    // Nothing typed: no total (not "0"), and the sum so far stays.
+    // Nothing typed: no "0" made up, and the sum so far stays.
     click(w, "Command7");
-    EXPECT_EQ(w->Text17->text(), "");
+    EXPECT_EQ(w->Text17->text(), " ");
     EXPECT_EQ(w->Text22->text(), "0");
-    // A sum of 30, then a press with a missing factor: 30 is not lost.
+    // A sum of 30, then a press with a mistyped flow: the boxes stay as typed,
+    // the total still shows 30, and the corrected flow adds to it.
     type(w, "Text7", "3");
     type(w, "Text9", "20");
     type(w, "Text16", "50");
@@ -262,14 +263,22 @@ TEST_F(MedSizer, FlowSumThatCannotBeFormedShowsNoTotalAndKeepsTheSum)
     type(w, "Text9", "x");
     type(w, "Text16", "100");
     click(w, "Command7");
-    EXPECT_EQ(w->Text17->text(), "");
+    EXPECT_EQ(w->Text17->text(), "30");
     EXPECT_EQ(w->Text22->text(), "30");
-    EXPECT_EQ(w->Text9->text(), " ");
+    EXPECT_EQ(w->Text7->text(), "2");
+    EXPECT_EQ(w->Text9->text(), "x");
+    EXPECT_EQ(w->Text16->text(), "100");
+    type(w, "Text9", "5");
+    click(w, "Command7");
+    EXPECT_EQ(w->Text17->text(), "40");
+    // A sum so far that is no number (a damaged file) gives no total.
+    type(w, "Text22", "lost");
     type(w, "Text7", "1");
     type(w, "Text9", "10");
     type(w, "Text16", "100");
     click(w, "Command7");
-    EXPECT_EQ(w->Text17->text(), "40");
+    EXPECT_EQ(w->Text17->text(), "");
+    EXPECT_EQ(w->Text22->text(), "lost");
     click(w, "Command8");
     EXPECT_EQ(w->Text17->text(), " ");
     EXPECT_EQ(w->Text22->text(), "0");

@@ -491,10 +491,15 @@ TEST_F(MedFlow, CountThatIsNoNumberGivesNoTotal)
     click(w, "Command1");
     EXPECT_EQ(w->Text6->text(), "30");
     EXPECT_TRUE(fake().messages.empty());
-    // Vacuum operating rooms with no flow per room give no total.
+    // Vacuum operating rooms with no flow per room add nothing, silently; a
+    // flow that is no number gives no total and is named.
     click(w, "Option3");
-    counts("2");
+    counts("2", "0", "3");
     type(w, "Combo1", "");
+    click(w, "Command1");
+    EXPECT_EQ(w->Text6->text(), "3");
+    EXPECT_TRUE(fake().messages.empty());
+    type(w, "Combo1", "3.5 scfm");
     click(w, "Command1");
     EXPECT_EQ(w->Text6->text(), "");
     EXPECT_EQ(fake().messageTexts(), QStringList{"Please enter a number in the Operating Rm. Flow box!"});

@@ -87,10 +87,10 @@ TEST(MedFlowCalc, TotalsByGasAndCategory)
         {"N2 2", with(gas(MedFlowGas::Nitrogen), 2, 9, 9, 9, 9, 9), 30.0f},
         {"CO2 7", with(gas(MedFlowGas::CarbonDioxide), 7), 7.0f},
         {"WAGD 3 at 2.0", with(gas(MedFlowGas::Wagd), 3, 0, 0, 0, 0, 0, 2.0f), 6.0f},
-        // A missing operating room / WAGD flow gives no total where it is needed.
-        {"vacuum A without room flow", with(vac, 2), std::nullopt},
+        // A blank operating room / WAGD flow: the rooms add nothing.
+        {"vacuum A without room flow", with(vac, 2), 0.0f},
         {"vacuum without A needs no room flow", with(vac, 0, 0, 3), 3.0f},
-        {"WAGD without flow", with(gas(MedFlowGas::Wagd), 3), std::nullopt},
+        {"WAGD without flow", with(gas(MedFlowGas::Wagd), 3), 0.0f},
         // A negative count where a probability of use applies has no square root.
         {"O2 C negative", with(O2, 0, 0, -2), std::nullopt},
         {"air overflow", with(air, 3e38f, 0, 0, 0, 0, 1e308), std::nullopt},
@@ -167,7 +167,9 @@ TEST(MedFlowCalc, FirstUnreadableInputTheGasUses)
         {"air: E and the ventilators", MedFlowGas::MedAir, "0", "0", "0", "0", "e", "v", "", Field::E},
         {"vacuum: every count before the room flow", MedFlowGas::Vacuum, "2", "0", "0", "0", "e", "0", "",
          Field::E},
-        {"vacuum: rooms counted need their flow", MedFlowGas::Vacuum, "2", "0", "0", "0", "0", "v", " ", Field::Room},
+        {"vacuum: a blank room flow adds nothing", MedFlowGas::Vacuum, "2", "0", "0", "0", "0", "v", " ", Field::None},
+        {"vacuum: a room flow typed but no number", MedFlowGas::Vacuum, "2", "0", "0", "0", "0", "v", "3.5 scfm",
+         Field::Room},
         {"vacuum: no rooms need no flow", MedFlowGas::Vacuum, "0", "0", "0", "0", "0", "v", "x", Field::None},
         {"nitrogen: A alone", MedFlowGas::Nitrogen, "0", "b", "c", "d", "e", "v", "x", Field::None},
         {"nitrous oxide: A", MedFlowGas::NitrousOxide, "a", "0", "0", "0", "0", "0", "", Field::A},
@@ -197,7 +199,7 @@ TEST(MedFlowCalc, FirstUnreadableInputTheGasUses)
     }
 }
 
-TEST(MedFlowCalc, BlankCountsAreNoOutletsAndBlankRoomFlowIsNoValue)
+TEST(MedFlowCalc, BlankCountsAreNoOutletsAndABlankRoomFlowAddsNothing)
 {
     MedFlowInputs in;   // every count blank
     in.b = SingleEntry::number(3);
@@ -205,7 +207,7 @@ TEST(MedFlowCalc, BlankCountsAreNoOutletsAndBlankRoomFlowIsNoValue)
     in.gas = MedFlowGas::Vacuum;
     EXPECT_EQ(medGasTotalFlow(in), 6.0f) << "vacuum B 3 beds: N = 1.5 + 1.96 x 0.866 = 3.2, capped at n = 3, x 2";
     in.a = SingleEntry::number(2);
-    EXPECT_FALSE(medGasTotalFlow(in).has_value()) << "two operating rooms with no flow per room";
+    EXPECT_EQ(medGasTotalFlow(in), 6.0f) << "two operating rooms with no flow per room add nothing";
     in.roomFlow = SingleEntry::notANumber();
     EXPECT_FALSE(calculateMedFlow(in).totalFlow.has_value());
 }

@@ -238,9 +238,9 @@ TEST(MedSizerCalculate, FlowPanelAddsToTheSumSoFar)
         {"10", "20", "50", "0", "100", "100", Box::None, "10 x 20 x 50 / 100"},
         {"10", "20", "50", "35", "135", "135", Box::None, "the header's example: added to 35"},
         {"3", "1.111", "100", "0", "3.33", "3.333", Box::None, "the total is cut to two decimals, the sum is not"},
-        {"", "20", "50", "35", "", "<kept>", Box::Outlets, "no outlets: no total, the sum so far stays"},
-        {"10", "2O", "x", "35", "", "<kept>", Box::Flow, "the flow per outlet is read before the factor"},
-        {"10", "20", " ", "35", "", "<kept>", Box::Factor, "no usage factor"},
+        {"", "20", "50", "35", "<kept>", "<kept>", Box::Outlets, "no outlets: the total shown and the sum so far stay"},
+        {"10", "2O", "x", "35", "<kept>", "<kept>", Box::Flow, "the flow per outlet is read before the factor"},
+        {"10", "20", " ", "35", "<kept>", "<kept>", Box::Factor, "no usage factor"},
         {"10", "20", "50", "x", "", "<kept>", Box::None,
          "a sum so far that is no number: the panel's own hidden value, no box to correct"},
         {"1e300", "1e300", "100", "0", "", "<kept>", Box::None, "an overflow gives no total"},
@@ -248,7 +248,7 @@ TEST(MedSizerCalculate, FlowPanelAddsToTheSumSoFar)
     for (const Case& c : cases) {
         const med::FlowPanelInputs in{number(c.outlets), number(c.flow), number(c.factor), number(c.sum)};
         const med::FlowPanelResults r = med::calculateFlowPanel(in);
-        EXPECT_EQ(r.total ? formatDouble(*r.total) : "", c.total) << c.why;
+        EXPECT_EQ(shown(r.total), c.total) << c.why;
         EXPECT_EQ(shown(r.sum), c.newSum) << c.why;
         const Box noted = !r.unreadable                        ? Box::None
                           : r.unreadable.is(in.outlets)        ? Box::Outlets

@@ -104,6 +104,15 @@ std::vector<Row> medSizerRows()
         click(w, "Command10");
         return w;
     };
+    // The flow calculator panel with a sum of 30 shown (3 x 20 x 50 %).
+    const auto flowSumOf30 = [] {
+        QWidget* w = open<frmMed>();
+        type(w, "Text7", "3");
+        type(w, "Text9", "20");
+        type(w, "Text16", "50");
+        click(w, "Command7");
+        return w;
+    };
     const auto clearedAndClosed = [] {
         QWidget* w = open<frmMed>();
         click(w, "Command1");
@@ -171,20 +180,24 @@ std::vector<Row> medSizerRows()
          {{"Text10", "0"}, {"Text11", "0"}, {"Text13", "lost"}, {"Text14", "0"}, {"Text17", "200"}},
          "a running total that is no number (a damaged file) has its own message"},
         // The flow calculator panel: outlets x flow per outlet x usage factor.
-        // The press blanks the three boxes whatever happens, and a sum that
-        // cannot be formed shows no total and keeps the sum so far.
+        // A press that names a box changes nothing: the three boxes keep what
+        // was typed and "Total" keeps showing the sum so far.
         {"frmMed", sizer, {{"Text7", "ten"}, {"Text9", "20"}, {"Text16", "50"}}, "Command7", {enterNumber("Outlets")},
-         {{"Text17", ""}, {"Text22", "0"}, {"Text7", " "}, {"Text9", " "}, {"Text16", " "}},
+         {{"Text17", " "}, {"Text22", "0"}, {"Text7", "ten"}, {"Text9", "20"}, {"Text16", "50"}},
          "the outlets are the first factor"},
-        {"frmMed", sizer, {}, "Command7", {enterNumber("Outlets")}, {{"Text17", ""}, {"Text22", "0"}},
+        {"frmMed", sizer, {}, "Command7", {enterNumber("Outlets")},
+         {{"Text17", " "}, {"Text22", "0"}, {"Text7", " "}, {"Text9", " "}, {"Text16", " "}},
          "nothing typed: the one blank of each box is no count"},
         {"frmMed", sizer, {{"Text7", "10"}, {"Text9", ""}, {"Text16", "50"}}, "Command7",
-         {enterNumber("Flow / Outlet")}, {{"Text17", ""}, {"Text22", "0"}}, "the flow per outlet is the second"},
-        {"frmMed", sizer, {{"Text7", "10"}, {"Text9", "20"}, {"Text16", "half"}}, "Command7",
-         {enterNumber("U.Factor")}, {{"Text17", ""}, {"Text22", "0"}},
-         "the usage factor's label \"U.Factor: (Percent)\" names the box before its unit"},
-        {"frmMed", vacuum, {{"Text7", "x"}}, "Command7", {enterNumber("Inlets")}, {{"Text17", ""}, {"Text22", "0"}},
-         "the vacuum option renames the outlets inlets"},
+         {enterNumber("Flow / Outlet")}, {{"Text17", " "}, {"Text22", "0"}, {"Text7", "10"}, {"Text9", ""}, {"Text16", "50"}},
+         "the flow per outlet is the second"},
+        {"frmMed", flowSumOf30, {{"Text7", "10"}, {"Text9", "20"}, {"Text16", "half"}}, "Command7",
+         {enterNumber("U.Factor")},
+         {{"Text17", "30"}, {"Text22", "30"}, {"Text7", "10"}, {"Text9", "20"}, {"Text16", "half"}},
+         "the usage factor's label \"U.Factor: (Percent)\" names the box before its unit; the total of 30 "
+         "shown before stays"},
+        {"frmMed", vacuum, {{"Text7", "x"}}, "Command7", {enterNumber("Inlets")},
+         {{"Text17", " "}, {"Text22", "0"}, {"Text7", "x"}}, "the vacuum option renames the outlets inlets"},
         {"frmMed", sizer, {{"Text7", "10"}, {"Text9", "20"}, {"Text16", "50"}}, "Command7", {},
          {{"Text17", "100"}, {"Text22", "100"}}, "10 x 20 x 50 % = 100: silent"},
     };
@@ -213,9 +226,11 @@ std::vector<Row> medFlowRows()
          "blank counts are no outlets and oxygen does not count E: 3 beds of B x 20 LPM = 60, silent"},
         {"frmMEDADD", withGas("Option2"), {{"Text5", "x"}}, "Command1", {enterNumber("\"E\"")},
          {{"Text6", ""}, {"Label7", "SCFM"}}, "medical air counts category E", noTransfer},
-        {"frmMEDADD", withGas("Option3"), {{"Text1", "2"}, {"Combo1", ""}}, "Command1",
+        {"frmMEDADD", withGas("Option3"), {{"Text1", "2"}, {"Text3(0)", "3"}, {"Combo1", ""}}, "Command1", {},
+         {{"Text6", "3"}, {"Label7", "SCFM"}}, "a blank flow per room counts as 0: the two rooms add nothing, silently"},
+        {"frmMEDADD", withGas("Option3"), {{"Text1", "2"}, {"Combo1", "3.5 cfm"}}, "Command1",
          {enterNumber("Operating Rm. Flow")}, {{"Text6", ""}, {"Label7", "SCFM"}},
-         "two operating rooms need a flow per room; the caption's note is not part of the box's name", noTransfer},
+         "a flow per room that is no number; the caption's note is not part of the box's name", noTransfer},
         {"frmMEDADD", withGas("Option3"), {{"Text1", "0"}, {"Combo1", ""}}, "Command1", {},
          {{"Text6", "0"}, {"Label7", "SCFM"}}, "no operating rooms need no flow per room: silent"},
         {"frmMEDADD", withGas("Option10"), {{"Text1", "3"}, {"Combo1", "two"}}, "Command1", {enterNumber("WAGD Flow")},
