@@ -556,18 +556,44 @@ QString nearestCaption(const QWidget* box)
     return {};
 }
 
-void CalculatorWindow::captionBy(const QWidget* box, const QString& caption) { captions_[box] = {caption, {}, {}}; }
+QString userRowName(const QLineEdit* nameBox, const QString& place)
+{
+    const QString typed = nameBox ? captionText(nameBox->text()) : QString();
+    return typed.isEmpty() ? place : typed;
+}
 
-void CalculatorWindow::captionBy(const QWidget* box, const QLabel* label) { captions_[box] = {{}, label, {}}; }
+namespace {
+std::function<QString()> labelCaption(const QLabel* label)
+{
+    return [label = QPointer<const QLabel>(label)] { return label ? captionText(label->text()) : QString(); };
+}
+}  // namespace
+
+void CalculatorWindow::captionBy(const QWidget* box, const QString& caption)
+{
+    captions_[box] = {{}, [caption] { return caption; }};
+}
+
+void CalculatorWindow::captionBy(const QWidget* box, const QLabel* label) { captions_[box] = {{}, labelCaption(label)}; }
 
 void CalculatorWindow::captionBy(const QWidget* box, const QLabel* heading, const QLabel* row)
 {
-    captions_[box] = {{}, heading, row};
+    captions_[box] = {heading, labelCaption(row)};
 }
 
 void CalculatorWindow::captionBy(const QWidget* box, const QLabel* heading, const QString& row)
 {
-    captions_[box] = {row, heading, {}};
+    captions_[box] = {heading, [row] { return row; }};
+}
+
+void CalculatorWindow::captionBy(const QWidget* box, std::function<QString()> caption)
+{
+    captions_[box] = {{}, std::move(caption)};
+}
+
+void CalculatorWindow::captionBy(const QWidget* box, const QLabel* heading, std::function<QString()> row)
+{
+    captions_[box] = {heading, std::move(row)};
 }
 
 QString CalculatorWindow::enterNumberMessageFor(const QWidget* box) const
@@ -575,10 +601,21 @@ QString CalculatorWindow::enterNumberMessageFor(const QWidget* box) const
     const auto it = captions_.find(box);
     if (it == captions_.end()) return enterNumberMessage(nearestCaption(box));
     const CaptionSource& c = it->second;
-    if (c.row) return enterNumberMessage(captionText(textOf(c.label)), captionText(textOf(c.row)));
-    if (c.label && !c.text.isEmpty()) return enterNumberMessage(captionText(textOf(c.label)), c.text);
-    if (c.label) return enterNumberMessage(captionText(textOf(c.label)));
-    return enterNumberMessage(c.text);
+    if (c.heading) return enterNumberMessage(captionText(c.heading->text()), c.name());
+    return enterNumberMessage(c.name());
+}
+
+QString CalculatorWindow::chooseFromListMessageFor(const QWidget* box) const
+{
+    const auto it = captions_.find(box);
+    QString caption;
+    if (it == captions_.end())
+        caption = nearestCaption(box);
+    else if (it->second.heading)
+        caption = QStringLiteral("%1 of %2").arg(captionText(it->second.heading->text()), it->second.name());
+    else
+        caption = it->second.name();
+    return QStringLiteral("Please choose the %1 from its list!").arg(caption);
 }
 
 bool CalculatorWindow::tellUnreadable(const InputSources& sources, const Unreadable& unreadable)
@@ -590,7 +627,7 @@ bool CalculatorWindow::tellUnreadable(const InputSources& sources, const Unreada
     Q_ASSERT_X(box, "tellUnreadable", "an unreadable input without a box");
     if (!box) return true;
     if (pressDepth > 0) toldOfUnreadableBox = true;
-    message(enterNumberMessageFor(box));
+    message(unreadable.isOffList() ? chooseFromListMessageFor(box) : enterNumberMessageFor(box));
     return true;
 }
 

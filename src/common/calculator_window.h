@@ -136,6 +136,9 @@ QString enterNumberMessage(const QString& column, const QString& row);
 QString nearestCaption(const QWidget* box);
 // A label's text as a caption: one line, no colon or blanks at its end.
 QString captionText(const QString& labelText);
+// A user row as a message names it: the name typed into its name box, as a
+// caption, or its place ("user row 2") where the box holds none.
+QString userRowName(const QLineEdit* nameBox, const QString& place);
 
 class InputSources;
 class Unreadable;
@@ -170,21 +173,25 @@ public:
     void closeAll();
 
     // Tells the engineer which box a calculation needed a number from and found
-    // none in: one message naming the box by its caption, for the first such
-    // input of the press. Returns whether an input was unreadable (true also
-    // where an earlier step of the same press has told already, and nothing
-    // more is shown).
+    // none in, or which choice matched no entry of its list: one message naming
+    // the box by its caption, for the first such input of the press. Returns
+    // whether an input was unreadable (true also where an earlier step of the
+    // same press has told already, and nothing more is shown).
     bool tellUnreadable(const InputSources& sources, const Unreadable& unreadable);
-    // The message for a box of this window.
+    // The messages for a box of this window.
     QString enterNumberMessageFor(const QWidget* box) const;
+    QString chooseFromListMessageFor(const QWidget* box) const;
     // Where a box's caption is not the label on its left: a fixed text, the
     // text of another label (read when the message is shown, so a caption that
-    // a calculation rewrites is named as shown), or a column heading and a row
-    // label ("<heading> box of <row>").
+    // a calculation rewrites is named as shown), a column heading and a row
+    // label ("<heading> box of <row>"), or a caption or row worked out when the
+    // message is shown (a user row, by the name typed into it).
     void captionBy(const QWidget* box, const QString& caption);
     void captionBy(const QWidget* box, const QLabel* label);
     void captionBy(const QWidget* box, const QLabel* heading, const QLabel* row);
     void captionBy(const QWidget* box, const QLabel* heading, const QString& row);
+    void captionBy(const QWidget* box, std::function<QString()> caption);
+    void captionBy(const QWidget* box, const QLabel* heading, std::function<QString()> row);
 
     // Selects an option button from code, clearing the others of its group; its
     // handler runs only when the selection changes.
@@ -236,9 +243,8 @@ private:
     WindowFrame frame_;
     QPointer<QPushButton> defaultButton_;
     struct CaptionSource {
-        QString text;                  // the caption, or the row's name beside a heading
-        QPointer<const QLabel> label;  // the caption, or the column's heading
-        QPointer<const QLabel> row;
+        QPointer<const QLabel> heading;  // the column's heading, or none
+        std::function<QString()> name;   // the caption, or the row beside a heading
     };
     std::map<const QWidget*, CaptionSource> captions_;
 };

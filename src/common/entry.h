@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/numbers.h"
@@ -71,7 +72,8 @@ using SingleEntry = Entry<float>;
 
 // The first input of a calculation that was needed as a number and held none:
 // a blank box where the quantity is required, or text that is not a number
-// (also where a blank would count as nothing). An engine keeps one in its
+// (also where a blank would count as nothing); or a choice matched by its list
+// text that matches no entry of the list. An engine keeps one in its
 // Results and reads its inputs through it; it remembers the address of the
 // first such input in the Inputs the engine was given, and the window maps the
 // address back to the box it read that input from, so that the engineer is told
@@ -102,14 +104,26 @@ public:
     {
         if (!first_) first_ = &field;
     }
+    // Notes a choice whose text matches no entry of its list (the engineer is
+    // asked to choose from the list), unless an input was noted before.
+    void noteOffList(const std::string& choice)
+    {
+        if (first_) return;
+        first_ = &choice;
+        offList_ = true;
+    }
     // Takes the first unreadable input of another calculation of the same
     // press, unless one was noted before.
     void take(const Unreadable& other)
     {
-        if (!first_) first_ = other.first_;
+        if (first_) return;
+        first_ = other.first_;
+        offList_ = other.offList_;
     }
 
     explicit operator bool() const { return first_ != nullptr; }
+    // Whether the input noted is a choice off its list.
+    bool isOffList() const { return offList_; }
     // Whether this input is the one noted.
     template <typename Field>
     bool is(const Field& field) const
@@ -121,6 +135,7 @@ public:
 
 private:
     const void* first_ = nullptr;
+    bool offList_ = false;
 };
 
 // A result as the window shows it: a value written into its box, an empty box,

@@ -110,6 +110,7 @@ OutletResults calculateOutlet(const OutletInputs& in)
 {
     OutletResults r;
     const auto d = buttDiameter(in.buttSize);
+    if (!d) r.unreadable.noteOffList(in.buttSize);
     const auto pp = r.unreadable.need(in.pitotPsig), c = r.unreadable.need(in.coefficient);
     if (d && pp && c) r.flowGpm = tenths(outletFlow(*d, *pp, *c));
     return r;

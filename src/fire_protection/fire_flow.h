@@ -78,8 +78,9 @@ HydrantTestResults calculateHydrantTest(const HydrantTestInputs& in);
 
 // The flow of a hydrant outlet from its pitot pressure, butt size (list text)
 // and coefficient, cut to one decimal; empty for an unlisted butt or a missing
-// number. The pitot pressure, then the coefficient, is noted when it holds no
-// number; the butt size is a choice from the list, not a number, and is not.
+// number. The butt size is compared exactly with the list ("2.5" is no butt
+// of it) and noted first when it matches none; then the pitot pressure and
+// the coefficient, when they hold no number.
 // Worked example: 50 psi, "2-1/2", 0.9 give 1218.6 gpm.
 struct OutletInputs {
     NumberEntry pitotPsig;

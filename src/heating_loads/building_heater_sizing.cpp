@@ -90,21 +90,6 @@ std::optional<double> loadTotal(std::optional<double> building, std::initializer
     return finiteOrNothing(total);
 }
 
-bool hasFixtures(const SingleEntry& quantity)
-{
-    const auto q = quantity.value();
-    return q && *q != 0.0f;
-}
-
-// A rate is needed where its row has fixtures; elsewhere only text is noted.
-void noteRate(const SingleEntry& quantity, const auto& rate, Unreadable& u)
-{
-    if (hasFixtures(quantity))
-        u.need(rate);
-    else
-        u.blankAsZero(rate);
-}
-
 // The first input the calculation needs a number from and finds none in (see
 // Results::unreadable), in the order the window reads its boxes.
 void noteUnreadable(const Inputs& in, Unreadable& u)
@@ -122,14 +107,15 @@ void noteUnreadable(const Inputs& in, Unreadable& u)
         u.blankAsZero(in.kitchenGallons);
         u.blankAsZero(in.otherGallons);
     }
-    for (const FixtureRow& row : rows.leftRows) noteRate(row.quantity, row.rate, u);
+    // A blank rate adds nothing, as a blank quantity does.
+    for (const FixtureRow& row : rows.leftRows) u.blankAsZero(row.rate);
     // Without a Whirlpools rate there is no load, fixtures or none.
     u.need(rows.whirlpools.rate);
     for (std::size_t i : {Dishwash, Scrub, PrivateShowers, PublicShowers, User2, User3, User4, BathroomGroups})
-        noteRate(other(i).quantity, other(i).rate, u);
+        u.blankAsZero(other(i).rate);
     if (storage) u.need(in.storageF);
     u.blankAsZero(other(BathroomGroups).quantity);
-    noteRate(other(User1).quantity, other(User1).rate, u);
+    u.blankAsZero(other(User1).rate);
 
     // An empty design flow ends the instantaneous mode after the fixture units.
     if (in.instantaneous && in.designFlowEmpty) return;
@@ -154,13 +140,13 @@ std::optional<double> hourlyLoad(const FixtureRows& rows)
     bool ok = true;
     double left = 0.0;
     for (const FixtureRow& row : rows.leftRows)
-        if (const auto v = rowValues<float>(row.quantity, row.rate.value(), ok))
+        if (const auto v = rowValues<float>(row.quantity, row.rate.blankAsZero(), ok))
             left += static_cast<double>(v->first) * static_cast<double>(v->second);
     double q = static_cast<double>(static_cast<float>(left));
     if (const auto v = rowValues<double>(rows.whirlpools.quantity, whirlpoolRate, ok))
         q += static_cast<double>(v->first) * v->second;
     for (const FixtureRow& row : rows.otherRows)
-        if (const auto v = rowValues<float>(row.quantity, row.rate.value(), ok))
+        if (const auto v = rowValues<float>(row.quantity, row.rate.blankAsZero(), ok))
             q += static_cast<double>(v->first * v->second);
     if (!ok) return std::nullopt;
     return finiteOrNothing(q);

@@ -53,10 +53,11 @@ struct FixtureRows {
     std::array<FixtureRow, 9> otherRows;
 };
 
-// The hourly load Q. A row whose quantity is blank or zero adds nothing. The
-// load is missing (no number) when the Whirlpools rate is not a number, when a
-// quantity is not blank yet not a number, or when a row with a quantity has a
-// rate that is not a number.
+// The hourly load Q. A row whose quantity or rate is blank, or whose quantity
+// is zero, adds nothing. The load is missing (no number) when the Whirlpools
+// rate is not a number (blank included), when a quantity is not blank yet not
+// a number, or when a row with a quantity has a rate that is text but no
+// number.
 std::optional<double> hourlyLoad(const FixtureRows& rows);
 
 struct Inputs {
@@ -84,8 +85,8 @@ struct Results {
     // bathroom groups last), the kitchen and other storage, the rates (the
     // first user row's last), the storage temperature, then the demand
     // factors, efficiency and temperatures, the design flow and the kitchen and
-    // other loads. A blank quantity, a blank rate of a row with no fixtures and
-    // a blank kitchen or other value count as nothing; text never does. What
+    // other loads. A blank quantity, a blank rate (but the Whirlpools') and a
+    // blank kitchen or other value count as nothing; text never does. What
     // the mode does not use is not needed: the storage inputs in the
     // instantaneous mode, and there everything after the rows while "TOTAL:"
     // is empty.

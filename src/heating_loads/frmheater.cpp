@@ -311,7 +311,10 @@ frmheater::frmheater() : CalculatorWindow(kName)
         {{Combo2, Label1[0]}, {Combo3, Label1[1]}, {Combo4, Label1[2]}, {Combo5, Label1[3]}, {Combo6, Label1[4]},
          {Combo7, Label1[5]}, {Combo1, Label1[6]}, {Combo8, Label1[7]}, {Combo19, Label1[8]}, {Combo15, Label1[9]},
          {Combo9, Label1[10]}, {Combo10, Label1[11]}, {Combo12, Label1[12]}, {Combo13, Label1[13]}},
-        {{Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}});
+        {{Text13[1], Text11[1], Text15[1]},
+         {Text14[1], Text12[1], Text15[0]},
+         {Text13[2], Text11[2], Text15[3]},
+         {Text14[2], Text12[2], Text15[2]}});
     captionBy(Combo22, Label30);
 
     // Tab order: the project boxes, the fixture rows column by column, the inputs.

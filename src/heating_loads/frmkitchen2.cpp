@@ -70,7 +70,10 @@ void frmkitchen2::nameBoxesWithoutACaption()
         {{Combo2, P}, {Combo3, Label10}, {Combo4, Label2}, {Combo5, Label3}, {Combo6, Label4}, {Combo7, Label5},
          {Combo1, Label6}, {Combo8, Label7}, {Combo19, Label19}, {Combo9, Label8}, {Combo10, Label9[0]},
          {Combo12, Label18}, {Combo13, Label20}},
-        {{Text11[1], Text15[1]}, {Text12[1], Text15[0]}, {Text11[2], Text15[3]}, {Text12[2], Text15[2]}});
+        {{Text13[1], Text11[1], Text15[1]},
+         {Text14[1], Text12[1], Text15[0]},
+         {Text13[2], Text11[2], Text15[3]},
+         {Text14[2], Text12[2], Text15[2]}});
 }
 
 void frmkitchen2::layoutLoads()

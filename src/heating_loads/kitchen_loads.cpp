@@ -69,14 +69,8 @@ void noteUnreadable(const Inputs& in, Unreadable& u)
     const bool storageShown = !in.instantaneous;
     for (const FixtureRow& row : in.rows) u.blankAsZero(row.quantity);
     if (storageShown) u.blankAsZero(in.otherStorageGal);
-    for (const FixtureRow& row : in.rows) {
-        // A rate is needed where its row has fixtures; elsewhere only text is noted.
-        const auto quantity = row.quantity.value();
-        if (quantity && *quantity != 0)
-            u.need(row.rate);
-        else
-            u.blankAsZero(row.rate);
-    }
+    // A blank rate adds nothing, as a blank quantity does.
+    for (const FixtureRow& row : in.rows) u.blankAsZero(row.rate);
     if (storageShown) u.need(in.storageTempF);
     u.need(in.incomingTempF);
     u.need(in.hotWaterTempF);
@@ -97,7 +91,7 @@ std::optional<float> totalDemand(const FixtureRows& rows)
         const auto quantity = row.quantity.value();
         if (!quantity) return std::nullopt;
         if (*quantity == 0) continue;
-        const auto rate = row.rate.value();
+        const auto rate = row.rate.blankAsZero();
         if (!rate) return std::nullopt;
         sum += static_cast<double>(*quantity) * static_cast<double>(*rate);
     }

@@ -67,8 +67,8 @@ struct Results {
     // the order the window reads its boxes: the quantities, the other storage,
     // the rates, the storage temperature, the temperatures and factors and the
     // efficiency, then the other fired and electric loads. A blank quantity, a
-    // blank rate of a row with no fixtures and a blank other load or storage
-    // count as nothing; text never does. The storage inputs are not named in
+    // blank rate and a blank other load or storage count as nothing; text
+    // never does. The storage inputs are not named in
     // instantaneous mode, where they and the storage they give are hidden.
     Unreadable unreadable;
     std::optional<float> totalDemand;      // Q, single precision
@@ -84,9 +84,10 @@ struct Results {
 };
 
 // Q: each row's quantity times its rate, added in double precision in row
-// order, rounded once to single precision. A row whose quantity is blank or 0
-// adds nothing; a row with fixtures whose quantity or rate is not a number
-// leaves Q without a value (no total from a load that cannot be read).
+// order, rounded once to single precision. A row whose quantity or rate is
+// blank, or whose quantity is 0, adds nothing; a row whose quantity is text but
+// no number, or with fixtures and a rate that is text but no number, leaves Q
+// without a value (no total from a load that cannot be read).
 std::optional<float> totalDemand(const FixtureRows& rows);
 
 // B, K, S, their totals with the other loads (an other load that is not a

@@ -44,9 +44,10 @@ std::optional<Loop> loopFor(const PipeMaterial& m, double expansionIn, double pi
 Results calculate(const Inputs& in)
 {
     Results r;
-    const PipeMaterial* material = findMaterial(in.material);
     const auto length = r.unreadable.need(in.lengthFt);
     const auto rise = r.unreadable.need(in.riseF);
+    const PipeMaterial* material = findMaterial(in.material);
+    if (!material) r.unreadable.noteOffList(in.material);
     const auto size = r.unreadable.need(in.sizeIn);
     if (material && length && rise) r.expansionIn = expansionIn(*material, *rise, *length);
 

@@ -80,9 +80,10 @@ struct Inputs {
 // that no input supports. An expansion above 1-1/2 inches brings a warning
 // naming the longest section within it (worked example at 200 ft: 1.881
 // inches, "... length of section to 159 feet."); the warning is advice only,
-// the results follow it. The first of the length, the rise and the pipe size
-// found without a number is noted (the material is a name of the list, and one
-// that is not matches no row).
+// the results follow it. The first of the length, the rise, the material and
+// the pipe size that cannot be read is noted: a box without a number, or a
+// material that is no name of the list (compared exactly, so "copper" matches
+// no row).
 struct Results {
     Unreadable unreadable;
     std::optional<std::string> warning;

@@ -79,9 +79,9 @@ Results calculate(const Inputs& in)
 {
     Results r;
     // Every input is read before anything is worked out: the supply lengths,
-    // the return size, length, fittings and C, the temperatures and drop, the
-    // selected flow, and last the valve loss. The insulation is a choice of the
-    // list, compared as text.
+    // the insulation (a choice of the list, compared as text), the return
+    // size, length, fittings and C, the temperatures and drop, the selected
+    // flow, and last the valve loss.
     std::array<double, 9> lengths{};
     bool lengthsKnown = true;
     for (std::size_t i = 0; i < lengths.size(); ++i) {
@@ -90,8 +90,12 @@ Results calculate(const Inputs& in)
         else
             lengthsKnown = false;
     }
+    const auto insulation = insulationColumn(in.insulation);
+    if (!insulation) r.unreadable.noteOffList(in.insulation);
     const auto size = r.unreadable.need(in.returnSizeIn);
-    const auto returnLength = r.unreadable.need(in.returnLengthFt);
+    // A blank return length is no return pipe (a complex return leaves these
+    // boxes empty): the head is the valve's alone and there is no rate.
+    const auto returnLength = r.unreadable.blankAsZero(in.returnLengthFt);
     const auto fittings = r.unreadable.blankAsZero(in.fittingsPercent);
     const auto cValue = r.unreadable.need(in.cValue);
     const auto ambient = r.unreadable.need(in.ambientF);
@@ -99,7 +103,6 @@ Results calculate(const Inputs& in)
     const auto drop = r.unreadable.need(in.dropF);
     const auto selected = r.unreadable.blankAsZero(in.selectedGpm);
     const auto valvePsi = r.unreadable.need(in.valvePsi);
-    const auto insulation = insulationColumn(in.insulation);
     std::optional<double> bore;
     if (size) bore = returnBoreIn(*size);
 

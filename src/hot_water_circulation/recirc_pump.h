@@ -84,7 +84,7 @@ struct Inputs {
     NumberEntry hotF;
     NumberEntry dropF;
     NumberEntry returnSizeIn;
-    NumberEntry returnLengthFt;
+    NumberEntry returnLengthFt;   // blank: no return pipe
     NumberEntry fittingsPercent;  // blank: no allowance
     NumberEntry cValue;
     NumberEntry valvePsi;
@@ -98,9 +98,10 @@ struct Inputs {
 // is emptied, never a 0 that no input supports. Q is cut to one decimal, the
 // flow, heads and velocities to two; a cut value that is not finite keeps its
 // box. With no flow selected the three figures at the selected flow are 0.
-// The first input found without a number is noted, in the order the window
-// reads them (the nine supply lengths, return size, return length, fittings,
-// C, ambient, hot water, drop, selected flow, valve loss); a blank supply
+// The first input that cannot be read is noted, in the order the window reads
+// them (the nine supply lengths, the insulation, which must be one of the
+// list's texts exactly, return size, return length, fittings, C, ambient, hot
+// water, drop, selected flow, valve loss); a blank supply length, return
 // length, fittings allowance or selected flow is none and is not noted. The
 // calculation goes on past it with every figure that does not need it.
 struct Results {

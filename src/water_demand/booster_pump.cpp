@@ -204,7 +204,7 @@ PageResults calculatePage(const PageInputs& in)
     PageResults r;
     const auto ra = r.unreadable.need(in.allowableRatePsiPer100Ft);
     const auto lr = r.unreadable.need(in.longestRunFt);
-    const auto a = r.unreadable.need(in.fittingsPercent);
+    const auto a = r.unreadable.blankAsZero(in.fittingsPercent);  // blank: no allowance
     const auto t = r.unreadable.need(in.headPsiShown);
     r.equivalentLengthFt = equivalentLengthFt(a, lr);
     r.pipeFrictionPsi = pipeFrictionPsi(ra, lr, a);

@@ -102,8 +102,10 @@ std::optional<float> pipeFrictionPsi(std::optional<float> allowableRate, std::op
 
 // The page's worked figures, from the window's boxes as they stand (read in
 // single precision): the pipe friction row and the total dynamic head in feet
-// from the head in psi as shown. The first of them that is blank or no number
-// is noted, in the order the fill reads them: Ra, Lr, A, then T.
+// from the head in psi as shown. A blank fittings allowance is none (the
+// equivalent length is the longest run itself); the first of them that is
+// blank (but the allowance) or no number is noted, in the order the fill reads
+// them: Ra, Lr, A, then T.
 struct PageInputs {
     SingleEntry fittingsPercent;           // A
     SingleEntry longestRunFt;              // Lr

@@ -222,8 +222,8 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
         unitBox(row.quantityBox, c.quantity, top, "0");
         const QLabel* rowCaption = nullptr;
         // A user row has a name box where a named row has its caption: it is
-        // named by its place among the user rows.
-        const QString rowName = qs(fixture_counts::rowName(panel, n));
+        // named by the name typed there, else by its place among the user rows.
+        const QString place = qs(fixture_counts::rowName(panel, n));
         if (!fixture.isUserRow()) {
             QLabel* l = label(qs(row.captionLabel).toLatin1().constData(), {c.caption, top + 30, captionWidth,
                                                                            kCaptionHeightTw},
@@ -247,7 +247,8 @@ void frmFixture::buildPanel(const std::array<FixtureRow, water_demand::kRowsPerP
             if (rowCaption)
                 captionBy(panelBox(name), heading, rowCaption);
             else
-                captionBy(panelBox(name), heading, rowName);
+                captionBy(panelBox(name), heading,
+                          [nameBox = panelBox(row.nameBox), place] { return userRowName(nameBox, place); });
         }
     }
 }

@@ -48,14 +48,16 @@ std::optional<double> availablePressure(const Inputs& in)
 }
 
 // Notes the first input without a number, in the order the analysis reads
-// the boxes (the fittings allowance, read as a whole number, comes last).
+// the boxes (the fittings allowance, read as a whole number, comes last; a
+// blank one is no allowance).
 void noteUnreadable(const Inputs& in, Unreadable& unreadable)
 {
     for (const NumberEntry* v : {&in.demandGpm, &in.streetPsig, &in.tapDropPsi, &in.mainAllowancePsi,
                                  &in.riserBaseHeightFt, &in.serviceSizeIn, &in.cValue, &in.serviceLengthFt,
                                  &in.meterDropPsi, &in.otherServicePsi, &in.backflowPsi, &in.highestFixtureFt,
-                                 &in.longestRunFt, &in.minimumFixturePsig, &in.otherKnownPsi, &in.fittingsPercent})
+                                 &in.longestRunFt, &in.minimumFixturePsig, &in.otherKnownPsi})
         unreadable.need(*v);
+    unreadable.blankAsZero(in.fittingsPercent);
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ Results calculate(const Inputs& in)
     r.availablePsi = availablePressure(in);
 
     // E and R: A + 100 must itself be a 16-bit whole number.
-    const auto a = fittingsAllowance(in.fittingsPercent.value());
+    const auto a = fittingsAllowance(in.fittingsPercent.blankAsZero());
     const auto lr = in.longestRunFt.value();
     if (r.availablePsi && lr && a && *a + kPercent <= std::numeric_limits<std::int16_t>::max()) {
         const double e = *lr * (*a + kPercent) / kPercent;

@@ -30,9 +30,10 @@
 
 namespace zorva::street_pressure {
 
-// Every input as the window's box holds it. The analysis has no optional
-// quantity: a blank box and text that is not a number both leave the figures
-// that need the value without one.
+// Every input as the window's box holds it. The fittings allowance is the one
+// optional quantity: blank, it is no allowance (the equivalent length is the
+// longest run alone). Elsewhere a blank box and text that is not a number both
+// leave the figures that need the value without one.
 struct Inputs {
     NumberEntry demandGpm;            // Q
     NumberEntry streetPsig;           // Ps
@@ -47,7 +48,7 @@ struct Inputs {
     NumberEntry backflowPsi;          // Pb
     NumberEntry highestFixtureFt;     // Hf
     NumberEntry longestRunFt;         // Lr
-    NumberEntry fittingsPercent;      // A as typed
+    NumberEntry fittingsPercent;      // A as typed; blank: none
     NumberEntry minimumFixturePsig;   // Pmin
     NumberEntry otherKnownPsi;        // Pk
 };
@@ -59,7 +60,7 @@ enum class Recommendation { Undecided, Yes, No };
 // option selected when it cannot be decided). The first input that is blank or
 // no number is noted, in the order the analysis reads its boxes: Q, Ps, Pt,
 // Pf, Hr, d, C, L, Pm, Po, Pb, Hf, Lr, Pmin, Pk, and the fittings allowance A
-// last.
+// last (text only: a blank A is none).
 struct Results {
     Unreadable unreadable;
     std::optional<double> availablePsi;         // P, cut to two decimals

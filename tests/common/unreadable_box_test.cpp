@@ -72,6 +72,26 @@ TEST(Unreadable, TakesTheFirstOfAnotherCalculationOnlyWhenItHasNone)
     EXPECT_TRUE(third.is(a));
 }
 
+TEST(Unreadable, AChoiceOffItsListIsNotedAsSuchAndOnlyFirst)
+{
+    const NumberEntry flow = NumberEntry::notANumber();
+    const std::string material = "copper";
+    Unreadable offList;
+    offList.noteOffList(material);
+    offList.note(flow);
+    EXPECT_TRUE(offList.is(material));
+    EXPECT_TRUE(offList.isOffList());
+    Unreadable number;
+    number.note(flow);
+    number.noteOffList(material);
+    EXPECT_TRUE(number.is(flow));
+    EXPECT_FALSE(number.isOffList()) << "the number noted first is told as a number";
+    Unreadable taken;
+    taken.take(offList);
+    EXPECT_TRUE(taken.is(material));
+    EXPECT_TRUE(taken.isOffList()) << "taken with its kind";
+}
+
 // ---------------------------------------------------------------- captions
 
 TEST(CaptionText, ALabelAsTheBoxIsNamed)
@@ -120,11 +140,17 @@ public:
         BehindHidden = box("BehindHidden", {3000, 4000, 1000, 285}, "", Frame1);
         Picture = label("Picture", {1800, 4600, 1000, 255}, "", Frame1);
         BehindPicture = box("BehindPicture", {3000, 4600, 1000, 285}, "", Frame1);
+        // A user row: a name box where a named row has its caption.
+        UserName = box("UserName", {240, 5000, 1000, 285}, "", Frame1);
+        UserRate = box("UserRate", {1440, 5000, 1000, 285}, "", Frame1);
+        label("Label3", {2640, 5000, 1500, 255}, "Material of Pipe", Frame1);
+        Material = combo("Material", {4200, 5000, 1200, 315}, {"Copper", "Steel"}, "Copper", Frame1);
         Command1 = calculateButton("Command1", {100, 5400, 1200, 400}, "Calculate", Frame1);
         onClick(Command1, [this] { press(); });
     }
     QGroupBox* Frame1;
-    QLineEdit *Flow, *Half, *ThreeQuarter, *Cell, *Lone, *BehindHidden, *BehindPicture;
+    QLineEdit *Flow, *Half, *ThreeQuarter, *Cell, *Lone, *BehindHidden, *BehindPicture, *UserName, *UserRate;
+    QComboBox* Material;
     QLabel *Heading, *Row, *Hidden, *Picture;
     QPushButton* Command1;
 
@@ -167,6 +193,44 @@ TEST_F(UnreadableBox, CaptionSetByTheWindowIsReadWhenTheMessageIsShown)
     EXPECT_EQ(w->enterNumberMessageFor(w->BehindPicture), "Please enter a number in the Length box!");
     EXPECT_EQ(w->enterNumberMessageFor(w->Cell), "Please enter a number in the Length box of Section 1!");
     EXPECT_EQ(w->enterNumberMessageFor(w->Flow), "Please enter a number in the Flow box!");
+}
+
+TEST_F(UnreadableBox, AUserRowIsNamedByTheNameTypedElseByItsPlace)
+{
+    auto* w = open<CaptionWindow>();
+    w->captionBy(w->UserRate, [name = w->UserName] { return userRowName(name, "user row 1") + " rate"; });
+    w->captionBy(w->Cell, w->Heading, [name = w->UserName] { return userRowName(name, "user row 1"); });
+    struct Case {
+        const char* typed;
+        const char* rate;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"", "user row 1 rate", "Length box of user row 1"},
+        {"   ", "user row 1 rate", "Length box of user row 1"},
+        {"Bar sink", "Bar sink rate", "Length box of Bar sink"},
+        {" Bar  sink: ", "Bar sink rate", "Length box of Bar sink"},
+    };
+    for (const Case& c : cases) {
+        w->UserName->setText(c.typed);  // typed after the window was built
+        EXPECT_EQ(w->enterNumberMessageFor(w->UserRate), QString("Please enter a number in the %1 box!").arg(c.rate))
+            << c.typed;
+        EXPECT_EQ(w->enterNumberMessageFor(w->Cell), QString("Please enter a number in the %1!").arg(c.cell))
+            << c.typed;
+    }
+}
+
+TEST_F(UnreadableBox, AChoiceOffItsListIsAskedForFromTheList)
+{
+    auto* w = open<CaptionWindow>();
+    Inputs in;
+    w->Material->setEditText("copper");
+    const InputSources sources = readInputs(in, {{w->Material, &Inputs::text}, {w->Flow, &Inputs::flow}});
+    Unreadable u;
+    u.noteOffList(in.text);
+    u.need(in.flow);
+    EXPECT_TRUE(w->tellUnreadable(sources, u));
+    EXPECT_EQ(fake().messageTexts(), QStringList{"Please choose the Material of Pipe from its list!"});
 }
 
 TEST_F(UnreadableBox, OneMessagePerPressNamingTheFirstBox)

@@ -128,12 +128,20 @@ TEST(FireFlowWindows, FirstInputWithoutANumberIsNoted)
         EXPECT_EQ(r.unreadable.input(), c.noted < 0 ? nullptr : static_cast<const void*>(order[c.noted])) << c.why;
     }
 
-    // Outlet: the pitot pressure, then the coefficient; the butt size is a list
-    // choice and is never noted.
+    // Outlet: the butt size, compared exactly with its list, then the pitot
+    // pressure and the coefficient.
     FireFlow::OutletInputs outlet{blank, "2-1/2", text};
     EXPECT_TRUE(FireFlow::calculateOutlet(outlet).unreadable.is(outlet.pitotPsig));
-    outlet = {n(50), "2.5", text};
+    EXPECT_FALSE(FireFlow::calculateOutlet(outlet).unreadable.isOffList());
+    outlet = {n(50), "2-1/2", text};
     EXPECT_TRUE(FireFlow::calculateOutlet(outlet).unreadable.is(outlet.coefficient));
-    outlet = {n(50), "2 1/2", n(0.9)};
+    for (const char* offList : {"2.5", "2 1/2", "4 ", ""}) {
+        outlet = {blank, offList, text};
+        const FireFlow::OutletResults r = FireFlow::calculateOutlet(outlet);
+        EXPECT_TRUE(r.unreadable.is(outlet.buttSize)) << '"' << offList << "\" is no butt of the list, read first";
+        EXPECT_TRUE(r.unreadable.isOffList()) << offList;
+        EXPECT_FALSE(r.flowGpm) << offList;
+    }
+    outlet = {n(50), "4-1/2", n(0.9)};
     EXPECT_FALSE(FireFlow::calculateOutlet(outlet).unreadable);
 }

@@ -131,7 +131,10 @@ TEST(BuildingHeaterSizing, HourlyLoadOfEveryRowKind)
         {"quantity zero with a user rate left blank adds nothing",
          [](FixtureRows& r) { r.otherRows[4].quantity = single("0"); }, "0"},
         {"a typed quantity that is no number", [](FixtureRows& r) { r.leftRows[2].quantity = single("1O"); }, ""},
-        {"a user row with a quantity and no rate", [](FixtureRows& r) { r.otherRows[5].quantity = single("4"); }, ""},
+        {"a user row with a quantity and a blank rate adds nothing",
+         [](FixtureRows& r) { r.otherRows[5].quantity = single("4"); r.leftRows[0].quantity = single("1"); }, "2"},
+        {"a user row with a quantity and a rate that is no number",
+         [](FixtureRows& r) { r.otherRows[5] = row("4", "2 gph"); }, ""},
         {"negative quantity counts as typed", [](FixtureRows& r) { r.leftRows[1].quantity = single("-2"); }, "-10"},
     };
     for (const auto& c : cases) {
@@ -241,7 +244,7 @@ TEST(BuildingHeaterSizing, FirstUnreadableInputInTheOrderTheWindowReadsThem)
         Change change;
         Noted noted;
     } cases[] = {
-        {"the window as it opens: blank quantities, blank rates of rows with no fixtures, blank added values",
+        {"the window as it opens: blank quantities, blank rates, blank added values",
          [](Inputs&) {}, none},
         {"the first quantity of the left column before a user row's",
          [](Inputs& in) {
@@ -269,14 +272,13 @@ TEST(BuildingHeaterSizing, FirstUnreadableInputInTheOrderTheWindowReadsThem)
          [](const Inputs& in) -> const void* { return &in.rows.otherRows[8].quantity; }},
         {"the first user row's rate after the second's",
          [](Inputs& in) {
-             in.rows.otherRows[4] = row("3", " ");
-             in.rows.otherRows[5] = row("2", " ");
+             in.rows.otherRows[4] = row("3", "x");
+             in.rows.otherRows[5] = row("2", "y");
          },
          [](const Inputs& in) -> const void* { return &in.rows.otherRows[5].rate; }},
-        {"a blank rate of a row with fixtures is needed",
-         [](Inputs& in) { in.rows.leftRows[2] = row("1", ""); },
-         [](const Inputs& in) -> const void* { return &in.rows.leftRows[2].rate; }},
-        {"a blank rate of a row of 0 fixtures is not", [](Inputs& in) { in.rows.leftRows[2] = row("0", ""); }, none},
+        {"a blank rate of a row with fixtures adds nothing", [](Inputs& in) { in.rows.leftRows[2] = row("1", ""); },
+         none},
+        {"so does a user row's single blank", [](Inputs& in) { in.rows.otherRows[4] = row("3", " "); }, none},
         {"a rate that is text is noted on a row with no fixtures too",
          [](Inputs& in) { in.rows.leftRows[2] = row(" ", "ten"); },
          [](const Inputs& in) -> const void* { return &in.rows.leftRows[2].rate; }},

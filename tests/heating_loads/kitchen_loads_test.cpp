@@ -197,10 +197,16 @@ TEST(KitchenLoads, CasesByHand)
              in.rows[3].quantity = "two";
          },
          {"(none)", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)"}},
-        {"a user row with fixtures but no rate: no total demand",
+        {"a user row with fixtures and a blank rate adds nothing",
          [](KitchenLoadInput& in) {
              in.rows[0].quantity = "2";
              in.rows[13].quantity = "3";
+         },
+         {"90", "93825", "93825", "21.9", "21.9", "128", "128", "90"}},
+        {"a user row with fixtures and a rate that is no number: no total demand",
+         [](KitchenLoadInput& in) {
+             in.rows[0].quantity = "2";
+             in.rows[13] = {"3", "2 gph"};
          },
          {"(none)", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)"}},
         {"a user row of 0 fixtures needs no rate",
@@ -290,9 +296,8 @@ TEST(KitchenLoads, FirstUnreadableInputInTheOrderTheWindowReadsThem)
              in.otherStorageGal = "y";
          },
          [](const Inputs& in) -> const void* { return &in.otherStorageGal; }},
-        {"a user row with fixtures needs its rate, blank as it opens",
-         [](KitchenLoadInput& in) { in.rows[13].quantity = "3"; },
-         [](const Inputs& in) -> const void* { return &in.rows[13].rate; }},
+        {"a user row's rate, blank as it opens, adds nothing with fixtures in the row",
+         [](KitchenLoadInput& in) { in.rows[13].quantity = "3"; }, none},
         {"a rate of a row of 0 fixtures is not needed", [](KitchenLoadInput& in) { in.rows[13] = {"0", ""}; },
          none},
         {"a rate that is text is noted on a row with no fixtures too",

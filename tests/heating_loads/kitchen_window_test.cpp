@@ -146,8 +146,11 @@ TEST_F(KitchenWindow, CalculateCases)
          // B = floor(123 x 834 / 0.8) = floor(128227.5) = 128227; K = floor(1025820
          // / 3414) / 10 = floor(300.47) / 10 = 30; S = floor(175.71) = 175.
          {"123", "128227", "128227", "30", "30", "175", "175", "123", "123"}},
-        {"a user row with fixtures but no rate: no total and no result",
+        {"a user row with fixtures and its rate blank as it opens: the row adds nothing",
          {{"Text1", "2"}, {"Text11(1)", "3"}},
+         {"90", "93825", "93825", "21.9", "21.9", "128", "128", "90", "90"}},
+        {"a user row with fixtures and a rate that is no number: no total and no result",
+         {{"Text1", "2"}, {"Text11(1)", "3"}, {"Text15(1)", "2 gph"}},
          {"", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {

@@ -107,7 +107,8 @@ TEST_F(ExpandWindow, MissingInputsGiveNoFiguresAndAreNamed)
          "blank length, as after Clear"},
         {"100", "hot", "Copper", "1", "", "Please enter a number in the Maximum Temp. Rise box!",
          "rise not a number"},
-        {"100", "80", "copper", "1", "", {}, "material in lower case matches no row; a material is no number"},
+        {"100", "80", "copper", "1", "", "Please choose the Material of Pipe from its list!",
+         "material in lower case matches no row: the engineer is asked to choose it"},
         {"100", "80", "Copper", "size", "0.94", "Please enter a number in the Predominate Pipe Size box!",
          "size not a number: the expansion stands"},
         {"-100", "80", "Copper", "1", "-0.941", {}, "negative length: no square root, cut toward minus infinity"},
@@ -229,21 +230,25 @@ TEST(ExpansionLoopEngine, FirstNumberMissingIsNoted)
     const NumberEntry text = NumberEntry::notANumber(), blank = NumberEntry::blank();
     struct Case {
         Inputs in;
-        int noted;  // 0 length, 1 rise, 2 size, -1 none
+        int noted;  // 0 length, 1 rise, 2 material, 3 size, -1 none
         const char* why;
     };
     const Case cases[] = {
         {{n(100), n(80), "Copper", n(1)}, -1, "the worked loop"},
         {{blank, n(80), "Copper", n(1)}, 0, "the length is needed: a blank one is noted"},
-        {{text, text, "Copper", text}, 0, "the length is read first"},
+        {{text, text, "copper", text}, 0, "the length is read first"},
         {{n(100), blank, "Copper", text}, 1, "the rise before the size"},
-        {{n(100), n(80), "copper", text}, 2, "the size is noted also where no material matches"},
-        {{n(100), n(80), "Kupfer", n(1)}, -1, "a material that matches no row is not a number box"},
+        {{n(100), text, "copper", n(1)}, 1, "the rise before the material"},
+        {{n(100), n(80), "copper", text}, 2, "the material before the size: lower case matches no row"},
+        {{n(100), n(80), "Kupfer", n(1)}, 2, "a material that is not on the list"},
+        {{n(100), n(80), "", n(1)}, 2, "no material at all"},
+        {{n(100), n(80), "PVC II", text}, 3, "a material of the list, then the size"},
     };
     for (const Case& c : cases) {
         const Results r = calculate(c.in);
-        const void* expected[] = {&c.in.lengthFt, &c.in.riseF, &c.in.sizeIn};
+        const void* expected[] = {&c.in.lengthFt, &c.in.riseF, &c.in.material, &c.in.sizeIn};
         EXPECT_EQ(r.unreadable.input(), c.noted < 0 ? nullptr : expected[c.noted]) << c.why;
+        EXPECT_EQ(r.unreadable.isOffList(), c.noted == 2) << c.why;
     }
 }
 

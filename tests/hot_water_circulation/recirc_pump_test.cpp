@@ -131,9 +131,14 @@ TEST_F(RecircWindow, MissingInputsGiveNoHead)
     EXPECT_EQ(text(w, "Text10"), "0.91");
     EXPECT_EQ(text(w, "Text12"), "1.32");
 
-    returnLine(".75", " ", "50", "140", "5");  // the return length as the window opens
+    // The return length as the window opens: no return pipe, so the head is
+    // the valve's alone (5 psi x 2.31) and there is no friction rate.
+    returnLine(".75", " ", "50", "140", "5");
+    fake().reset();
     calculate();
-    for (const char* b : {"lblT(5)", "Text11", "Text7", "Text13"}) EXPECT_EQ(text(w, b), "") << b;
+    for (const char* b : {"lblT(5)", "Text7"}) EXPECT_EQ(text(w, b), "11.55") << b;
+    for (const char* b : {"Text11", "Text13"}) EXPECT_EQ(text(w, b), "") << b;
+    EXPECT_TRUE(fake().messages.empty());
 
     returnLine("3", "250", "50", "140", "0");  // 3 used as the bore
     type(w, "Text6", " ");
@@ -365,9 +370,21 @@ TEST(RecircPumpEngine, FirstInputWithoutANumberIsNoted)
         {[&](Inputs& in) { in.supplyLengthsFt[0] = blank; }, none, "a blank supply length is no pipe"},
         {[&](Inputs& in) { in.fittingsPercent = blank; }, none, "a blank fittings allowance is none"},
         {[&](Inputs& in) { in.selectedGpm = blank; }, none, "a blank selected flow is no flow selected"},
-        {[](Inputs& in) { in.insulation = "1.0"; }, none, "the insulation is a choice of the list, not a number"},
-        {[&](Inputs& in) { in.returnLengthFt = blank; }, [](const Inputs& in) { return &in.returnLengthFt; },
-         "the head needs a return length: a blank one is noted"},
+        {[](Inputs& in) { in.insulation = "1.0"; }, [](const Inputs& in) { return &in.insulation; },
+         "an insulation off the list: \"1.0\" is no column"},
+        {[](Inputs& in) {
+             in.insulation = " 1";
+             in.returnSizeIn = NumberEntry::notANumber();
+         },
+         [](const Inputs& in) { return &in.insulation; }, "the insulation is read before the return line"},
+        {[&](Inputs& in) {
+             in.supplyLengthsFt[8] = text;
+             in.insulation = "";
+         },
+         [](const Inputs& in) { return &in.supplyLengthsFt[8]; }, "the supply lengths before the insulation"},
+        {[&](Inputs& in) { in.returnLengthFt = blank; }, none, "a blank return length is no return pipe"},
+        {[&](Inputs& in) { in.returnLengthFt = text; }, [](const Inputs& in) { return &in.returnLengthFt; },
+         "a return length that is text"},
         {[&](Inputs& in) { in.fittingsPercent = text; }, [](const Inputs& in) { return &in.fittingsPercent; },
          "a fittings allowance that is text"},
         {[&](Inputs& in) {
@@ -391,6 +408,7 @@ TEST(RecircPumpEngine, FirstInputWithoutANumberIsNoted)
         c.change(in);
         const Results r = calculate(in);
         EXPECT_EQ(r.unreadable.input(), c.noted(in)) << c.why;
+        EXPECT_EQ(r.unreadable.isOffList(), c.noted(in) == &in.insulation) << c.why;
     }
 }
 

@@ -55,16 +55,6 @@ QWidget* instantaneousKitchen()
     return w;
 }
 
-// Texts of the print-preview page after the press.
-std::function<void(QWidget*)> onPage(const PageDesign& (*design)(), std::vector<BoxText> expected)
-{
-    return [design, expected](QWidget*) {
-        PrintPreviewForm* page = findPage(design());
-        ASSERT_NE(page, nullptr);
-        for (const BoxText& e : expected) EXPECT_EQ(page->text(e.box), e.text) << "page " << e.box;
-    };
-}
-
 // The storage worked example of the building window: 20 gph, 16680 BTUH, 3.9 kW,
 // 28 gallons, 20 gph adjusted.
 const std::vector<BoxText> kHeaterWorkedExample{
@@ -98,13 +88,20 @@ std::vector<Row> heaterRows()
         {"frmheater", heater, {{"Text1", "ten"}}, calculate, {enterNumber("Private Lavs")}, kHeaterNoFigures,
          "the first quantity read; a quantity that is no number leaves no load and so no figure"},
         {"frmheater", heater, {{"Text12(2)", "2x"}}, calculate, {enterNumber("user row 4 quantity")},
-         kHeaterNoFigures, "a user row has no caption of its own: it is named by its place"},
+         kHeaterNoFigures, "a user row with no name typed is named by its place"},
+        {"frmheater", heater, {{"Text13(2)", "Bar sink"}, {"Text11(2)", "2x"}}, calculate, {enterNumber("Bar sink")},
+         kHeaterNoFigures, "a user row is named as the engineer named it: its quantity like a named row's"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text13(1)", " Bar  sink: "}, {"Text11(1)", "3"}, {"Text15(1)", "2 gph"}},
+         calculate, {enterNumber("Bar sink rate")}, kHeaterNoFigures,
+         "the name typed, in one line of single blanks without a colon, names the row's rate"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text13(1)", "  "}, {"Text11(1)", "3"}, {"Text15(1)", "2 gph"}},
+         calculate, {enterNumber("user row 1 rate")}, kHeaterNoFigures, "a name box of blanks holds no name"},
         {"frmheater", heater, {{"Text1", "10"}, {"Combo2", "two"}}, calculate, {enterNumber("Private Lavs rate")},
          kHeaterNoFigures, "a row with fixtures needs its rate"},
-        {"frmheater", heater, {{"Text11(1)", "3"}}, calculate, {enterNumber("user row 1 rate")}, kHeaterNoFigures,
-         "the first user row's rate is a single blank: with fixtures in the row it is no number"},
-        {"frmheater", heater, {{"Text34", "2"}, {"Combo15", ""}}, calculate, {enterNumber("Bathroom Grp. rate")},
-         kHeaterNoFigures, "the bathroom groups' rate, emptied, with groups counted"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text11(1)", "3"}}, calculate, {}, kHeaterWorkedExample,
+         "the first user row's rate is a single blank as the window opens: the row adds nothing, silently"},
+        {"frmheater", heater, {{"Text1", "10"}, {"Text34", "2"}, {"Combo15", ""}}, calculate, {}, kHeaterWorkedExample,
+         "a rate emptied with fixtures counted contributes 0: the worked example's 20 gph stand"},
         {"frmheater", heater, {{"Combo19", ""}}, calculate, {enterNumber("Whirlpools rate")}, kHeaterNoFigures,
          "without the Whirlpools rate there is no load, whirlpools or none"},
         {"frmheater", heater, {{"Text1", "10"}, {"Combo9", "abc"}}, calculate, {enterNumber("Res. Dishwash rate")},
@@ -239,11 +236,18 @@ std::vector<Row> kitchenRows()
         {"frmkitchen2", kitchen, {{"Text3(0)", "l"}}, calculate, {enterNumber("Bar Sinks")}, kKitchenNoFigures,
          "the caption \"Bar  Sinks\" as one line of single blanks"},
         {"frmkitchen2", kitchen, {{"Text12(2)", "x"}}, calculate, {enterNumber("user row 4 quantity")},
-         kKitchenNoFigures, "a user row is named by its place"},
-        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo2", ""}}, calculate, {enterNumber("Pre-Rinse Hose rate")},
-         kKitchenNoFigures, "a row with fixtures needs its rate"},
-        {"frmkitchen2", kitchen, {{"Text11(1)", "3"}}, calculate, {enterNumber("user row 1 rate")},
-         kKitchenNoFigures, "the user row's rate is a single blank as the window opens"},
+         kKitchenNoFigures, "a user row with no name typed is named by its place"},
+        {"frmkitchen2", kitchen, {{"Text14(2)", "Wok range"}, {"Text12(2)", "x"}}, calculate,
+         {enterNumber("Wok range")}, kKitchenNoFigures, "a user row is named as the engineer named it"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Text13(1)", "Bar sink"}, {"Text11(1)", "3"}, {"Text15(1)", "x"}},
+         calculate, {enterNumber("Bar sink rate")}, kKitchenNoFigures, "the user row's name names its rate"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Text11(1)", "3"}, {"Text15(1)", "x"}}, calculate,
+         {enterNumber("user row 1 rate")}, kKitchenNoFigures,
+         "the name box holds the two blanks it opens with: the rate is named by the row's place"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Text2", "3"}, {"Combo3", ""}}, calculate, {},
+         kKitchenWorkedExample, "a rate emptied with fixtures counted is 0: the lavatories add nothing, silently"},
+        {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Text11(1)", "3"}}, calculate, {}, kKitchenWorkedExample,
+         "the user row's rate is a single blank as the window opens: the row adds nothing"},
         {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo3", "ten"}}, calculate, {enterNumber("Lavatories rate")},
          kKitchenWorkedExample, "a rate that is text is named on a row with no fixtures too; the total goes on"},
         {"frmkitchen2", kitchen, {{"Text1", "2"}, {"Combo2", "x"}, {"Text23", "y"}}, calculate,

@@ -56,15 +56,25 @@ std::vector<Row> recircRows()
          {enterNumber("4\" Supply Piping")},
          {{"lblS(3)", ""}, {"lblT(5)", ""}, {"Text7", ""}, {"Text12", "1.32"}},
          "one message, for the supply length, which is read before the return length"},
+        {"frmRecirc", recirc, worked({{"Combo5", "1.0"}}), calculate,
+         {"Please choose the Insulation Thickness from its list!"},
+         {{"lblS(3)", ""}, {"lblT(4)", ""}, {"lblT(5)", ""}, {"Text10", ""}, {"Text11", ""}, {"Text7", "16.46"},
+          {"Text12", "1.32"}, {"Text13", "1.96"}},
+         "\"1.0\" matches no column of the list \"0\", \"1/2\", \"3/4\", \"1\": no heat loss and nothing at the "
+         "minimum flow, told once; the figures at the selected flow stand"},
+        {"frmRecirc", recirc, worked({{"Combo5", " 1"}, {"Text9", "abc"}}), calculate,
+         {"Please choose the Insulation Thickness from its list!"}, {{"lblS(3)", ""}, {"Text7", ""}},
+         "a leading blank counts; the insulation is read before the return line: one message"},
         {"frmRecirc", recirc, worked({{"txtA", " "}}), calculate, {},
          {{"lblS(3)", "5220"}, {"lblT(4)", "1.04"}},
          "a blank supply length is no pipe of that size, silently: (5556 - 200 x 6.9) x 1.25 = 5220 BTUH, "
          "/ 5000 = 1.044 gpm"},
-        {"frmRecirc", recirc, {{"lblT(5)", "0.35"}, {"txtC", "100"}}, calculate, {enterNumber("Length of Return Line")},
-         {{"lblS(3)", "758.9"}, {"lblT(4)", "0.3"}, {"lblT(5)", ""}, {"Text10", "0.41"}, {"Text11", ""},
+        {"frmRecirc", recirc, {{"lblT(5)", "0.35"}, {"txtC", "100"}}, calculate, {},
+         {{"lblS(3)", "758.9"}, {"lblT(4)", "0.3"}, {"lblT(5)", "0"}, {"Text10", "0.41"}, {"Text11", ""},
           {"Text7", "0"}, {"Text12", "0"}, {"Text13", "0"}},
-         "the return length starts blank: 100 ft of 1 inch gives 758.9 BTUH and 0.3 gpm, 0.41 ft/s in the 1/2 "
-         "inch return, but no head or rate without a length; no flow selected shows 0"},
+         "the return length starts blank, as a complex return leaves it: 100 ft of 1 inch gives 758.9 BTUH and "
+         "0.3 gpm, 0.41 ft/s in the 1/2 inch return; the head is the valve's alone (0 psi as the window opens), "
+         "silently, and there is no rate without a length; no flow selected shows 0"},
         {"frmRecirc", recirc, worked({{"Text9", "250 ft"}}), calculate, {enterNumber("Length of Return Line")},
          {{"lblS(3)", "6945"}, {"lblT(5)", ""}, {"Text10", "0.91"}, {"Text11", ""}, {"Text7", ""}, {"Text12", "1.32"},
           {"Text13", ""}},
@@ -224,6 +234,13 @@ std::vector<Row> loopRows()
         {"frmExpand", loop, kLoopShown + std::vector<BoxText>{{"Text1", "100"}, {"Combo2", "one"}}, calculate,
          {enterNumber("Predominate Pipe Size")}, std::vector<BoxText>{{"Text8", "0.94"}} + kNoLoop,
          "the expansion needs no size and is written; the loop is not"},
+        {"frmExpand", loop, kLoopShown + std::vector<BoxText>{{"Text1", "100"}, {"Combo1", "copper"}}, calculate,
+         {"Please choose the Material of Pipe from its list!"}, std::vector<BoxText>{{"Text8", ""}} + kNoLoop,
+         "\"copper\" is not the list's \"Copper\": no expansion and no loop, and the engineer is asked to choose"},
+        {"frmExpand", loop,
+         kLoopShown + std::vector<BoxText>{{"Text1", "100"}, {"Combo1", "PVC 1"}, {"Combo2", "one"}}, calculate,
+         {"Please choose the Material of Pipe from its list!"}, std::vector<BoxText>{{"Text8", ""}} + kNoLoop,
+         "the material is read before the size: one message"},
         {"frmExpand", loop, {{"Text1", "200"}, {"Combo2", "one"}}, calculate,
          {"Expansion exceeds recommended 1-1/2 inches maximum. Recommend reducing maximum length of section to "
           "159 feet.",

@@ -85,7 +85,13 @@ std::vector<Row> waterDemandRows()
          "the last box read of the rows; a blank unit value is no number, a user row is named by its place"},
         {"frmFixture", fixture, {{"Text16", "two"}}, fixtureCalculate,
          {"Please enter a number in the Qty. box of left user row 3!"}, {{"Text1(2)", " "}},
-         "a quantity of a user row of the left panel"},
+         "a quantity of a user row of the left panel, no name typed"},
+        {"frmFixture", fixture, {{"Text7", "Bar sink"}, {"TEXT2(68)", "1 1/2"}}, fixtureCalculate,
+         {"Please enter a number in the SFU box of Bar sink!"}, {{"Text1(2)", " "}},
+         "a user row is named as the engineer named it"},
+        {"frmFixture", fixture, {{"Text43", " Wok  range "}, {"Text45", ""}}, fixtureCalculate,
+         {"Please enter a number in the DFU box of Wok range!"}, {{"Text1(1)", " "}},
+         "the name typed as one line of single blanks, in the right panel's fifth user row"},
         {"frmFixture", fixtureInColdHotMode, {{"TEXT2(47)", "none"}}, fixtureCalculate,
          {"Please enter a number in the CW box of Res. Dishwasher!"}, {{"Text13", " "}, {"Text14", " "}},
          "the cold and hot water mode names the column by the heading it shows"},
@@ -184,6 +190,14 @@ std::vector<Row> waterDemandRows()
         {"Street2", street, with(kStreetBase, {{"Combo7", "twenty"}}), "Command7",
          {"Please enter a number in the Allowance for Fitting Losses box!"}, {{"Text13", "12.63"}, {"Text14", ""}},
          "the fittings allowance is read last; the pressure stands, the rate has none"},
+        {"Street2", street, with(kStreetBase, {{"Combo7", ""}}), "Command7", {}, {{"Text13", "12.63"}, {"Text14", "6.31"}},
+         "a blank fittings allowance counts as 0: the equivalent length is the 200 ft run alone, 12.63 / 2 = 6.31; "
+         "above both thresholds: no booster pump",
+         [](QWidget* w) {
+             auto* s = static_cast<Street2*>(w);
+             EXPECT_FALSE(s->Option1->isChecked());
+             EXPECT_TRUE(s->Option2->isChecked());
+         }},
         {"Street2", street, with(kStreetBase, {{"Combo7", "40000"}}), "Command7", {},
          {{"Text13", "12.63"}, {"Text14", ""}},
          "40000 is a number, outside the whole-number range of the allowance: no rate, no box to name"},
@@ -274,13 +288,10 @@ std::vector<Row> waterDemandRows()
         {"frmBooster3", boosterCalculated, {{"Combo9", "five"}}, "Command10",
          {"Please enter a number in the Allowable Friction Loss per 100' Pipe box!"}, {},
          "after the worked example: no pipe friction from the rate; E 450 and the head 26.85 x 2.31 = 62.02 stand",
-         [](QWidget*) {
-             PrintPreviewForm* page = findPage(boosterPumpPage());
-             ASSERT_NE(page, nullptr);
-             EXPECT_EQ(page->text("Text19"), "450");
-             EXPECT_EQ(page->text("Text20"), "");
-             EXPECT_EQ(page->text("Text28"), "62.02");
-         }},
+         onPage(boosterPumpPage, {{"Text19", "450"}, {"Text20", ""}, {"Text28", "62.02"}})},
+        {"frmBooster3", boosterCalculated, {{"Combo6", ""}}, "Command10", {}, {},
+         "a blank fittings allowance counts as 0, silently: E is the 300 ft run itself, the friction 5 x 300 / 100",
+         onPage(boosterPumpPage, {{"Text19", "300"}, {"Text20", "15"}, {"Text28", "62.02"}})},
         {"frmBooster3", boosterCalculated, {{"Combo6", "50%"}, {"Text15", "lots"}}, "Command9",
          {"Please enter a number in the Allowance for Friction Loss in Fittings box!"}, {},
          "Print fills the page as Print Preview does and still prints; the allowance is read before the head",
@@ -294,12 +305,7 @@ std::vector<Row> waterDemandRows()
         {"frmBooster3", boosterCalculated, {{"Text15", " "}}, "Command10",
          {"Please enter a number in the Total Dynamic Head Required box!"}, {},
          "the head in feet on the page comes from the head as shown, read last",
-         [](QWidget*) {
-             PrintPreviewForm* page = findPage(boosterPumpPage());
-             ASSERT_NE(page, nullptr);
-             EXPECT_EQ(page->text("Text20"), "22.5");
-             EXPECT_EQ(page->text("Text28"), "");
-         }},
+         onPage(boosterPumpPage, {{"Text20", "22.5"}, {"Text28", ""}})},
     };
 }
 

@@ -14,6 +14,10 @@
 
 class QWidget;
 
+namespace zorva {
+struct PageDesign;
+}
+
 namespace zorva::test::unreadable {
 
 struct BoxText {
@@ -44,6 +48,9 @@ QWidget* openWindow()
 
 // "Please enter a number in the <caption> box!"
 QString enterNumber(const QString& caption);
+
+// A check of the texts of a print-preview page after the press.
+std::function<void(QWidget*)> onPage(const PageDesign& (*design)(), std::vector<BoxText> expected);
 
 // The rows of each folder of calculators.
 std::vector<Row> waterSizingRows();

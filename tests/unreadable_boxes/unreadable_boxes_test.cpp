@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "common/print_preview_form.h"
+
 #include "support/window_test.h"
 
 namespace zorva::test::unreadable {
@@ -9,6 +11,15 @@ namespace zorva::test::unreadable {
 QString enterNumber(const QString& caption) { return QStringLiteral("Please enter a number in the %1 box!").arg(caption); }
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.window << ", " << row.press << ": " << row.why; }
+
+std::function<void(QWidget*)> onPage(const PageDesign& (*design)(), std::vector<BoxText> expected)
+{
+    return [design, expected](QWidget*) {
+        PrintPreviewForm* page = findPage(design());
+        ASSERT_NE(page, nullptr);
+        for (const BoxText& e : expected) EXPECT_EQ(page->text(e.box), e.text) << "page " << e.box;
+    };
+}
 
 namespace {
 
