@@ -596,25 +596,24 @@ void CalculatorWindow::captionBy(const QWidget* box, const QLabel* heading, std:
     captions_[box] = {heading, std::move(row)};
 }
 
-QString CalculatorWindow::enterNumberMessageFor(const QWidget* box) const
+CalculatorWindow::BoxCaption CalculatorWindow::boxCaption(const QWidget* box) const
 {
     const auto it = captions_.find(box);
-    if (it == captions_.end()) return enterNumberMessage(nearestCaption(box));
+    if (it == captions_.end()) return {{}, nearestCaption(box)};
     const CaptionSource& c = it->second;
-    if (c.heading) return enterNumberMessage(captionText(c.heading->text()), c.name());
-    return enterNumberMessage(c.name());
+    return {c.heading ? captionText(c.heading->text()) : QString(), c.name()};
+}
+
+QString CalculatorWindow::enterNumberMessageFor(const QWidget* box) const
+{
+    const BoxCaption c = boxCaption(box);
+    return c.heading.isEmpty() ? enterNumberMessage(c.name) : enterNumberMessage(c.heading, c.name);
 }
 
 QString CalculatorWindow::chooseFromListMessageFor(const QWidget* box) const
 {
-    const auto it = captions_.find(box);
-    QString caption;
-    if (it == captions_.end())
-        caption = nearestCaption(box);
-    else if (it->second.heading)
-        caption = QStringLiteral("%1 of %2").arg(captionText(it->second.heading->text()), it->second.name());
-    else
-        caption = it->second.name();
+    const BoxCaption c = boxCaption(box);
+    const QString caption = c.heading.isEmpty() ? c.name : QStringLiteral("%1 of %2").arg(c.heading, c.name);
     return QStringLiteral("Please choose the %1 from its list!").arg(caption);
 }
 

@@ -247,6 +247,13 @@ private:
         std::function<QString()> name;   // the caption, or the row beside a heading
     };
     std::map<const QWidget*, CaptionSource> captions_;
+    // A box's caption as a message names it: a column heading (empty where
+    // there is none) and the caption or row.
+    struct BoxCaption {
+        QString heading;
+        QString name;
+    };
+    BoxCaption boxCaption(const QWidget* box) const;
 };
 
 // Installs the application-wide Enter handling: Enter in a box or combo edit of
